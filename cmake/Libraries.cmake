@@ -1,0 +1,41 @@
+# veska_library(<name> [USES <library>...] [PRIVATE <library>...])
+#
+# Makes the current folder one static library: every .cpp below it but main.cpp, leaving out
+# sub-folders that are libraries themselves. Other code can include the folder's headers only
+# by naming the library in USES, which is how the build keeps includes pointing down the layers.
+function(veska_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "USES;PRIVATE")
+
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  file(GLOB nested CONFIGURE_DEPENDS */CMakeLists.txt)
+  foreach(list_file IN LISTS nested)
+    cmake_path(GET list_file PARENT_PATH folder)
+    file(GLOB_RECURSE theirs ${folder}/*.cpp)
+    list(REMOVE_ITEM sources ${theirs})
+  endforeach()
+
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+  target_precompile_headers(${name} REUSE_FROM precompiled)
+
+  # The library's include root holds nothing but a link to its own folder.
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "^src/" "" folder ${folder})
+  set(root ${PROJECT_BINARY_DIR}/layers/${name})
+  cmake_path(GET folder PARENT_PATH parent)
+  file(MAKE_DIRECTORY ${root}/${parent})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${root})
+
+  set_property(GLOBAL APPEND PROPERTY VESKA_LIBRARIES ${name})
+endfunction()
+
+# Adds every direct sub-folder that has a CMakeLists.txt.
+function(veska_add_subfolders)
+  file(GLOB list_files CONFIGURE_DEPENDS */CMakeLists.txt)
+  foreach(list_file IN LISTS list_files)
+    cmake_path(GET list_file PARENT_PATH folder)
+    add_subdirectory(${folder})
+  endforeach()
+endfunction()

@@ -1,0 +1,35 @@
+// The one source of time. The frame loop advances it, so a test decides how fast time passes.
+#pragma once
+
+#include <QDateTime>
+
+#include "engine/PerRun.h"
+
+namespace veska {
+
+using Seconds = double;
+
+class Clock {
+ public:
+  // Game time since the start: it stands still while the application is suspended.
+  static Seconds now() { return instance().game; }
+  // Real time since the start: it runs on through a suspension.
+  static Seconds realNow() { return instance().real; }
+  // The device's local date and time.
+  static QDateTime dateTime() { return instance().startedAt.addMSecs(qRound64(realNow() * 1000)); }
+
+  static void advance(Seconds gameTime, Seconds realTime) {
+    instance().game += gameTime;
+    instance().real += realTime;
+  }
+  static void setStart(const QDateTime& dateTime) { instance().startedAt = dateTime; }
+
+ private:
+  static Clock& instance() { return perRun<Clock>(); }
+
+  Seconds game = 0;
+  Seconds real = 0;
+  QDateTime startedAt = QDateTime::currentDateTime();
+};
+
+}  // namespace veska
