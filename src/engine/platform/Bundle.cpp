@@ -129,8 +129,10 @@ QByteArray Bundle::readFile(const QString& name) const {
   if (zip_stat(archive.get(), qUtf8Printable(name), 0, &status) != 0 || status.size > kMaxFileBytes) return {};
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive.get(), status.index, 0),
                                                                 zip_fclose);
-  QByteArray content(static_cast<qsizetype>(status.size), 0);
-  return file && zip_fread(file.get(), content.data(), status.size) == content.size() ? content : QByteArray();
+  // Asking for one byte more reaches the file's end, where its checksum is compared.
+  const auto size = static_cast<qsizetype>(status.size);
+  QByteArray content(size + 1, 0);
+  return file && zip_fread(file.get(), content.data(), content.size()) == size ? content.first(size) : QByteArray();
 }
 
 }  // namespace veska
