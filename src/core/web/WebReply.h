@@ -33,8 +33,8 @@ class WebReply : public JSONNode {
   bool valid() const { return isObject(); }
   std::optional<int> status() const { return (*this)["status"].toInt(); }
   bool succeeded() const { return status() == 1; }
-  // For the replies that have no status and report a failure by "code": exchanges, wheels, passwords.
-  bool accepted() const { return valid() && code().isEmpty(); }
+  // For the replies that need no status and report a failure by "code": exchanges, wheels, passwords.
+  bool accepted() const { return valid() && code().isEmpty() && status().value_or(1) == 1; }
 
   QString code() const { return (*this)["code"].text(); }
   QString msg() const { return (*this)["msg"].text(); }

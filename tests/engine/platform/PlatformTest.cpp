@@ -1,0 +1,47 @@
+#include "engine/platform/Platform.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/Files.h"
+#include "support/FakePlatform.h"
+
+namespace veska {
+namespace {
+
+TEST(Platform, PreferencesAndTheDeviceIdSurviveARestartButNotDamage) {
+  const QTemporaryDir folder;
+  const QString file = folder.filePath("new/preferences.json");
+  const auto start = [&] { return Platform{.preferences = std::make_shared<Preferences>(file)}; };
+
+  const Platform first = start();
+  const QString deviceId = first.deviceId();
+  first.preferences->setInteger("enableSound", 0);
+  first.preferences->setInteger("large", -2'000'000'000);
+  first.preferences->setText("uname", "Lân \"x\"\n");
+
+  const Platform second = start();
+  EXPECT_EQ(second.deviceId(), deviceId);
+  EXPECT_EQ(second.preferences->integer("enableSound", 1), 0);
+  EXPECT_EQ(second.preferences->integer("large"), -2'000'000'000);
+  EXPECT_EQ(second.preferences->integer("uname", 7), 7);
+  EXPECT_EQ(second.preferences->text("uname"), "Lân \"x\"\n");
+
+  ASSERT_TRUE(replaceFile(file, readFile(file)->chopped(5)));
+  EXPECT_EQ(start().preferences->integer("enableSound", 1), 1);
+  EXPECT_NE(start().deviceId(), deviceId);
+}
+
+TEST(Platform, OnlyWebAndPhoneLinksOpen) {
+  const QStringList allowed = {"https://a.test/", "HTTP://a.test/", "tel://19000000", "sms:9029?body=NAP"};
+  FakeLinks links;
+  for (const QString& url : allowed) links.open(url);
+  for (const char* url :
+       {"", "file:///etc/passwd", "/bin/sh", "javascript:alert(1)", "https-x://a", "smb://a/?http:"}) {
+    links.open(url);
+  }
+  links.openWebView("tel://19000000");
+  EXPECT_EQ(links.opened, allowed);
+}
+
+}  // namespace
+}  // namespace veska
