@@ -45,7 +45,9 @@ void LoadBundleLogin::keepDownload(const HttpReply& reply, int version) {
     logLine("Error while Downloading Data: " + (reply.status ? QString("HTTP %1").arg(reply.status) : reply.error));
     return;
   }
-  if (!Bundle::open(reply.body) || !save(reply.body)) return;
+  if (!Bundle::open(reply.body)) return;
+  logLine("Success");
+  if (!save(reply.body)) return;
   platform().preferences->setInteger(savedMark(version), 1);
   LoadBundleComplete();
 }
