@@ -72,9 +72,9 @@ struct MessageDropped {
 
 }  // namespace event
 
-using Event = std::variant<event::Connected, event::ConnectFailed, event::ConnectionLost, event::LoggedIn,
-                           event::LoginRefused, event::LoggedOut, event::ExtensionResponse, event::RoomJoined,
-                           event::UserEntered, event::UserLeft, event::TextMessage, event::LagMeasured,
-                           event::MessageDropped>;
+using Event =
+    std::variant<event::Connected, event::ConnectFailed, event::ConnectionLost, event::LoggedIn, event::LoginRefused,
+                 event::LoggedOut, event::ExtensionResponse, event::RoomJoined, event::UserEntered, event::UserLeft,
+                 event::TextMessage, event::LagMeasured, event::MessageDropped>;
 
 }  // namespace veska::protocol

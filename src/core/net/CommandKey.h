@@ -131,10 +131,10 @@ constexpr auto LEVEL_UP = "level_up";
 
 // Clans.
 constexpr auto REQUEST_REQUIRE_JOIN = "responseRequestJoin";
-constexpr auto GET_LIST_THANH_VIEN = "getMember";  // members
+constexpr auto GET_LIST_THANH_VIEN = "getMember";               // members
 constexpr auto GET_LIST_THANH_VIEN_CUU_TRO = "getRequestHelp";  // members asking for aid
-constexpr auto REJECT_CUU_TRO = "rejectHelp";  // refuse aid
-constexpr auto REQUEST_CUU_TRO = "requestHelp";  // ask for aid
+constexpr auto REJECT_CUU_TRO = "rejectHelp";                   // refuse aid
+constexpr auto REQUEST_CUU_TRO = "requestHelp";                 // ask for aid
 constexpr auto CONTRIBUTE_CLAN = "contributeClan";
 constexpr auto UPGRADE_DEPUTY = "upgradeDeputy";
 constexpr auto DOWN_GRADE_DEPUTY = "downGradeDeputy";

@@ -7,7 +7,7 @@
 
 namespace veska {
 
-// The parameters as JSON, with safe-box secrets, room passwords and card numbers masked at any depth.
+// The parameters as JSON, with safe-box secrets, room passwords and reward keys masked at any depth.
 // Whatever logs a packet uses this rather than ToJson().
 QString maskedJson(const ParamObject& params);
 
