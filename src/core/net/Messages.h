@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/net/GamePacket.h"
+#include "engine/Messages.h"
 
 namespace veska {
 
@@ -13,15 +14,15 @@ namespace Tag {
 
 // Every one gets GamePacket, UserVariables, PublicMsg and ConnectionLost; the first gets LoginSFS
 // and ModeratorMessage.
-constexpr auto GameController = "GameController";
+constexpr MessageTag GameController = "GameController";
 // Every one gets the GamePackets that isChatRouted() names; the first gets the chat messages below.
-constexpr auto ChatController = "ChatController";
+constexpr MessageTag ChatController = "ChatController";
 // The first gets each GamePacket after the game controllers.
-constexpr auto Lottery = "Lottery";
+constexpr MessageTag Lottery = "Lottery";
 // The first gets ModeratorMessage before the game controller.
-constexpr auto GameLevelUp = "GameLevelUp";
+constexpr MessageTag GameLevelUp = "GameLevelUp";
 // The first gets Ping.
-constexpr auto Module = "Module";
+constexpr MessageTag Module = "Module";
 
 }  // namespace Tag
 
