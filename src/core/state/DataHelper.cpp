@@ -7,6 +7,7 @@
 #include "core/web/API.h"
 #include "core/web/Downloads.h"
 #include "engine/Log.h"
+#include "engine/Widgets.h"
 
 namespace veska {
 namespace {
@@ -27,6 +28,15 @@ QString vipIconName(int level) { return QString("vip%1").arg(level, 2, 10, QChar
 
 QString DataHelper::avatarUrl(const QString& nameOrAddress) {
   return nameOrAddress.isEmpty() || isAddress(nameOrAddress) ? nameOrAddress : API::PREFIX_AVT() + nameOrAddress;
+}
+
+void DataHelper::GetAvatar(const QString& nameOrAddress, const Picture& picture) {
+  picture.setSprite(defaultAvatar());
+  UpdateAvatarThread(avatarUrl(nameOrAddress), picture);
+}
+
+void DataHelper::UpdateAvatarThread(const QString& url, const Picture& picture) {
+  if (!url.isEmpty()) picture.load(url);
 }
 
 void DataHelper::AddAvatar(const QString& name) {

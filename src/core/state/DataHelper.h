@@ -17,6 +17,8 @@
 
 namespace veska {
 
+class Picture;
+
 // The reigning God of Gamblers ("thần bài").
 struct ThanBaiMaster {
   QString name;
@@ -29,6 +31,10 @@ struct DataHelper {
   // Where an avatar's picture is: a full address stands as it is, and no name gives no address.
   static QString avatarUrl(const QString& nameOrAddress);
   static Sprite defaultAvatar() { return "Avatar/avt"; }
+  // Shows the default avatar until the named one arrives, so that a reused seat never keeps another's face.
+  static void GetAvatar(const QString& nameOrAddress, const Picture& picture);
+  // Leaves the widget as it is until the download arrives.
+  static void UpdateAvatarThread(const QString& url, const Picture& picture);
   static void AddAvatar(const QString& name);
   static void AddAvatar(const QString& name, const Sprite& sprite);
 

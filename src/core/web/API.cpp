@@ -8,6 +8,7 @@
 #include "core/state/MyInfo.h"
 #include "core/web/Downloads.h"
 #include "engine/Log.h"
+#include "engine/Widgets.h"
 #include "engine/platform/Platform.h"
 
 namespace veska {
@@ -32,6 +33,8 @@ QString API::GetAvatarBorderUrl(const QString& avatarId) {
   const QString folder = edition.left(std::max<qsizetype>(edition.lastIndexOf('.'), 0));
   return DOMAIN() + "/files/avatar_border/" + "/" + folder + "/" + avatarId + ".png";
 }
+
+void API::Load_Spr(const QString& url, const Picture& picture, onCallBack done) { picture.load(url, done); }
 
 void API::LoadBoderAvatar(const QString& avatarId) {
   downloadPicture(GetAvatarBorderUrl(avatarId),

@@ -11,6 +11,8 @@
 
 namespace veska {
 
+class Picture;
+
 // A request calls back once, on a later frame, with whatever text arrived: an error page, or nothing.
 // Read it with WebReply. There is no time-out and no retry.
 class API : public Owner {
@@ -33,6 +35,11 @@ class API : public Owner {
   QString IP_TEST;
   int PORT_TEST = 0;
 
+  // Download a picture into a widget, which a failure leaves as it is. `done` runs either way.
+  void Load_Spr(const QString& url, const Picture& picture, onCallBack done = {});
+  void Load_SprItem(const QString& imgName, const Picture& picture) { Load_Spr(itemUrl(imgName), picture); }
+  void Load_Skin(const QString& path, const Picture& picture) { Load_Spr(skinUrl(path), picture); }
+  void Load_Gift(const QString& imgName, const Picture& picture) { Load_Spr(giftUrl(imgName), picture); }
   // Download a border's picture into DataHelper's caches.
   void LoadBoderAvatar(const QString& avatarId);
   void LoadShopBoderAvatar(const QString& avatarId);

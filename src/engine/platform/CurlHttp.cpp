@@ -12,7 +12,13 @@ namespace {
 constexpr long kMaxRedirects = 5;
 
 // Escapes spaces and non-ASCII letters, which picture names may hold, and leaves the rest as written.
-QByteArray encodedUrl(const QString& url) { return url.toUtf8().toPercentEncoding("!#$%&'()*+,/:;=?@[]"); }
+QByteArray encodedUrl(const QString& url) {
+  QByteArray encoded;
+  for (const char byte : url.toUtf8()) {
+    encoded += byte > ' ' && byte <= '~' ? QByteArray(1, byte) : QByteArray(1, byte).toPercentEncoding();
+  }
+  return encoded;
+}
 
 bool isLoopback(const QString& url) { return QStringList{"127.0.0.1", "localhost", "::1"}.contains(QUrl(url).host()); }
 

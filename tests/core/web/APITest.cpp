@@ -17,17 +17,15 @@ using testing::HasSubstr;
 // Collects the debug log for as long as it exists.
 class LogRecorder {
  public:
-  LogRecorder() { lines().clear(); }
+  LogRecorder() { lines.clear(); }
   ~LogRecorder() { qInstallMessageHandler(previous); }
 
-  std::string text() const { return lines().join('\n').toStdString(); }
+  std::string text() const { return lines.join('\n').toStdString(); }
 
  private:
-  static QStringList& lines() { return perRun<LogRecorder::Lines>(); }
-
-  struct Lines : QStringList {};
+  static inline QStringList lines;
   QtMessageHandler previous =
-      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { lines() << line; });
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { lines << line; });
 };
 
 struct WebClient : testing::Test, Owner, FakePlatform {
