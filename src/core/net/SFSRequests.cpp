@@ -56,7 +56,7 @@ void SFS::RequestJoinGameLobbyRoom(int gid) {
   if (const char* command = directJoinCommand(gid)) {
     SendZoneRequest(GamePacket(command));
   } else if (myInfo().tournamentStatus != TournamentStatus::None) {
-    ChangeScene(GameScene::HomeSceneV2);  // a tournament seats its players itself
+    ChangeScene(GameScene::HomeSceneV2);
   } else {
     SendZoneRequest(GamePacket(CommandKey::JOIN_GAME_LOBBY_ROOM).Put(ParamKey::GAME_ID, gid));
   }
