@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "core/net/CommandKey.h"
 #include "core/net/GamePacket.h"
@@ -84,10 +85,11 @@ class SFS : public Component {
   void onUpdate(Seconds) override { ProcessEvents(); }
   void onQuit() override;
 
-  const protocol::Room* currentRoom() const;
+  std::optional<int> currentRoom() const;
+  void send(const GamePacket& packet, std::optional<int> roomId = {});
   void sendToZone(const QString& logLabel, const GamePacket& packet);
-  void sendToRoom(const protocol::Room* room, const GamePacket& packet);
-  void sendPublic(const protocol::Room* room, const QString& text, const ParamObject& params);
+  void sendToRoom(std::optional<int> roomId, const GamePacket& packet);
+  void sendPublic(std::optional<int> roomId, const QString& text, const ParamObject& params);
 
   void handle(const protocol::event::Connected&);
   void handle(const protocol::event::ConnectFailed& failure);
@@ -102,6 +104,7 @@ class SFS : public Component {
   void handle(const protocol::event::TextMessage& message);
   void handle(const protocol::event::LagMeasured& lag);
   void handle(const protocol::event::MessageDropped& dropped);
+  void onPublicMessage(const protocol::event::TextMessage& message);
   void onAdminMessage(const QString& text);
   Task checkDisconnect();
 
