@@ -69,6 +69,10 @@ const User* Room::findUser(int userId) const {
   return user == users.end() ? nullptr : &*user;
 }
 
+void Room::removeUser(int userId) {
+  std::erase_if(users, [&](const User& user) { return user.id == userId; });
+}
+
 ParamArray Room::encode() const {
   ParamArray record;
   record.Add(id).Add(name).Add(group).Add(isGame).Add(isHidden).Add(hasPassword);

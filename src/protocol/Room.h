@@ -42,6 +42,7 @@ struct Room {
   std::vector<User> users = {};
 
   const User* findUser(int userId) const;
+  void removeUser(int userId);
 
   ParamArray encode() const;
   ParamArray encodeUsers() const;

@@ -10,6 +10,8 @@ constexpr auto kApiVersion = "1.7.0";
 
 // The room id of an extension command that goes to the zone.
 constexpr int kNoRoom = -1;
+// The sender of a message that comes from the server itself.
+constexpr int kNoUser = -1;
 
 enum class Controller : std::uint8_t { System = 0, Extension = 1 };
 
