@@ -223,7 +223,7 @@ void CardTable::removeThoseWhoCannotPay() {
 void CardTable::listInvitable(Command& command) {
   std::vector<Player*> idle = idlePlayers(server.zone);
   chance.shuffle(idle);
-  std::ranges::stable_partition(idle, std::not_fn(&Player::isBot));
+  std::ranges::partition(idle, std::not_fn(&Player::isBot));
   QStringList records;
   for (const Player* player : idle) {
     const Account& account = player->account;

@@ -49,8 +49,9 @@ void place(Player& player, CardTable& table, const QString& replyName) {
 
 Lobby::Lobby(StandIn& server) : Feature(server) {
   for (const auto& [gameId, seats] : kCardGames)
-    games[gameId] = {seats,
-                     std::make_unique<Room>(zone.newRoomId(), Room::Kind::Lobby, QString("lobby %1").arg(gameId))};
+    games[gameId] = {
+        .seats = seats,
+        .waitingRoom = std::make_unique<Room>(zone.newRoomId(), Room::Kind::Lobby, QString("lobby %1").arg(gameId))};
   zone.on("5", {this, &Lobby::enter});
   zone.on("4", {this, &Lobby::list});
   zone.on("3", {this, &Lobby::create});
