@@ -67,6 +67,12 @@ class Component : public Owner {
     return attachTo<T>(part(path), std::forward<Args>(args)...);
   }
 
+  // One of this component's methods as a Callback, where braces would leave the type open.
+  template <class Class, class... Args>
+  Callback<Args...> method(void (Class::*function)(Args...)) {
+    return {static_cast<Class*>(this), function};
+  }
+
   // Shorthand for a button that the component needs for nothing else.
   void onClick(const QString& path, const Handler<>& handler) const { Button(part(path)).onClick(handler); }
 

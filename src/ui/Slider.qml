@@ -10,7 +10,7 @@ T.Slider {
 
     background: Bar {
         x: 26; y: (slider.height - height) / 2
-        width: slider.width - 52
+        width: slider.width - 52; height: 18
         fill: slider.position
     }
     handle: Rectangle {

@@ -14,7 +14,6 @@
 #include "core/web/API.h"
 #include "engine/Stage.h"
 #include "engine/Text.h"
-#include "engine/platform/Platform.h"
 #include "protocol/Client.h"
 
 namespace veska {
@@ -98,8 +97,7 @@ std::optional<int> SFS::currentRoom() const {
 }
 
 void SFS::handle(const event::Connected&) {
-  const int loginType = platform().preferences->integer("LoginType", static_cast<int>(LoginType::NonLoginYet));
-  if (loginType == static_cast<int>(LoginType::Facebook)) return;
+  if (GameHelper::savedLoginType() == LoginType::Facebook) return;
   sfs->login(ZONE_NAME, myInfo().ID, myInfo().TOKEN);
 }
 

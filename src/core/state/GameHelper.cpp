@@ -94,6 +94,14 @@ QString GameHelper::GetUsername() { return platform().preferences->text(kUsernam
 void GameHelper::SavePass(const QString& password) { platform().secrets->setText(Secrets::kPassword, password); }
 QString GameHelper::GetPass() { return platform().secrets->text(Secrets::kPassword); }
 
+void GameHelper::saveLoginType(LoginType type) {
+  platform().preferences->setInteger("LoginType", static_cast<int>(type));
+}
+
+LoginType GameHelper::savedLoginType() {
+  return static_cast<LoginType>(platform().preferences->integer("LoginType", static_cast<int>(LoginType::NonLoginYet)));
+}
+
 void GameHelper::OpenWebView(const QString& url) { platform().links->openWebView(url); }
 
 }  // namespace veska

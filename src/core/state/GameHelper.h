@@ -39,6 +39,8 @@ struct GameHelper {
   static QString GetUsername();
   static void SavePass(const QString& password);
   static QString GetPass();
+  static void saveLoginType(LoginType type);
+  static LoginType savedLoginType();
 
   static void OpenWebView(const QString& url);
 

@@ -1,5 +1,6 @@
 #include "core/ui/Scenes.h"
 
+#include "core/state/GameHelper.h"
 #include "core/ui/AlertController.h"
 #include "core/ui/LoadingManager.h"
 #include "engine/Stage.h"
@@ -35,6 +36,11 @@ void ChangeScene(GameScene scene) { ChangeScene(sceneName(scene)); }
 
 void ChangeScene(int gameId) {
   if (const auto scene = sceneOfGame(gameId)) ChangeScene(*scene);
+}
+
+void LoadWatingRoom(int gameId) {
+  gameHelper().currentGid = gameId;
+  ChangeScene(gameId == GAMEID::TaiXiu ? GameScene::TaiXiuScene : GameScene::WaitingRoom);
 }
 
 bool isActiveScene(GameScene scene) { return stage().sceneName() == sceneName(scene); }

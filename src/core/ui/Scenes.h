@@ -35,6 +35,8 @@ void ChangeScene(const QString& name);
 void ChangeScene(GameScene scene);
 // Does nothing for a game without a scene of its own.
 void ChangeScene(int gameId);
+// The server has put the player in a game's waiting room: the room list, or the one Tài xỉu table.
+void LoadWatingRoom(int gameId);
 bool isActiveScene(GameScene scene);
 
 void openModule(const QString& path, const Node& parent);

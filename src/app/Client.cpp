@@ -1,0 +1,30 @@
+#include "app/Client.h"
+
+#include "app/home/HomeControllerV2.h"
+#include "app/lobby/LobbyController.h"
+#include "app/login/LoginController.h"
+#include "app/login/SplashController.h"
+#include "core/ui/DontDestroyManager.h"
+#include "core/ui/Scenes.h"
+
+namespace veska {
+
+QString applicationVersion() { return VESKA_VERSION; }
+
+int majorVersion() { return applicationVersion().section('.', 0, 0).toInt(); }
+
+void registerFeatures() {
+  DontDestroyManager::instance();
+  registerScene<SplashController>(GameScene::SplashScene);
+  registerScene<LoginController>(GameScene::LoginScene);
+  registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
+  registerScene<LobbyController>(GameScene::WaitingRoom);
+
+}
+
+void startClient() {
+  registerFeatures();
+  ChangeScene(GameScene::SplashScene);
+}
+
+}  // namespace veska

@@ -1,0 +1,37 @@
+// Events, tournaments and news on the home screen.
+#include "app/home/HomeSection.h"
+#include "app/home/HomeSections.h"
+#include "core/web/API.h"
+
+namespace veska {
+namespace {
+
+class EventSection : public HomeSection {
+ public:
+  EventSection(Node root, HomeControllerV2& home) : HomeSection(root, home) {
+    bindScene("eventRoom", GameScene::EventScene);
+    bindModule("menu/godOfGamblers", Modules::CuocThanBai);
+    bindNotOpenYet("menu/tournament");
+
+    bindNotOpenYet("events");
+    bindModule("menu/eventNews", Modules::SuKien);
+    bindNotOpenYet("menu/news");
+    bind("menu/notice", [this] { XemTinTuc(); });
+  }
+
+ private:
+  // The notice ("tin tức": news) is one picture, whose path the web service names.
+  void XemTinTuc() { API::Instance().BaseCallService("/event/noticeimage", {}, {this, &EventSection::ShowTinTuc}); }
+
+  void ShowTinTuc(const QString& path) {
+    const Popup notice = popups.create("app/home/Notice.qml");
+    notice.onClose([notice] { notice.destroy(); });
+    Picture(notice.part("picture")).load(API::DOMAIN() + "/" + path);
+  }
+};
+
+}  // namespace
+
+void attachEventSection(HomeControllerV2& home) { attachTo<EventSection>(home.root, home); }
+
+}  // namespace veska

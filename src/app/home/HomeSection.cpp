@@ -1,0 +1,30 @@
+#include "app/home/HomeSection.h"
+
+#include "core/ui/AlertController.h"
+#include "core/ui/LoadingManager.h"
+
+namespace veska {
+
+void HomeSection::bind(const QString& button, std::function<void()> action) {
+  onClick(button, [menu = part("menu"), action] {
+    menu.hide();
+    action();
+  });
+}
+
+void HomeSection::bindModule(const QString& button, const QString& module) {
+  bind(button, [this, module] { openModule(module, popups); });
+}
+
+void HomeSection::bindScene(const QString& button, GameScene scene) {
+  bind(button, [scene] {
+    LoadingManager::ENABLE(true);
+    ChangeScene(scene);
+  });
+}
+
+void HomeSection::bindNotOpenYet(const QString& button) {
+  bind(button, [] { AlertController::api().showNoneActiveFeature(); });
+}
+
+}  // namespace veska

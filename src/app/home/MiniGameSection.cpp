@@ -1,0 +1,26 @@
+// The mini games that open from the home screen without a waiting room.
+#include "app/home/HomeSection.h"
+#include "app/home/HomeSections.h"
+
+namespace veska {
+namespace {
+
+class MiniGameSection : public HomeSection {
+ public:
+  MiniGameSection(Node root, HomeControllerV2& home) : HomeSection(root, home) {
+    bindScene("taixiumini", GameScene::TaiXiuMiniScene);
+
+    bindScene("xeng", GameScene::XengHoaQua);
+    bindNotOpenYet("slot");
+
+    bindModule("piggyBank", Modules::DapHeo);
+    bindNotOpenYet("specialWheel");
+    bindNotOpenYet("cardWheel");
+  }
+};
+
+}  // namespace
+
+void attachMiniGameSection(HomeControllerV2& home) { attachTo<MiniGameSection>(home.root, home); }
+
+}  // namespace veska

@@ -1,0 +1,39 @@
+// Asks for the password of a locked table.
+#pragma once
+
+#include "app/lobby/RoomInfo.h"
+#include "engine/Component.h"
+
+namespace veska {
+
+class PopupJoinGameManager : public Component {
+ public:
+  // The popup stays open after OK, until the server has answered.
+  PopupJoinGameManager(Node root, Callback<int, const QString&> okOnClick) : Component(root) {
+    Popup(this->root).hideOnClose();
+    onClick("ok", [this, okOnClick] {
+      ShowError({});
+      okOnClick(roomID, inputPass.text());
+    });
+  }
+
+  void Show(const RoomInfo& room) {
+    roomID = room.roomId;
+    Popup(root).setTitle("Số bàn: " + QString::number(roomID));
+    txtID.setNumber(room.bettingMoney);
+    txtHost.setText(room.host);
+    ShowError({});
+    root.show();
+  }
+  void Hide() { root.hide(); }
+  void ShowError(const QString& text) { txtError.setText(text); }
+
+ private:
+  Label txtID = part("bet");
+  Label txtHost = part("host");
+  Label txtError = part("error");
+  Input inputPass = part("password");
+  int roomID = 0;
+};
+
+}  // namespace veska

@@ -1,0 +1,66 @@
+// A whole story: the real client against the stand-in, over real sockets on loopback. Both clocks
+// hold while bytes are in flight, so a journey runs as fast as it can and the same way every time.
+#pragma once
+
+#include <QTemporaryDir>
+
+#include "core/state/GameHelper.h"
+#include "core/state/MyInfo.h"
+#include "standin/StandIn.h"
+#include "support/FakeAudio.h"
+#include "support/FakePlatform.h"
+#include "support/Peer.h"
+#include "support/SceneTest.h"
+
+namespace veska {
+
+class Journey : public SceneTest {
+ protected:
+  static constexpr auto kPassword = "matkhau1";
+
+  Journey();
+  ~Journey() override;
+
+  // Starts the client, or quits it and starts it again, and runs it up to the login screen.
+  void launch();
+  // From the login screen.
+  void signIn(const QString& login, const QString& password);
+  // Signs `player` in and reaches a home screen on which no notice or offer is in the way.
+  // Change the account before this call.
+  void reachHome();
+  // Closes whatever a visit of the home screen has opened.
+  void dismissNotices();
+  // Taps an entry of the home screen's fold-out menu.
+  void tapInMenu(const QString& entry);
+  // From home: enters a card game by its tile, then a table by quick join.
+  void sitDown(const QString& tile, const QString& scene);
+
+  // Another player, who lasts as long as the test.
+  Peer& addPeer(const QString& name) { return peers.emplace_back(server, name); }
+  Peer& addPeer(standin::Account& account) { return peers.emplace_back(server, account); }
+
+  void frame() override;
+  FakeAudio& sounds() const { return static_cast<FakeAudio&>(audio()); }
+
+  standin::StandIn server;
+  standin::Controls& controls = server.controls;
+  standin::Account& player = server.world.addAccount("nguoichoi", kPassword);
+  // The edition that launch() starts; empty for the one with all games.
+  QString edition;
+  const std::shared_ptr<FakeLinks> links = std::make_shared<FakeLinks>();
+
+ private:
+  class CountingTransport;
+
+  bool isQuiet() const;
+
+  QTemporaryDir dataFolder;
+  const std::shared_ptr<Secrets> secrets = std::make_shared<Secrets>();
+  std::deque<Peer> peers;
+  CountingTransport* connection = nullptr;
+  qint64 bytesSent = 0;
+  qint64 bytesReceived = 0;
+  bool launched = false;
+};
+
+}  // namespace veska
