@@ -1,10 +1,11 @@
-# veska_library(<name> [USES <library>...] [PRIVATE <library>...])
+# veska_library(<name> [USES <library>...] [PRIVATE <library>...] [PRECOMPILE <header>...])
 #
 # Makes the current folder one static library: every .cpp below it but main.cpp, leaving out
 # sub-folders that are libraries themselves. Other code can include the folder's headers only
 # by naming the library in USES, which is how the build keeps includes pointing down the layers.
+# PRECOMPILE gives it a precompiled header of its own: the shared one and these.
 function(veska_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "USES;PRIVATE")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "USES;PRIVATE;PRECOMPILE")
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
@@ -17,7 +18,11 @@ function(veska_library name)
 
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui ${ARG_USES} PRIVATE ${ARG_PRIVATE})
-  target_precompile_headers(${name} REUSE_FROM precompiled)
+  if(ARG_PRECOMPILE)
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h ${ARG_PRECOMPILE})
+  else()
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+  endif()
 
   # The library's include root holds nothing but a link to its own folder.
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})

@@ -9,6 +9,9 @@ namespace veska {
 
 using Seconds = double;
 
+// Frame times add up with rounding errors; a wait this close to its end is over.
+inline constexpr Seconds kRoundingSlack = 1e-6;
+
 class Clock {
  public:
   // Game time since the start: it stands still while the application is suspended.
@@ -17,8 +20,10 @@ class Clock {
   static Seconds realNow() { return instance().real; }
   // The device's local date and time.
   static QDateTime dateTime() { return instance().startedAt.addMSecs(qRound64(realNow() * 1000)); }
+  static std::uint64_t frame() { return instance().frames; }
 
   static void advance(Seconds gameTime, Seconds realTime) {
+    ++instance().frames;
     instance().game += gameTime;
     instance().real += realTime;
   }
@@ -27,6 +32,7 @@ class Clock {
  private:
   static Clock& instance() { return perRun<Clock>(); }
 
+  std::uint64_t frames = 0;
   Seconds game = 0;
   Seconds real = 0;
   QDateTime startedAt = QDateTime::currentDateTime();

@@ -1,0 +1,28 @@
+// Remaining times as text, colours from text, and a little arithmetic.
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+namespace veska::Ulti {
+
+// The two largest units: "01d 02", "02:05" (hours) or "05:09" (minutes). Time that has run out is "00:00".
+QString convertCountDownTimeToText(int seconds);
+// The same, but hours keep their seconds: "02:05:09".
+QString convertCountDownTimeToTextShowSecond(int seconds);
+
+// "RRGGBB" or "RRGGBBAA", without "#". White when the text is no colour.
+QColor ConvertHexStringToColor(const QString& hex);
+// Components from 0 to 1.
+QColor ConvertPercentStringToColor(float r, float g, float b, float a);
+QString AddStringColor(const QString& content, const QString& colorCode);
+
+// Whole numbers stop short of max.
+int RandomRange(int min, int max);
+float RandomRange(float min, float max);
+
+QPointF ConvertScreenPositonToCanvas(QPointF screenPos, QSizeF canvas, QSizeF screen);
+
+}  // namespace veska::Ulti

@@ -1,0 +1,75 @@
+#include "core/web/API.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/state/DataHelper.h"
+#include "core/state/GameHelper.h"
+#include "core/state/MyInfo.h"
+#include "core/web/Downloads.h"
+#include "engine/Log.h"
+#include "engine/platform/Platform.h"
+
+namespace veska {
+namespace {
+
+// These replies can carry a session token, a password, a phone card's PIN or the safe box's e-mail.
+constexpr std::array kUnloggedPaths = {"/users/login", "/users/quicklogin",     "/users/create",       "/users/update",
+                                       "/users/inbox", "/users/paymenthistory", "/event/exchangecard", "/userbank/"};
+
+bool mayLogReplyOf(const QString& url) {
+  return std::ranges::none_of(kUnloggedPaths, [&](const char* path) { return url.contains(path); });
+}
+
+}  // namespace
+
+API& API::Instance() { return perRun<API>(); }
+
+QString API::DOMAIN() { return settings().webAddress; }
+
+QString API::GetAvatarBorderUrl(const QString& avatarId) {
+  const QString edition = GameHelper::getBundleIDByGameKind(gameHelper().gameKind);
+  const QString folder = edition.left(std::max<qsizetype>(edition.lastIndexOf('.'), 0));
+  return DOMAIN() + "/files/avatar_border/" + "/" + folder + "/" + avatarId + ".png";
+}
+
+void API::LoadBoderAvatar(const QString& avatarId) {
+  downloadPicture(GetAvatarBorderUrl(avatarId),
+                  {this, [avatarId](const Sprite& sprite) { DataHelper::AddBoderAvatar(avatarId, sprite); }});
+}
+
+void API::LoadShopBoderAvatar(const QString& avatarId) {
+  downloadPicture(GetAvatarBorderShopUrl(avatarId),
+                  {this, [avatarId](const Sprite& sprite) { DataHelper::AddBoderAvatar_Shop(avatarId, sprite); }});
+}
+
+void API::BaseCallService(const QString& path, const Form& form, onCallBackString done) {
+  APIThread(domainAPI() + path, form, Token::Sent, done);
+}
+
+void API::BaseCallService_TinTuc(const QString& path, const Form& form, onCallBackString done) {
+  APIThread(DOMAIN() + path, form, Token::Sent, done);
+}
+
+void API::callWithoutToken(const QString& path, const Form& form, onCallBackString done) {
+  APIThread(domainAPI() + path, form, Token::Omitted, done);
+}
+
+void API::APIThread(const QString& url, const Form& form, Token token, onCallBackString done) {
+  HttpRequest request{
+      .url = url,
+      .body = form.encode(),
+      .headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"apikey", settings().clientKey}}};
+  if (token == Token::Sent) request.headers["token"] = myInfo().TOKEN;
+
+  const auto deliver = [url, done](const HttpReply& reply) {
+    const QString text = reply.text();
+    if (!reply.error.isEmpty()) logLine("No reply from " + url + ": " + reply.error);
+    if (mayLogReplyOf(url)) logLine("Rsp API - " + url + "\n" + text);
+    done(text);
+  };
+  logLine("___ URL: " + url);
+  platform().http->send(std::move(request), {this, deliver});
+}
+
+}  // namespace veska

@@ -1,0 +1,179 @@
+#include "engine/Stage.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+
+#include "engine/internal/PictureItem.h"
+#include "engine/internal/Registry.h"
+#include "engine/platform/Platform.h"
+
+namespace veska {
+namespace {
+
+constexpr int kFrameMilliseconds = 16;
+// After a stall the game goes on where it was instead of leaping ahead.
+constexpr Seconds kLongestFrame = 1.0 / 3;
+constexpr double kLargestShareOfScreen = 0.9;
+
+QQuickItem* addLayer(QQuickItem* parent) {
+  auto* layer = new QQuickItem(parent);
+  layer->setSize(kCanvas);
+  return layer;
+}
+
+void repaintPictures(QQuickItem& item) {
+  if (qobject_cast<PictureItem*>(&item)) item.update();
+  for (QQuickItem* child : item.childItems()) repaintPictures(*child);
+}
+
+}  // namespace
+
+class Stage::Window : public QQuickWindow {
+ public:
+  Window() {
+    [[maybe_unused]] static const int registered = qmlRegisterType<PictureItem>("Veska", 1, 0, "PictureItem");
+    setColor(Qt::black);
+    canvas->setTransformOrigin(QQuickItem::TopLeft);
+    // Scenes read the size of the visible area from `viewport`, and drop-down lists open in its `menus`.
+    viewport.insert("menus", QVariant::fromValue(addLayer(canvas)));
+    qml.rootContext()->setContextProperty("viewport", &viewport);
+    resize(kCanvas.toSize());
+    fitCanvas();
+  }
+  ~Window() override { delete canvas; }  // while the QML engine is still there
+
+  QQmlPropertyMap viewport;
+  QQmlEngine qml;
+  std::map<QString, QQmlComponent> types;
+  QQuickItem* const canvas = addLayer(contentItem());
+  QQuickItem* const sceneLayer = addLayer(canvas);
+  QQuickItem* const persistentLayer = addLayer(canvas);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QQuickWindow::resizeEvent(event);
+    fitCanvas();
+    repaintPictures(*canvas);
+  }
+
+  void keyReleaseEvent(QKeyEvent* event) override {
+    const bool typing = activeFocusItem() && activeFocusItem()->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+    QQuickWindow::keyReleaseEvent(event);
+    if (event->isAutoRepeat()) return;
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) deliver(kKeyboard, KeyReleased::Back);
+    if (event->key() == Qt::Key_Return && !typing) deliver(kKeyboard, KeyReleased::Return);
+  }
+
+ private:
+  void fitCanvas() {
+    if (size().isEmpty()) return;
+    const double scale = std::min(width() / kCanvas.width(), height() / kCanvas.height());
+    const QSizeF margins = (size() - kCanvas * scale) / 2;
+    canvas->setScale(scale);
+    canvas->setPosition(QPointF(margins.width(), margins.height()).toPoint());
+    viewport.insert("width", width() / scale);
+    viewport.insert("height", height() / scale);
+  }
+};
+
+Stage::Stage() : view(std::make_unique<Window>()) {}
+
+Stage::~Stage() = default;
+
+int Stage::run(const QString& title) {
+  QElapsedTimer sinceLastFrame;
+  QTimer frames;
+  frames.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&frames, &QTimer::timeout, [&] {
+    const Seconds elapsed = sinceLastFrame.nsecsElapsed() / 1e9;
+    sinceLastFrame.restart();
+    frame(std::min(elapsed, kLongestFrame), elapsed);
+    if (quitRequested) QCoreApplication::quit();
+  });
+  QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &frames, [this](Qt::ApplicationState state) {
+    setPaused(state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden);
+  });
+
+  const QSizeF room = view->screen()->availableSize().toSizeF() * kLargestShareOfScreen;
+  view->resize(kCanvas.scaled(room.boundedTo(kCanvas), Qt::KeepAspectRatio).toSize());
+  view->setTitle(title);
+  view->show();
+  sinceLastFrame.start();
+  frames.start(kFrameMilliseconds);
+  return QGuiApplication::exec();
+}
+
+void Stage::frame(Seconds gameTime, Seconds realTime) {
+  Clock::advance(gameTime, realTime);
+  registry().startNewComponents();
+  platform().http->pump();
+  registry().runFrame(gameTime);
+  advanceTweens(gameTime);
+  registry().sweep();
+  loadRequestedScene();
+}
+
+void Stage::setPaused(bool paused) {
+  if (std::exchange(inBackground, paused) != paused) registry().announcePause(paused);
+}
+
+void Stage::quit() { quitRequested = true; }
+
+void Stage::close() {
+  registry().announceQuit();
+  for (const Node& layer : {sceneLayer(), persistentLayer()}) {
+    for (const Node& child : layer.children()) child.destroy();
+    registry().sweep();
+  }
+}
+
+void Stage::changeScene(const QString& name, std::function<void(const Node&)> build) {
+  requestedScene = name;
+  buildRequestedScene = std::move(build);
+}
+
+void Stage::loadRequestedScene() {
+  if (!buildRequestedScene) return;
+  const auto build = std::exchange(buildRequestedScene, {});
+  const QString name = requestedScene;
+  for (const Node& child : sceneLayer().children()) child.destroy();
+  registry().sweep();
+  currentScene = name;
+  guarded([&] { build(sceneLayer()); });
+}
+
+Node Stage::canvas() const { return {view->canvas, {}}; }
+
+Node Stage::sceneLayer() const { return {view->sceneLayer, {}}; }
+
+Node Stage::persistentLayer() const { return {view->persistentLayer, {}}; }
+
+Node Stage::addPersistentNode() const { return {addLayer(view->persistentLayer), {}}; }
+
+QQuickWindow& Stage::window() const { return *view; }
+
+double Stage::pixelsPerUnit() const { return view->canvas->scale() * view->effectiveDevicePixelRatio(); }
+
+QQuickItem* Stage::instantiate(const QString& scene, QQuickItem& parent) {
+  return instantiate(view->types.try_emplace(scene, &view->qml, QUrl("qrc:/" + scene)).first->second, parent);
+}
+
+QQuickItem* Stage::instantiate(QQmlComponent& type, QQuickItem& parent) {
+  QQmlContext* context = type.creationContext() ? type.creationContext() : view->qml.rootContext();
+  auto* item = type.isError() ? nullptr : qobject_cast<QQuickItem*>(type.beginCreate(context));
+  if (!item) throw std::logic_error(type.errorString().toStdString());
+  item->setParent(&parent);
+  item->setParentItem(&parent);
+  type.completeCreate();
+  return item;
+}
+
+}  // namespace veska

@@ -1,0 +1,77 @@
+// The window with its scaled canvas, the current scene, the persistent layer above it, and the frame.
+#pragma once
+
+#include <memory>
+
+#include "engine/Component.h"
+
+class QQmlComponent;
+class QQuickWindow;
+
+namespace veska {
+
+// Delivered under kKeyboard. Return is not reported while the player is typing.
+enum class KeyReleased { Back, Return };
+inline constexpr MessageTag kKeyboard = "Keyboard";
+
+class Stage {
+ public:
+  Stage();
+  ~Stage();
+
+  // Shows the window and runs frames until quit() or until the window is closed.
+  int run(const QString& title);
+  // One frame: web replies, components and their tasks, tweens, destruction, then a scene change.
+  void frame(Seconds gameTime, Seconds realTime);
+  void setPaused(bool paused);
+  void quit();
+  bool quitting() const { return quitRequested; }
+  // Ends every component. Call it before endRun(), while the state they use is still there.
+  void close();
+
+  // After this frame, destroys the scene and has `build` fill a new one. The last request wins.
+  void changeScene(const QString& name, std::function<void(const Node& layer)> build);
+  const QString& sceneName() const { return currentScene; }
+
+  Node canvas() const;
+  Node sceneLayer() const;
+  Node persistentLayer() const;
+  // A new empty item in the persistent layer, for a component that shows nothing.
+  Node addPersistentNode() const;
+
+  QQuickWindow& window() const;
+  double pixelsPerUnit() const;
+  QQuickItem* instantiate(const QString& scene, QQuickItem& parent);
+  QQuickItem* instantiate(QQmlComponent& type, QQuickItem& parent);
+
+ private:
+  class Window;
+
+  void loadRequestedScene();
+
+  std::unique_ptr<Window> view;
+  QString currentScene;
+  QString requestedScene;
+  std::function<void(const Node&)> buildRequestedScene;
+  bool inBackground = false;
+  bool quitRequested = false;
+};
+
+inline Stage& stage() { return perRun<Stage>(); }
+
+// The run's one T, which lives in the persistent layer and is made on first use: from T::kScene
+// when it has one, otherwise on an empty item.
+template <class T>
+T& persistent() {
+  Ref<T>& instance = perRun<Ref<T>>();
+  if (!instance) {
+    if constexpr (requires { T::kScene; }) {
+      instance = spawn<T>(stage().persistentLayer());
+    } else {
+      instance = attachTo<T>(stage().addPersistentNode());
+    }
+  }
+  return *instance;
+}
+
+}  // namespace veska

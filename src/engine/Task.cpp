@@ -1,0 +1,69 @@
+#include "engine/Task.h"
+
+#include "engine/Log.h"
+
+namespace veska {
+
+Task::Frame Task::await_suspend(Frame caller) const {
+  frame.promise().run = caller.promise().run;
+  frame.promise().caller = caller;
+  return frame;
+}
+
+void Task::await_resume() const {
+  if (frame.promise().failure) std::rethrow_exception(frame.promise().failure);
+}
+
+void Wait::await_suspend(Task::Frame waiting) {
+  RunningTask& run = *waiting.promise().run;
+  run.waiting = waiting;
+  run.waitIsOver = std::move(over);
+  run.waitingSinceFrame = Clock::frame();
+}
+
+Wait nextFrame() {
+  return {[] { return true; }};
+}
+
+Wait seconds(Seconds gameTime) {
+  return {[due = Clock::now() + gameTime - kRoundingSlack] { return Clock::now() >= due; }};
+}
+
+Wait until(std::function<bool()> condition) {
+  const bool holds = condition();
+  return {std::move(condition), holds};
+}
+
+RunningTask::RunningTask(Task started) : task(std::move(started)), waiting(task->frame) {
+  task->frame.promise().run = this;
+}
+
+void RunningTask::resume() {
+  executing = true;
+  waiting.resume();
+  executing = false;
+
+  const bool finished = task->frame.done();
+  if (finished) guarded([this] { task->await_resume(); });
+  if (finished || stopped) stop();
+}
+
+void RunningTask::resumeIfDue() {
+  if (!stopped && Clock::frame() > waitingSinceFrame && waitIsOver()) resume();
+}
+
+void RunningTask::stop() {
+  stopped = true;
+  if (!executing) task.reset();
+}
+
+bool TaskHandle::running() const {
+  const auto alive = task.lock();
+  return alive && alive->running();
+}
+
+void TaskHandle::stop() const {
+  if (const auto alive = task.lock()) alive->stop();
+}
+
+}  // namespace veska

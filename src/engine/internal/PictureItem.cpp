@@ -1,0 +1,154 @@
+#include "engine/internal/PictureItem.h"
+
+#include <QCache>
+#include <QFile>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSvgRenderer>
+
+#include "engine/Log.h"
+#include "engine/PerRun.h"
+#include "engine/Stage.h"
+
+namespace veska {
+namespace {
+
+constexpr QSizeF kEmojiSize{128, 128};
+constexpr int kCachedBytes = 16 << 20;
+constexpr int kCachedDrawings = 64;
+
+struct PictureCache {
+  QCache<QString, QSvgRenderer> drawings{kCachedDrawings};
+  QCache<QString, QImage> images{kCachedBytes};
+};
+
+bool isEmoji(const QString& name) { return !name.isEmpty() && name.back().unicode() > 0x7f; }
+
+QString fileOf(const QString& name) { return ":/ui/pictures/" + name + ".svg"; }
+
+QSvgRenderer& drawingOf(const QString& name) {
+  auto& drawings = perRun<PictureCache>().drawings;
+  if (!drawings.contains(name)) drawings.insert(name, new QSvgRenderer(fileOf(name)));
+  return *drawings[name];
+}
+
+void draw(QPainter& painter, const Sprite& sprite, const QRect& area) {
+  if (!sprite.image().isNull()) {
+    painter.drawImage(area, sprite.image().scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  } else if (isEmoji(sprite.name())) {
+    QFont font("Noto Color Emoji");
+    font.setPixelSize(std::max(1, area.height() * 4 / 5));  // a glyph is a quarter wider than its font size
+    painter.setFont(font);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextDontClip, sprite.name());
+  } else {
+    drawingOf(sprite.name()).render(&painter, area);
+  }
+}
+
+void multiply(QImage& image, const QColor& tint) {
+  const int alpha = tint.alpha();
+  const auto scaled = [alpha](int value, int factor) { return value * factor * alpha / (255 * 255); };
+  for (int y = 0; y < image.height(); ++y) {
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
+      pixel = qRgba(scaled(qRed(pixel), tint.red()), scaled(qGreen(pixel), tint.green()),
+                    scaled(qBlue(pixel), tint.blue()), scaled(qAlpha(pixel), 255));
+    }
+  }
+}
+
+QImage cutRound(const QImage& image) {
+  QImage disc(image.size(), image.format());
+  disc.fill(Qt::transparent);
+  QPainter painter(&disc);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(image);
+  painter.drawEllipse(disc.rect());
+  return disc;
+}
+
+}  // namespace
+
+PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+  connect(this, &PictureItem::lookChanged, this, &QQuickItem::update);
+}
+
+void PictureItem::setSprite(const Sprite& sprite) {
+  download.reset();
+  shown = sprite;
+  if (!source().isEmpty() && !isEmoji(source()) && !QFile::exists(fileOf(source()))) {
+    logFault("No picture is named " + source());
+    shown = {};
+  }
+  if (isComponentComplete()) takeNativeSizeIfUnsized();
+  Q_EMIT sourceChanged();
+  update();
+}
+
+QSizeF PictureItem::nativeSize() const {
+  if (!shown) return {0, 0};
+  if (!shown.image().isNull()) return shown.image().size();
+  return isEmoji(source()) ? kEmojiSize : drawingOf(source()).defaultSize();
+}
+
+Lifetime PictureItem::beginDownload() { return download.emplace().lifetime(); }
+
+void PictureItem::componentComplete() {
+  QQuickItem::componentComplete();
+  takeNativeSizeIfUnsized();
+}
+
+void PictureItem::takeNativeSizeIfUnsized() {
+  if (widthValid() && heightValid()) return;
+  const QSizeF size = nativeSize();
+  setImplicitSize(size.width(), size.height());
+}
+
+void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) update();
+}
+
+QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  delete old;
+  if (!shown) return nullptr;
+  const QSizeF fitted = stretch || round ? size() : nativeSize().scaled(size(), Qt::KeepAspectRatio);
+  const QSize pixels = (fitted * stage().pixelsPerUnit()).toSize();
+  if (pixels.isEmpty()) return nullptr;
+
+  QSGImageNode* node = window()->createImageNode();
+  node->setTexture(window()->createTextureFromImage(painted(pixels), QQuickWindow::TextureCanUseAtlas));
+  node->setOwnsTexture(true);
+  node->setFiltering(QSGTexture::Linear);
+  node->setSourceRect(QRect({0, 0}, pixels));
+  node->setRect({QPointF(width() - fitted.width(), height() - fitted.height()) / 2, fitted});
+  return node;
+}
+
+QImage PictureItem::painted(QSize pixels) const {
+  auto& images = perRun<PictureCache>().images;
+  const QString key = QString("%1 %2x%3 %4 %5 %6")
+                          .arg(shown.image().cacheKey())
+                          .arg(pixels.width())
+                          .arg(pixels.height())
+                          .arg(tint.rgba())
+                          .arg(round)
+                          .arg(source());
+  if (const QImage* cached = images[key]) return *cached;
+
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    draw(painter, shown, image.rect());
+  }
+  if (tint != Qt::white) multiply(image, tint);
+  if (round) image = cutRound(image);
+  images.insert(key, new QImage(image), image.sizeInBytes());
+  return image;
+}
+
+}  // namespace veska

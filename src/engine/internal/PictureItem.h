@@ -1,0 +1,52 @@
+// The QML type Picture. It paints its sprite once at the size it has on screen, tinted and cut
+// round if asked, so it is sharp in any window and needs no shader.
+#pragma once
+
+#include <QQuickItem>
+
+#include "engine/Callback.h"
+#include "engine/Sprite.h"
+
+namespace veska {
+
+class PictureItem : public QQuickItem {
+  Q_OBJECT
+  Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
+  // Multiplies the picture's colours; its alpha fades the picture.
+  Q_PROPERTY(QColor tint MEMBER tint NOTIFY lookChanged)
+  Q_PROPERTY(bool round MEMBER round NOTIFY lookChanged)
+  // Fills the item instead of keeping the picture's proportions.
+  Q_PROPERTY(bool stretch MEMBER stretch NOTIFY lookChanged)
+
+ public:
+  explicit PictureItem(QQuickItem* parent = nullptr);
+
+  QString source() const { return shown.name(); }
+  void setSource(const QString& name) { setSprite(name); }
+  const Sprite& sprite() const { return shown; }
+  void setSprite(const Sprite& sprite);
+  QSizeF nativeSize() const;
+  // Lasts until the picture is given another sprite or download.
+  Lifetime beginDownload();
+
+ Q_SIGNALS:
+  void sourceChanged();
+  void lookChanged();
+
+ protected:
+  void componentComplete() override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+ private:
+  void takeNativeSizeIfUnsized();
+  QImage painted(QSize pixels) const;
+
+  Sprite shown;
+  QColor tint = Qt::white;
+  bool round = false;
+  bool stretch = false;
+  std::optional<Owner> download;
+};
+
+}  // namespace veska

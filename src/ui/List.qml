@@ -1,0 +1,46 @@
+// A scrolling list, or a grid when it has several columns. The code adds copies of `row`.
+import QtQuick
+
+Item {
+    id: list
+
+    property Component row
+    property alias columns: grid.columns
+    property alias spacing: grid.spacing
+    property string emptyText: "Chưa có dữ liệu"
+    // The width that makes rows fill their column.
+    readonly property real rowWidth: (width - 14 - spacing * (columns - 1)) / columns
+    readonly property Item rows: grid
+    readonly property bool ownsParts: true
+
+    function scrollToStart() { view.contentY = 0 }
+    function scrollToEnd() {
+        grid.forceLayout()
+        view.contentY = Math.max(0, grid.height - view.height)
+    }
+
+    Flickable {
+        id: view
+        anchors.fill: parent
+        contentHeight: grid.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Grid { id: grid; columns: 1; spacing: 8 }
+    }
+    Rectangle {
+        visible: view.contentHeight > view.height
+        x: list.width - width; y: view.visibleArea.yPosition * list.height
+        width: 6; height: view.visibleArea.heightRatio * list.height
+        radius: 3
+        color: Theme.trim
+    }
+    Label {
+        visible: grid.height < 1
+        anchors.fill: parent
+        text: list.emptyText
+        centred: true
+        wraps: true
+        color: Theme.muted
+    }
+}

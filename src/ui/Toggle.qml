@@ -1,0 +1,23 @@
+// An on/off button with no look of its own; Tab, Check and Switch dress it.
+import QtQuick
+
+Tap {
+    id: toggle
+
+    property bool checked: false
+    // Exclusive toggles with the same parent form a group, of which a tap leaves exactly one on.
+    property bool exclusive: false
+
+    function turnOff() { checked = false }
+    function turnOn() {
+        if (checked)
+            return
+        for (const other of exclusive ? Array.from(parent.children) : []) {
+            if (other.exclusive)
+                other.turnOff()
+        }
+        checked = true
+    }
+
+    onClicked: checked && !exclusive ? turnOff() : turnOn()
+}

@@ -1,0 +1,21 @@
+#include "standin/Features.h"
+
+#include "standin/files/Pictures.h"
+#include "standin/login/Belongings.h"
+#include "standin/login/SignIn.h"
+#include "standin/login/StartUp.h"
+#include "standin/rooms/common/Lobby.h"
+#include "standin/session/Session.h"
+
+namespace veska::standin {
+
+void addFeatures(StandIn& server) {
+  server.feature<StartUp>();
+  server.feature<SignIn>();
+  server.feature<Belongings>();
+  server.feature<Pictures>();
+  server.feature<Session>();
+  server.feature<Lobby>();
+}
+
+}  // namespace veska::standin

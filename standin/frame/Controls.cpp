@@ -1,0 +1,80 @@
+#include "standin/frame/Controls.h"
+
+#include "engine/Log.h"
+#include "standin/frame/Player.h"
+
+namespace veska::standin {
+
+void Controls::release(const QString& name) {
+  const auto entry = stalled.extract(name);
+  if (!entry) return;
+  traffic.stalledRequests -= static_cast<int>(entry.mapped().requests.size());
+  for (const Callback<>& handle : entry.mapped().requests) handle();
+  for (const Callback<>& handle : entry.mapped().commands) handle();
+}
+
+void Controls::restore(const QString& name) {
+  bodies.erase(name);
+  packets.erase(name);
+  patches.erase(name);
+}
+
+std::optional<Json> Controls::takeFixed(const QString& what) {
+  std::deque<Json>& queue = outcomes[what];
+  if (queue.empty()) return std::nullopt;
+  std::optional<Json> outcome(std::in_place, std::move(queue.front()));
+  queue.pop_front();
+  return outcome;
+}
+
+std::vector<SeenRequest> Controls::requests(const QString& path) const {
+  std::vector<SeenRequest> matching = allRequests;
+  std::erase_if(matching, [&](const SeenRequest& request) { return request.path != path; });
+  return matching;
+}
+
+std::vector<SeenCommand> Controls::commands(const QString& name) const {
+  std::vector<SeenCommand> matching = allCommands;
+  std::erase_if(matching, [&](const SeenCommand& command) { return command.name != name; });
+  return matching;
+}
+
+void Controls::reportError(const QString& text) {
+  logLine("Stand-in: " + text);
+  if (recording) errors << text;
+}
+
+void Controls::passRequest(const WebCall& call, Callback<> handle) {
+  if (recording) allRequests.push_back({call.path, call.form, call.caller ? call.caller->id : QString()});
+  if (!stalled.contains(call.path)) return handle();
+  stalled[call.path].requests.push_back(std::move(handle));
+  ++traffic.stalledRequests;
+}
+
+void Controls::passCommand(const SeenCommand& command, Callback<> handle) {
+  if (recording) allCommands.push_back(command);
+  if (!stalled.contains(command.name)) return handle();
+  stalled[command.name].commands.push_back(std::move(handle));
+}
+
+bool Controls::answerInstead(WebCall& call) const {
+  const auto found = bodies.find(call.path);
+  if (found == bodies.end()) return false;
+  call.replyBytes(found->second.first, "text/plain");
+  call.status = found->second.second;
+  return true;
+}
+
+bool Controls::answerInstead(Command& command) const {
+  const auto found = packets.find(command.name);
+  if (found == packets.end()) return false;
+  command.reply(found->second.first, found->second.second);
+  return true;
+}
+
+void Controls::applyPatch(WebCall& call) const {
+  if (!patches.contains(call.path)) return;
+  for (const Json& changes : patches.at(call.path)) call.json->merge_patch(changes);
+}
+
+}  // namespace veska::standin

@@ -1,0 +1,95 @@
+// What a test can do to the stand-in, and what it can learn from it.
+// A "name" is a web path ("/users/login", "/files/avatar/…") or a game command ("10").
+#pragma once
+
+#include <QStringList>
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "engine/Callback.h"
+#include "engine/Clock.h"
+#include "protocol/ParamObject.h"
+#include "standin/frame/WebCall.h"
+
+namespace veska::standin {
+
+struct Command;
+
+struct SeenRequest {
+  QString path;
+  Form form;
+  QString accountId;  // empty without a good token
+};
+
+struct SeenCommand {
+  QString name;
+  protocol::ParamObject params;
+  int roomId;
+  QString accountId;  // empty before the zone login
+};
+
+// Counters from which a harness can tell that nothing is in flight.
+struct Traffic {
+  qint64 gameBytesReceived = 0;
+  qint64 gameBytesSent = 0;
+  int openConnections = 0;
+  int stalledRequests = 0;  // web requests only
+};
+
+class Controls {
+ public:
+  // Leaves what arrives under this name unhandled and unanswered until it is released.
+  void stall(const QString& name) { stalled[name]; }
+  void release(const QString& name);
+
+  // Gives this reply in place of running the handler, until `restore`.
+  void replace(const QString& path, const QByteArray& body, int status = 200) { bodies[path] = {body, status}; }
+  void replace(const QString& command, const QString& replyName, const protocol::ParamObject& params) {
+    packets[command] = {replyName, params};
+  }
+  // Merges these keys into the path's JSON reply, until `restore`. A null removes a key.
+  void patch(const QString& path, const Json& changes) { patches[path].push_back(changes); }
+  void restore(const QString& name);
+
+  // Queues an outcome that a feature then takes in place of drawing one.
+  void fix(const QString& what, const Json& outcome) { outcomes[what].push_back(outcome); }
+  std::optional<Json> takeFixed(const QString& what);
+  // The next deal: the first human's cards, then those of the players after that seat, then the top of the stock.
+  // Whatever is left out is dealt at random.
+  void fixDeal(const std::vector<std::vector<int>>& hands) { fix("deal", hands); }
+
+  Seconds pingDelay = 0;
+  bool botsJoinTables = true;
+
+  // The program keeps no records: they would grow for ever and hold passwords.
+  bool recording = true;
+  std::vector<SeenRequest> requests(const QString& path) const;
+  std::vector<SeenCommand> commands(const QString& name) const;
+  std::vector<SeenRequest> allRequests;
+  std::vector<SeenCommand> allCommands;
+  // Unknown paths and commands, wrong keys and tokens, broken frames. A test should end with none.
+  QStringList errors;
+  Traffic traffic;
+
+  // For the two servers.
+  void reportError(const QString& text);
+  void passRequest(const WebCall& call, Callback<> handle);
+  void passCommand(const SeenCommand& command, Callback<> handle);
+  bool answerInstead(WebCall& call) const;
+  bool answerInstead(Command& command) const;
+  void applyPatch(WebCall& call) const;
+
+ private:
+  struct Held {
+    std::vector<Callback<>> requests, commands;
+  };
+
+  std::map<QString, Held> stalled;
+  std::map<QString, std::pair<QByteArray, int>> bodies;
+  std::map<QString, std::pair<QString, protocol::ParamObject>> packets;
+  std::map<QString, std::vector<Json>> patches;
+  std::map<QString, std::deque<Json>> outcomes;
+};
+
+}  // namespace veska::standin

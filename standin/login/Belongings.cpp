@@ -1,0 +1,32 @@
+#include "standin/login/Belongings.h"
+
+#include "standin/login/StartUp.h"
+
+namespace veska::standin {
+
+Belongings::Belongings(StandIn& server) : Feature(server) {
+  web.api("/users/getavatarborder", {this, &Belongings::listBorders});
+  web.api("/users/getusercclan", {this, &Belongings::tellClan});
+  web.api("/skin/skins", {this, [](WebCall& call) { call.reply(false); }});
+  for (const char* path : {"/skin/userGiftItems", "/userinfo/userAvoidItem"})
+    web.api(path, {this, [](WebCall& call) { call.reply(Json::array()); }});
+}
+
+void Belongings::listBorders(WebCall& call) {
+  Json onSale;
+  for (const Json& border : catalogue("frame/looks.json").at("borders"))
+    onSale.push_back({{"id", QString::number(onSale.size())},
+                      {"vip_require", border.at("vip_require").dump()},
+                      {"chip", border.at("chip")},
+                      {"gem", border.at("gem")}});
+  call.reply({{"user_avatar_border", call.account().section("borders").value("owned", Json::array())},
+              {"vip_avatar_border", onSale}});
+}
+
+void Belongings::tellClan(WebCall& call) {
+  const Account* player = world.find(call.text("user_id"));
+  call.reply({{"user_clan", {{"$id", player ? player->clanId : QString()}}},
+              {"master_clan", {{"$id", server.feature<StartUp>().master().clanId}}}});
+}
+
+}  // namespace veska::standin

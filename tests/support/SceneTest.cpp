@@ -1,0 +1,266 @@
+#include "support/SceneTest.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "engine/Random.h"
+
+namespace veska {
+namespace {
+
+struct {
+  QStringList lines;
+  QStringList expectedFaults;
+} captured;
+
+void capture(QtMsgType type, const QMessageLogContext&, const QString& line) {
+  captured.lines << line;
+  if (type == QtFatalMsg || qEnvironmentVariableIsSet("VESKA_LOG")) puts(qPrintable(line));
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  const auto expected = [&](const QString& text) { return line.contains(text); };
+  if (std::ranges::none_of(captured.expectedFaults, expected)) ADD_FAILURE() << line.toStdString();
+}
+
+// Tests draw only when they take a picture.
+class NoPainting : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
+// Visits what is visible, back to front.
+void visit(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor) {
+  if (!item->isVisible()) return;
+  visitor(item);
+  QList<QQuickItem*> children = item->childItems();
+  std::ranges::stable_sort(children, {}, &QQuickItem::z);
+  for (QQuickItem* child : children) visit(child, visitor);
+}
+
+std::vector<Node> visibleItems(const std::function<bool(QQuickItem*)>& wanted) {
+  std::vector<Node> found;
+  visit(stage().canvas().item(), [&](QQuickItem* item) {
+    if (wanted(item)) found.emplace_back(item, Lifetime());
+  });
+  return found;
+}
+
+bool matches(QQuickItem* item, QStringList names) {
+  if (item->objectName() != names.takeLast()) return false;
+  for (QQuickItem* above = item->parentItem(); above && !names.isEmpty(); above = above->parentItem()) {
+    if (above->objectName() == names.last()) names.removeLast();
+  }
+  return names.isEmpty();
+}
+
+QString labelText(QQuickItem* item) { return item->inherits("QQuickText") ? Label(Node(item, {})).text() : QString(); }
+
+// Rows and columns place their children only when they are about to be drawn.
+void layOut(QQuickItem* item) {
+  if (!item->isVisible()) return;
+  for (QQuickItem* child : item->childItems()) layOut(child);
+  item->ensurePolished();
+}
+
+void scrollIntoView(QQuickItem* item) {
+  for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
+    if (!view->inherits("QQuickFlickable")) continue;
+    const QRectF place = item->mapRectToItem(view, item->boundingRect());
+    const auto scroll = [view](const char* offset, double start, double end, double extent) {
+      const double by = start < 0 ? start : std::max(0.0, end - extent);
+      view->setProperty(offset, view->property(offset).toDouble() + by);
+    };
+    scroll("contentX", place.left(), place.right(), view->width());
+    scroll("contentY", place.top(), place.bottom(), view->height());
+  }
+}
+
+// The item that should take a tap on `item`: itself or the nearest one around it.
+QQuickItem* tappableAt(QQuickItem* item) {
+  while (item && !item->property("pressed").isValid() && !item->property("typing").isValid()) item = item->parentItem();
+  return item;
+}
+
+void sendKey(QEvent::Type type, int key, const QString& text = {}) {
+  QKeyEvent event(type, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(&stage().window(), &event);
+}
+
+void savePicture(const QString& name) {
+  const QString path = QString(VESKA_SCREENS_FOLDER "/%1.png").arg(name);
+  QDir().mkpath(QFileInfo(path).path());
+  layOut(stage().canvas().item());
+  constexpr int kLightCompression = 80;
+  EXPECT_TRUE(stage().window().grabWindow().save(path, "png", kLightCompression)) << path.toStdString();
+}
+
+}  // namespace
+
+SceneTest::SceneTest() {
+  captured = {};
+  qInstallMessageHandler(capture);
+  beginRun();
+}
+
+SceneTest::~SceneTest() {
+  finishRun();
+  qInstallMessageHandler(nullptr);
+}
+
+void SceneTest::beginRun() {
+  Random::seed(1);
+  QQuickWindow& window = stage().window();
+  window.installEventFilter(new NoPainting(&window));
+  window.show();
+  window.requestActivate();
+  QCoreApplication::processEvents();
+}
+
+void SceneTest::finishRun() {
+  stage().close();
+  endRun();
+}
+
+void SceneTest::frame() {
+  stage().frame(kFrame, kFrame);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void SceneTest::advance(Seconds duration) {
+  for (const Seconds end = Clock::now() + duration - kRoundingSlack; Clock::now() < end;) frame();
+}
+
+bool SceneTest::eventually(const std::function<bool()>& condition, Seconds limit) {
+  for (const Seconds end = Clock::now() + limit; !condition(); frame()) {
+    if (Clock::now() >= end) return false;
+  }
+  return true;
+}
+
+void SceneTest::waitFor(const QString& path, Seconds limit) {
+  if (!eventually([&] { return sees(path); }, limit)) giveUp(path + " never showed");
+}
+
+void SceneTest::waitForText(const QString& text, Seconds limit) {
+  if (!eventually([&] { return seesText(text); }, limit)) giveUp('"' + text + "\" never showed");
+}
+
+void SceneTest::waitForScene(const QString& name, Seconds limit) {
+  if (!eventually([&] { return stage().sceneName() == name; }, limit)) giveUp(name + " never opened");
+  frame();
+}
+
+std::vector<Node> SceneTest::lookAll(const QString& path) const {
+  return visibleItems([names = path.split('/')](QQuickItem* item) {
+    return item->objectName() == names.last() && matches(item, names);
+  });
+}
+
+Node SceneTest::look(const QString& path) const {
+  layOut(stage().canvas().item());
+  const std::vector<Node> found = lookAll(path);
+  if (found.empty()) giveUp("nothing visible is named " + path);
+  return found.back();
+}
+
+bool SceneTest::seesText(const QString& text) const {
+  return !visibleItems([&](QQuickItem* item) { return labelText(item).contains(text); }).empty();
+}
+
+QString SceneTest::textOf(const QString& path) const {
+  const Node node = look(path);
+  return node.item()->inherits("QQuickText") ? Label(node).text() : node.get("text").toString();
+}
+
+QStringList SceneTest::textsOf(const QString& path) const {
+  QStringList texts;
+  for (const Node& node : lookAll(path)) texts << Label(node).text();
+  return texts;
+}
+
+void SceneTest::snapshot(const QString& name) { savePicture(name); }
+
+void SceneTest::tap(const Node& node) {
+  if (!node.active()) giveUp("the tapped item is not on screen");
+  layOut(stage().canvas().item());
+  scrollIntoView(node.item());
+  const QPointer<QQuickItem> tappable = tappableAt(node.item());
+  sendPointer(QEvent::MouseButtonPress, node.worldPosition());
+  const bool reached = tappable && (tappable->property("pressed").toBool() || tappable->property("typing").toBool());
+  if (!reached) giveUp("a tap does not reach " + node.name() + ' ' + labelText(node.item()));
+  release();
+}
+
+void SceneTest::tapText(const QString& text) {
+  const auto labels = visibleItems([&](QQuickItem* item) { return labelText(item) == text; });
+  if (labels.empty()) giveUp("nothing visible says \"" + text + '"');
+  tap(labels.back());
+}
+
+void SceneTest::tapAt(Point worldPosition) {
+  layOut(stage().canvas().item());
+  sendPointer(QEvent::MouseButtonPress, worldPosition);
+  release();
+}
+
+void SceneTest::press(Point worldPosition) {
+  layOut(stage().canvas().item());
+  sendPointer(QEvent::MouseButtonPress, worldPosition);
+  frame();
+}
+
+void SceneTest::moveTo(Point worldPosition) {
+  sendPointer(QEvent::MouseMove, worldPosition);
+  frame();
+}
+
+void SceneTest::release() {
+  sendPointer(QEvent::MouseButtonRelease, pointer);
+  frame();
+}
+
+void SceneTest::drag(Point from, Point to) {
+  constexpr int kSteps = 12;
+  press(from);
+  for (int step = 1; step <= kSteps; ++step) moveTo(from + (to - from) * step / kSteps);
+  release();
+}
+
+void SceneTest::type(const QString& path, const QString& text) {
+  tap(path);
+  QMetaObject::invokeMethod(stage().window().activeFocusItem(), "selectAll");
+  sendKey(QEvent::KeyPress, Qt::Key_Backspace);
+  for (const QChar letter : text) sendKey(QEvent::KeyPress, 0, letter);
+  frame();
+}
+
+void SceneTest::pressKey(Qt::Key key) {
+  sendKey(QEvent::KeyPress, key);
+  sendKey(QEvent::KeyRelease, key);
+  frame();
+}
+
+const QStringList& SceneTest::log() const { return captured.lines; }
+
+void SceneTest::expectFault(const QString& text) { captured.expectedFaults << text; }
+
+void SceneTest::sendPointer(QEvent::Type type, Point worldPosition) {
+  pointer = worldPosition;
+  const Point place = stage().canvas().item()->mapToScene(
+      {kCanvas.width() / 2 + worldPosition.x(), kCanvas.height() / 2 - worldPosition.y()});
+  QMouseEvent event(type, place, place, place, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  event.setTimestamp(qRound64(Clock::now() * 1000));
+  QCoreApplication::sendEvent(&stage().window(), &event);
+}
+
+void SceneTest::giveUp(const QString& reason) const {
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  const QString picture = QString("failures/%1.%2").arg(test.test_suite_name(), test.name());
+  savePicture(picture);
+  throw std::runtime_error((reason + "; see build/screens/" + picture + ".png").toStdString());
+}
+
+}  // namespace veska

@@ -1,0 +1,72 @@
+// The base of every test that shows something: real scenes, offscreen, on a clock that only the
+// test moves, driven by pointer and key events as a player would.
+//
+// Items are named by a path of objectNames, "alert/ok", which must match something visible.
+// A QML warning, an unbound part or an exception in a handler fails the test.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/Stage.h"
+
+namespace veska {
+
+class SceneTest : public testing::Test {
+ protected:
+  static constexpr Seconds kFrame = 1.0 / 30;
+
+  SceneTest();
+  ~SceneTest() override;
+
+  // Time.
+  virtual void frame();
+  void advance(Seconds duration);
+  // Runs frames until the condition holds; false when it still does not after `limit`.
+  [[nodiscard]] bool eventually(const std::function<bool()>& condition, Seconds limit = 30);
+  void waitFor(const QString& path, Seconds limit = 30);
+  void waitForText(const QString& text, Seconds limit = 30);
+  void waitForScene(const QString& name, Seconds limit = 30);
+
+  // Looking. Where several items match, look() gives the front one and lookAll() all, back to front.
+  Node look(const QString& path) const;
+  std::vector<Node> lookAll(const QString& path) const;
+  bool sees(const QString& path) const { return !lookAll(path).empty(); }
+  // Whether a visible label contains the text.
+  bool seesText(const QString& text) const;
+  QString textOf(const QString& path) const;
+  QStringList textsOf(const QString& path) const;
+  // Saves the window as build/screens/<name>.png.
+  void snapshot(const QString& name);
+
+  // Acting. Each is followed by one frame. A tap scrolls its target into view and ends the test
+  // when the target is missing, disabled or covered.
+  void tap(const QString& path) { tap(look(path)); }
+  void tap(const Node& node);
+  // Taps the front label with exactly this text, which must lie in something tappable.
+  void tapText(const QString& text);
+  void tapAt(Point worldPosition);
+  void press(Point worldPosition);
+  void moveTo(Point worldPosition);
+  void release();
+  void drag(Point from, Point to);
+  // Replaces the field's text.
+  void type(const QString& path, const QString& text);
+  void pressKey(Qt::Key key);
+
+  // Everything logged so far.
+  const QStringList& log() const;
+  // Lets faults that contain the text pass.
+  void expectFault(const QString& text);
+
+  void beginRun();
+  // As quitting does.
+  void finishRun();
+
+ private:
+  void sendPointer(QEvent::Type type, Point worldPosition);
+  [[noreturn]] void giveUp(const QString& reason) const;
+
+  Point pointer;
+};
+
+}  // namespace veska
