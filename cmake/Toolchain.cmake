@@ -7,6 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Several prices rely on true 32-bit float arithmetic, so multiply and add are never fused.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initializers -ffp-contract=off -fPIC)
+# libstdc++ 12 uses one of its own deprecated functions in stable_sort, and clang 19 reports it.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(QT_NO_KEYWORDS _GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 

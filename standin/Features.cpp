@@ -1,5 +1,6 @@
 #include "standin/Features.h"
 
+#include "standin/files/ItemBundle.h"
 #include "standin/files/Pictures.h"
 #include "standin/login/Belongings.h"
 #include "standin/login/SignIn.h"
@@ -14,6 +15,7 @@ void addFeatures(StandIn& server) {
   server.feature<SignIn>();
   server.feature<Belongings>();
   server.feature<Pictures>();
+  server.feature<ItemBundle>();
   server.feature<Session>();
   server.feature<Lobby>();
 }

@@ -193,7 +193,7 @@ void Node::require(const char* member, const char* kind) const {
   if (!target) return;
   const QMetaObject& type = *target->metaObject();
   if (type.indexOfProperty(member) < 0 && type.indexOfSignal(member) < 0) {
-    refuse(item(), '"' + name() + "\" is not a " + kind);
+    refuse(item(), '"' + name() + "\" is no " + kind);
   }
 }
 

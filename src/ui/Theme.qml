@@ -31,4 +31,7 @@ QtObject {
 
     // The least size of anything that is tapped.
     readonly property int target: 80
+
+    // The order, back to front, of what lies above the scenes.
+    readonly property var layer: ({ chatButton: 1, banner: 2, chat: 3, offers: 4, loading: 5, alerts: 6, sheets: 7 })
 }

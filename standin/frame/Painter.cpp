@@ -39,8 +39,8 @@ void drawEmoji(QPainter& painter, const QRectF& area, const QString& emoji, int 
 
 }  // namespace
 
-QImage paintIcon(const QString& emoji) {
-  return paint(kSquare, [&](QPainter& painter) { drawEmoji(painter, kSquare, emoji, 148); });
+QImage paintIcon(const QString& emoji, double scale) {
+  return paint(kSquare, [&](QPainter& painter) { drawEmoji(painter, kSquare, emoji, qRound(148 * scale)); });
 }
 
 QImage paintDisc(const QString& emoji, const QColor& color) {

@@ -8,7 +8,7 @@
 namespace veska::standin {
 
 // An emoji on a clear ground: an item, a gift, a ring.
-QImage paintIcon(const QString& emoji);
+QImage paintIcon(const QString& emoji, double scale = 1);
 // An emoji on a shaded disc: an avatar, a clan's logo.
 QImage paintDisc(const QString& emoji, const QColor& color);
 // A ring set with jewels, open in the middle: an avatar's border.

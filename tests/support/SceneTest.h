@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QEvent>
+
 #include "engine/Stage.h"
 
 namespace veska {

@@ -12,6 +12,9 @@ namespace veska::sounds {
 namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
+// QSoundEffect drops what is still in the sound server's buffer when a clip ends, which would be
+// the whole of a click. So a clip ends in this many seconds of silence.
+constexpr double kSilentTail = 0.25;
 
 struct Overtone {
   double ratio;
@@ -110,7 +113,11 @@ std::vector<std::int16_t> synthesise(const Score& score) {
     length = std::max(length, time);
   }
   if (mix.empty() || length <= 0) throw std::runtime_error("nothing to play");
-  if (score.loops) wrapAround(mix, samplesIn(length));
+  if (score.loops) {
+    wrapAround(mix, samplesIn(length));
+  } else {
+    mix.resize(mix.size() + samplesIn(kSilentTail));
+  }
 
   const auto [lowest, highest] = std::ranges::minmax(mix);
   const double gain = score.loudness * std::numeric_limits<std::int16_t>::max() / std::max(-lowest, highest);

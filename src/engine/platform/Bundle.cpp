@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/JSONNode.h"
 #include "engine/Log.h"
 
 namespace veska {
@@ -111,13 +112,12 @@ std::optional<BundleEntry> Bundle::entry(const QString& name) const {
 }
 
 bool Bundle::readManifest() {
-  const QJsonValue entries = QJsonDocument::fromJson(readFile(kManifestName)).object().value("entries");
-  const QJsonObject listed = entries.toObject();
-  for (const QString& name : listed.keys()) {
-    const QJsonValue record = listed[name];
+  const JSONNode entries = JSONNode::Parse(QString::fromUtf8(readFile(kManifestName)))["entries"];
+  for (const auto& [name, record] : entries.members()) {
     Frames<QString> entry;
-    entry.frameTime = std::clamp(record["frameTime"].toDouble(entry.frameTime), kShortestFrame, kLongestFrame);
-    for (const QJsonValue fileName : record["frames"].toArray()) entry.frames.push_back(fileName.toString());
+    const Seconds frameTime = record["frameTime"].toDouble().value_or(entry.frameTime);
+    entry.frameTime = std::clamp(frameTime, kShortestFrame, kLongestFrame);
+    for (const JSONNode fileName : record["frames"]) entry.frames.push_back(fileName.text());
     if (!entry.frames.empty() && entry.frames.size() <= kMaxFrames) manifest[name] = std::move(entry);
   }
   return entries.isObject();

@@ -1,0 +1,29 @@
+#include "core/ui/LoadingManager.h"
+
+#include "core/text/ConstText.h"
+
+namespace veska {
+
+LoadingManager::LoadingManager(Node root) : Component(root) {
+  onClick("error/dismiss", [] { ENABLE(false); });
+}
+
+void LoadingManager::setTextLoginTimeOut() { txtError.setText(ConstText::Server_Was_Maintenence); }
+
+void LoadingManager::reset(bool shown, Seconds patience) {
+  stopTasks();
+  actionTimeOut = {};
+  txtError.setText(ConstText::ErrorConnectionLow);
+  panelError.hide();
+  waiting.show();
+  root.show(shown);
+  if (shown) after(patience, [this] { timeOut(); });
+}
+
+void LoadingManager::timeOut() {
+  waiting.hide();
+  panelError.show();
+  std::exchange(actionTimeOut, {})();
+}
+
+}  // namespace veska

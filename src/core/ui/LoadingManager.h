@@ -1,0 +1,34 @@
+// The overlay that covers the screen while something is awaited. After 30 s it turns into an error
+// panel, which is the only time-out that requests have.
+#pragma once
+
+#include "engine/Stage.h"
+
+namespace veska {
+
+class LoadingManager : public Component {
+ public:
+  static constexpr auto kScene = "core/ui/LoadingManager.qml";
+  static LoadingManager& instance() { return persistent<LoadingManager>(); }
+
+  explicit LoadingManager(Node root);
+
+  // Showing or hiding starts afresh: the time, the error text and the time-out action.
+  static void ENABLE(bool shown) { instance().reset(shown, 30); }
+  static void ENABLE2(bool shown) { instance().reset(shown, 60); }
+
+  // Both apply to the present showing, so call them after ENABLE.
+  void setHandleTimeOut(Callback<> action) { actionTimeOut = std::move(action); }
+  void setTextLoginTimeOut();
+
+ private:
+  void reset(bool shown, Seconds patience);
+  void timeOut();
+
+  Node waiting = part("waiting");
+  Popup panelError = part("error");
+  Label txtError = part("error/text");
+  Callback<> actionTimeOut;
+};
+
+}  // namespace veska

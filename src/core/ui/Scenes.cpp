@@ -1,0 +1,47 @@
+#include "core/ui/Scenes.h"
+
+#include "core/ui/AlertController.h"
+#include "core/ui/LoadingManager.h"
+#include "engine/Stage.h"
+
+namespace veska {
+namespace {
+
+struct Views {
+  std::map<QString, std::function<void(const Node&)>> byName;
+};
+
+auto& views() { return perRun<Views>().byName; }
+
+void announceNotOpen() {
+  LoadingManager::ENABLE(false);
+  AlertController::api().showNoneActiveFeature();
+}
+
+}  // namespace
+
+void detail::registerView(const QString& name, std::function<void(const Node&)> create) {
+  views()[name] = std::move(create);
+}
+
+bool isRegistered(const QString& name) { return views().contains(name); }
+
+void ChangeScene(const QString& name) {
+  if (!isRegistered(name)) return announceNotOpen();
+  stage().changeScene(name, views()[name]);
+}
+
+void ChangeScene(GameScene scene) { ChangeScene(sceneName(scene)); }
+
+void ChangeScene(int gameId) {
+  if (const auto scene = sceneOfGame(gameId)) ChangeScene(*scene);
+}
+
+bool isActiveScene(GameScene scene) { return stage().sceneName() == sceneName(scene); }
+
+void openModule(const QString& path, const Node& parent) {
+  if (!isRegistered(path)) return announceNotOpen();
+  views()[path](parent);
+}
+
+}  // namespace veska

@@ -1,0 +1,34 @@
+#include "core/ui/TimeCountDownController.h"
+
+#include "core/text/Ulti.h"
+
+namespace veska {
+
+void TimeCountDownController::initTimeCountDown(int seconds, Callback<> done) {
+  constexpr int kLongest = std::numeric_limits<int>::max() / 2;
+  isInited = false;
+  root.show();
+  callBack = std::move(done);
+  endsAt = static_cast<int>(Clock::realNow()) + std::clamp(seconds, 0, kLongest);
+  isInited = true;
+  frozen = false;
+  if (root.active()) onShown();
+}
+
+void TimeCountDownController::onShown() {
+  stopTasks();
+  if (isInited) start(tick());
+}
+
+Task TimeCountDownController::tick() {
+  while (getTimeLeft() > 0) {
+    if (!frozen) txtTime.setText(Ulti::convertCountDownTimeToText(getTimeLeft()));
+    co_await seconds(1);
+  }
+  isInited = false;
+  if (textComplete) txtTime.setText(*textComplete);
+  root.show(textComplete.has_value());
+  callBack();
+}
+
+}  // namespace veska

@@ -1,0 +1,33 @@
+// Counts seconds down on the label "time", by the real clock: hiding it does not stretch the wait.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace veska {
+
+class TimeCountDownController : public Component {
+ public:
+  explicit TimeCountDownController(Node root) : Component(root) {}
+
+  // Shows the root and replaces any running count.
+  void initTimeCountDown(int seconds, Callback<> done = {});
+  // Freezes the label; the time runs on and still ends when it would have.
+  void PauseCountDown() { frozen = true; }
+  int getTimeLeft() const { return endsAt - static_cast<int>(Clock::realNow()); }
+  bool isRunning() const { return isInited; }
+
+  // At zero the root hides, unless there is a text to show instead.
+  std::optional<QString> textComplete;
+
+ private:
+  void onShown() override;
+  Task tick();
+
+  Label txtTime = part("time");
+  Callback<> callBack;
+  int endsAt = 0;
+  bool isInited = false;
+  bool frozen = false;
+};
+
+}  // namespace veska

@@ -1,0 +1,212 @@
+#include <QCoreApplication>
+#include <QQuickWindow>
+
+#include "engine/Markup.h"
+#include "support/FakePlatform.h"
+#include "support/SceneTest.h"
+
+namespace veska {
+namespace {
+
+using testing::ElementsAre;
+
+// Opens a component's protected side to the tests and writes down what happens to it.
+class Probe : public Component {
+ public:
+  static constexpr auto kScene = "tests/engine/Sampler.qml";
+
+  Probe(Node root, QStringList& events) : Component(root), events(events) {}
+
+  using Component::after, Component::animate, Component::listen, Component::part, Component::start;
+
+  Task count(QString name, int steps) {
+    for (int step = 1; step <= steps; ++step) {
+      events << name + QString::number(step);
+      co_await seconds(1);
+    }
+  }
+  Task countThenFail() {
+    co_await count("inner", 1);
+    throw std::runtime_error("planned failure");
+  }
+
+ private:
+  void onShown() override { events << "shown"; }
+  void onHidden() override { events << "hidden"; }
+  void onStart() override { events << "start"; }
+
+  QStringList& events;
+};
+
+class Engine : public SceneTest {
+ protected:
+  Engine() {
+    frame();
+    opening = std::exchange(events, {});
+  }
+  ~Engine() override { stage().close(); }
+
+  FakePlatform fake;
+  QStringList events;
+  QStringList opening;
+  Probe& probe = spawn<Probe>(stage().sceneLayer(), events);
+};
+
+TEST_F(Engine, BindingNamesTheSceneAndThePart) {
+  using testing::HasSubstr, testing::ThrowsMessage;
+  EXPECT_THAT([&] { probe.part("buton"); },
+              ThrowsMessage<std::logic_error>(HasSubstr("Sampler.qml: no part is named \"buton\"")));
+  EXPECT_THAT([&] { Input(probe.part("button")); }, ThrowsMessage<std::logic_error>(HasSubstr("is no Input")));
+  EXPECT_FALSE(probe.root.find("close")) << "a popup's parts are its own";
+  EXPECT_TRUE(probe.root.find("popup/close"));
+}
+
+TEST_F(Engine, HidingEndsTasksAndDeliveriesButNotTweens) {
+  probe.listen<int>("tag", [this](int) { events << "message"; });
+  probe.start(probe.count("task", 5));
+  probe.animate(probe.part("card")).fadeTo(0, 2).then([this] { events << "tween"; });
+  advance(1);
+  stage().sceneLayer().hide();
+  deliver("tag", 1);
+  advance(3);
+  stage().sceneLayer().show();
+  deliver("tag", 1);
+  advance(3);
+
+  EXPECT_THAT(opening, ElementsAre("shown", "start"));
+  EXPECT_THAT(events, ElementsAre("task1", "task2", "hidden", "tween", "shown", "message"));
+}
+
+TEST_F(Engine, NothingReachesAScreenThatHasGone) {
+  const auto late = [this] { events << "late"; };
+  platform().http->send({.url = "http://web.test/reply"}, {&probe, [late](const HttpReply&) { late(); }});
+  const Picture picture = probe.part("picture");
+  picture.load("http://web.test/picture", {&probe, late});
+  probe.animate(picture).moveTo({0, 0}, 1).then(late);
+  probe.after(1, late);
+  probe.listen<int>("tag", [late](int) { late(); });
+  const Ref<Probe> weak = probe;
+
+  stage().changeScene("Empty", [](const Node&) {});
+  frame();
+  fake.http.reply("/reply", "{}");
+  fake.http.reply("/picture", pngFile());
+  deliver("tag", 1);
+  picture.setPosition({1, 1});
+  advance(2);
+
+  EXPECT_THAT(events, ElementsAre("hidden"));
+  EXPECT_FALSE(weak);
+}
+
+TEST_F(Engine, AFailureEndsOnlyItsOwnHandlerOrTask) {
+  expectFault("planned failure");
+  probe.listen<int>("tag", [](int) { throw std::runtime_error("planned failure"); });
+  attachTo<Probe>(probe.part("card"), opening).listen<int>("tag", [this](int) { events << "second"; });
+  const TaskHandle failing = probe.start(probe.countThenFail());
+  probe.start(probe.count("other", 2));
+  deliver("tag", 1);
+  deliverToFirst("tag", 1);
+  advance(1);
+
+  EXPECT_THAT(events, ElementsAre("inner1", "other1", "second", "other2"));
+  EXPECT_FALSE(failing.running());
+}
+
+TEST_F(Engine, AHandlerMayDestroyItsOwnScreen) {
+  Button(probe.part("button")).onClick([this] {
+    probe.root.destroy();
+    events << probe.part("label").name();
+  });
+  tap("button");
+  EXPECT_THAT(events, ElementsAre("hidden", "label"));
+}
+
+TEST_F(Engine, ATapOnACoveredButtonDoesNotReachIt) {
+  const Button button = probe.part("button");
+  button.onClick([this] { events << "click"; });
+  const Popup popup = probe.part("popup");
+  popup.hideOnClose();
+  popup.open();
+  tapAt(button.worldPosition());
+  EXPECT_TRUE(events.isEmpty());
+
+  tap("popup/close");
+  tap("button");
+  EXPECT_THAT(events, ElementsAre("click"));
+}
+
+TEST_F(Engine, WidgetsReportWhatThePlayerDoes) {
+  for (const QString name : {"tab0", "tab1"}) {
+    Toggle(probe.part(name)).onChange([=, this](bool on) { events << name + (on ? " on" : " off"); });
+  }
+  Dropdown(probe.part("choice")).onChange([this](int index) { events << "choice " + QString::number(index); });
+  const List list = probe.part("list");
+  for (int row = 0; row < 20; ++row) Button(list.addRow()).onClick([=, this] { events << QString::number(row); });
+
+  tap("tab1");
+  tap("tab1");
+  Toggle(probe.part("tab1")).setOn();
+  type("pin", "0a0123456");
+  tap("choice");
+  snapshot("engine/widgets");
+  tapText("Ba");
+  tap(list.rows().back());
+
+  EXPECT_THAT(events, ElementsAre("tab0 off", "tab1 on", "choice 2", "19"));
+  EXPECT_EQ(textOf("pin"), "001234");
+}
+
+TEST_F(Engine, PositionsAreCentresWithYUpInAnyWindow) {
+  stage().window().resize(1000, 450);
+  QCoreApplication::processEvents();
+  const Node card = probe.part("card");
+  card.setPosition({100, 100});
+  EXPECT_EQ(card.worldPosition(), Point(150, 350));
+
+  card.setParent(probe.root);
+  EXPECT_EQ(card.position(), Point(150, 350));
+  EXPECT_TRUE(card.contains({210, 440}));
+  EXPECT_FALSE(card.contains({220, 350}));
+  tap("button");
+}
+
+TEST_F(Engine, ATweenReplacesItsKindAndASecondSpinPlaysEveryTurn) {
+  const Node card = probe.part("card");
+  probe.animate(card).moveTo({500, 0}, 1).then([this] { events << "replaced"; });
+  probe.animate(card).moveTo({0, 50}, 1).delay(0.5).then([this] { events << "arrived"; });
+  card.setRotation(1170);
+  probe.animate(card).rotateTo(1170, 2).ease(Ease::Linear);
+  advance(1);
+  EXPECT_NEAR(card.rotation(), 630, 0.1);
+  advance(1);
+  EXPECT_THAT(events, ElementsAre("arrived"));
+  EXPECT_EQ(card.position(), Point(0, 50));
+}
+
+TEST_F(Engine, APictureKeepsItsSpriteUnlessItsLatestDownloadSucceeds) {
+  const Picture picture = probe.part("picture");
+  picture.load("http://web.test/old");
+  picture.load("http://web.test/broken", {&probe, [this] { events << "done"; }});
+  fake.http.reply("/old", pngFile());
+  fake.http.reply("/broken", "<html>", 404);
+  EXPECT_EQ(picture.sprite().name(), "🐯");
+  EXPECT_THAT(events, ElementsAre("done"));
+
+  picture.load("http://web.test/new");
+  fake.http.reply("/new", pngFile());
+  EXPECT_FALSE(picture.sprite().image().isNull());
+}
+
+TEST(Markup, ObeysColourTagsAndNothingElse) {
+  const std::pair<QString, QString> cases[] = {
+      {"<color=#00FF0280>a</color>\nb", "<font color=\"#8000ff02\">a</font><br>b"},
+      {"<color=yellow>a", "<font color=\"#ffffff00\">a"},
+      {"<img src=x></color><color=nope>", "&lt;img src=x&gt;&lt;/color&gt;&lt;color=nope&gt;"},
+      {escapeMarkup("<color=red>a"), "&lt;color=red&gt;a"},
+  };
+  for (const auto& [markup, styled] : cases) EXPECT_EQ(styledTextOf(markup), styled);
+}
+
+}  // namespace
+}  // namespace veska
