@@ -82,9 +82,8 @@ TEST_F(StandInGame, ReportsUnknownAndMistypedCommandsAndCanStallKnownOnes) {
   lan.send("nonsense");
   lan.send("3", ParamObject().Put("bm", 100'000));
   EXPECT_THAT(std::exchange(server.controls.errors, {}),
-              ElementsAre("Unknown command nonsense in room lobby 5", testing::Truly([](const QString& error) {
-                            return error.startsWith("Malformed");
-                          })));
+              ElementsAre("Unknown command nonsense in room lobby 5",
+                          testing::Truly([](const QString& error) { return error.startsWith("Malformed"); })));
 
   server.controls.stall("122");
   lan.send("122");

@@ -68,8 +68,8 @@ TEST_F(StandInWeb, SignsUpAndPaysTheBonusesOnceADay) {
   EXPECT_EQ(post("/users/login", "package_name=x")["code"], 401);
 
   Json first = post("/users/login", form);
-  const Money bonuses = first["bonus"]["daily_vip"]["chip"].get<Money>() +
-                        first["bonus"]["revenue_assets_daily"]["chip"].get<Money>();
+  const Money bonuses =
+      first["bonus"]["daily_vip"]["chip"].get<Money>() + first["bonus"]["revenue_assets_daily"]["chip"].get<Money>();
   EXPECT_EQ(first["username"], "lanánh");
   EXPECT_EQ(first["items"]["chip"], kStartingChips + bonuses);
   EXPECT_EQ(post("/users/login", form)["items"]["chip"], kStartingChips + bonuses);
@@ -96,8 +96,10 @@ TEST_F(StandInWeb, ServesEveryFileThatItsRepliesName) {
   post("/event/noticeimage");
   QStringList pictures = {'/' + reply->text(), "/files/thanbai/web/thanbai.png",
                           server.world.find(init["master"]["user_id"])->clanLogo};
-  for (const Json& name : init["assets"]["avatar"]) pictures << "/files/avatar/com.kavelum.Veska/" + name.get<QString>();
-  for (const Json& item : init["avoid_item"]) pictures << QString("/files//avoiditem/%1.png").arg(item["id"].get<int>());
+  for (const Json& name : init["assets"]["avatar"])
+    pictures << "/files/avatar/com.kavelum.Veska/" + name.get<QString>();
+  for (const Json& item : init["avoid_item"])
+    pictures << QString("/files//avoiditem/%1.png").arg(item["id"].get<int>());
   Json borders = post("/users/getavatarborder");
   for (const Json& border : borders["vip_avatar_border"])
     for (const char* folder : {"com.kavelum", "com.kavelum.r46"})
@@ -107,7 +109,8 @@ TEST_F(StandInWeb, ServesEveryFileThatItsRepliesName) {
   EXPECT_TRUE(get("/KavelumConfig.php").text().startsWith("HotLine\t"));
   const auto bundle = Bundle::open(get("//files/assetbundle/avoid_item/android/holdbundle").body);
   ASSERT_TRUE(bundle);
-  for (const Json& item : init["avoid_item"]) EXPECT_TRUE(bundle->entry(QString("%1_efect").arg(item["id"].get<int>())));
+  for (const Json& item : init["avoid_item"])
+    EXPECT_TRUE(bundle->entry(QString("%1_efect").arg(item["id"].get<int>())));
 }
 
 TEST_F(StandInWeb, ATestCanStallPatchAndReplaceAReply) {
@@ -120,7 +123,8 @@ TEST_F(StandInWeb, ATestCanStallPatchAndReplaceAReply) {
   controls.patch("/game/initv2", {{"sfs", {{"ip", "elsewhere"}}}});
   controls.release("/game/initv2");
   EXPECT_EQ(controls.traffic.stalledRequests, 0);
-  EXPECT_EQ(Json::parse(finish().body.toStdString())["sfs"], Json({{"ip", "elsewhere"}, {"port", server.sockets.port()}}));
+  EXPECT_EQ(Json::parse(finish().body.toStdString())["sfs"],
+            Json({{"ip", "elsewhere"}, {"port", server.sockets.port()}}));
 
   controls.replace("/game/initv2", "<html>", 502);
   post("/game/initv2");

@@ -131,7 +131,9 @@ void TLMNTable::tell(const Played& played) {
   broadcast("12", params);
 }
 
-void TLMNTable::tell(const Passed& passed) { broadcast("13", paramsOf(passed.next).Put("puid", sessionIdAt(passed.seat))); }
+void TLMNTable::tell(const Passed& passed) {
+  broadcast("13", paramsOf(passed.next).Put("puid", sessionIdAt(passed.seat)));
+}
 
 void TLMNTable::tell(const ChanceOpened& opened) { send(*playerAt(opened.seat), "119"); }
 

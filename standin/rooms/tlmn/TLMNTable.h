@@ -10,6 +10,7 @@ class TLMNTable : public CardTable {
  public:
   static constexpr int kRankedGameId = 5;
   static constexpr int kCountingGameId = 6;
+  static constexpr int kCountingBetsRequired = 30;  // being frozen alone costs 26
 
   TLMNTable(StandIn& server, TableSetup setup);
 
