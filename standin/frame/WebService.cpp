@@ -4,6 +4,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QPointer>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <ranges>
 
@@ -16,15 +17,38 @@ namespace veska::standin {
 namespace {
 
 const QString kApiRoot = "/api/v1";
+constexpr int kLongestRequestLine = 2048;
 
-// Clients put two slashes after the host, and Qt reads what follows them as a host name: put it back.
-QString fullPathOf(const QHttpServerRequest& request) {
-  const QUrl url = request.url();
-  const bool hostIsReal = url.host() == QUrl("//" + request.value("Host")).host();
-  QString path = hostIsReal ? url.path() : '/' + url.host() + url.path();
-  while (path.contains("//")) path.replace("//", "/");
-  return path;
-}
+// Clients put two slashes after the host. Qt takes the segment behind them for a host name and drops it, so the
+// socket looks at each request's first line before Qt's parser consumes it.
+class PeekingSocket : public QTcpSocket {
+ public:
+  explicit PeekingSocket(QObject* parent) : QTcpSocket(parent) {
+    connect(this, &QTcpSocket::readyRead, [this] {
+      if (!head.contains('\n')) head += peek(kLongestRequestLine);
+    });
+  }
+
+  // Of the request just parsed, with every run of slashes made one.
+  QString takePath() {
+    const QByteArray target = std::exchange(head, {}).split(' ').value(1);
+    QString path = QUrl::fromPercentEncoding(target.split('?').first());
+    while (path.contains("//")) path.replace("//", "/");
+    return path;
+  }
+
+ private:
+  QByteArray head;
+};
+
+class PeekingServer : public QTcpServer {
+  void incomingConnection(qintptr descriptor) override {
+    auto* socket = new PeekingSocket(this);
+    socket->setSocketDescriptor(descriptor);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    addPendingConnection(socket);
+  }
+};
 
 Form parseForm(QByteArray body) {
   Form form;
@@ -52,17 +76,25 @@ class WebService::Listener : public QAbstractHttpServer {
  public:
   explicit Listener(WebService& service) : service(service) {}
 
+  // The port that it listens on.
+  quint16 open(quint16 port) {
+    auto tcp = std::make_unique<PeekingServer>();
+    if (!tcp->listen(QHostAddress::LocalHost, port))
+      throw std::runtime_error("Cannot listen on web port " + std::to_string(port));
+    bind(tcp.release());
+    return serverPorts().first();
+  }
+
  private:
   bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     const auto send = [responder, socket = QPointer(socket)](const WebCall& call) {
       if (!socket || socket->state() != QAbstractSocket::ConnectedState) return;
       responder->write(call.body, call.contentType, static_cast<QHttpServerResponder::StatusCode>(call.status));
       socket->flush();
     };
-    service.receive(
-        {fullPathOf(request), parseForm(request.body()), request.value("apikey"), request.value("token"), send});
+    service.receive({static_cast<PeekingSocket*>(socket)->takePath(), parseForm(request.body()),
+                     request.value("apikey"), request.value("token"), send});
     return true;
   }
   void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
@@ -75,9 +107,7 @@ WebService::WebService(World& world, Controls& controls, quint16 wantedPort)
       world(world),
       controls(controls),
       listener(std::make_unique<Listener>(*this)),
-      port(listener->listen(QHostAddress::LocalHost, wantedPort)) {
-  if (port == 0) throw std::runtime_error("Cannot listen on web port " + std::to_string(wantedPort));
-}
+      port(listener->open(wantedPort)) {}
 
 WebService::~WebService() = default;
 
@@ -93,9 +123,7 @@ std::pair<QString, const WebService::Route*> WebService::findRoute(const QString
     const QString path = fullPath.sliced(kApiRoot.size());
     return {path, apiRoutes.contains(path) ? &apiRoutes.at(path) : nullptr};
   }
-  // The part that passed for a host name has lost its capitals.
-  for (const auto& [path, route] : pages)
-    if (path.compare(fullPath, Qt::CaseInsensitive) == 0) return {path, &route};
+  if (pages.contains(fullPath)) return {fullPath, &pages.at(fullPath)};
   for (const auto& [folder, route] : folders | std::views::reverse)
     if (fullPath.startsWith(folder)) return {fullPath, &route};
   return {fullPath, nullptr};

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -85,7 +86,7 @@ TEST_F(StandInWeb, BindsGuestsAndSignUpsToTheirDevice) {
 
   Json guest = post("/users/quicklogin", "device_id=phone");
   EXPECT_EQ(guest["items"]["chip"], kStartingChips);
-  EXPECT_THAT(server.world.find(guest["id"])->login, IsEmpty());
+  EXPECT_EQ(server.world.find(guest["id"])->login, "");
   EXPECT_EQ(post("/users/quicklogin", "device_id=phone")["id"], guest["id"]);
   EXPECT_NE(post("/users/quicklogin", "device_id=tablet")["id"], guest["id"]);
 }
@@ -131,6 +132,19 @@ TEST_F(StandInWeb, ATestCanStallPatchAndReplaceAReply) {
   EXPECT_EQ(std::pair(reply->status, reply->text()), std::pair(502, QString("<html>")));
   controls.restore("/game/initv2");
   EXPECT_EQ(post("/game/initv2")["sfs"]["ip"], "127.0.0.1");
+}
+
+TEST_F(StandInWeb, AStalledRequestMayOutliveItsClientOrTheServer) {
+  for (const QString path : {"/probe", "/outside"}) {
+    CurlHttp impatient;
+    server.controls.stall(path);
+    impatient.send({settings.webAddress + path}, {});
+    serveUntil([&] { return impatient.pump(), !server.controls.requests(path).empty(); });
+  }
+  EXPECT_TRUE(get("/KavelumConfig.php").ok());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  server.controls.release("/probe");
+  EXPECT_EQ(server.controls.traffic.stalledRequests, 1);
 }
 
 QByteArray contentOf(const QString& fileName) {
