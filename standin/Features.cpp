@@ -6,6 +6,7 @@
 #include "standin/login/SignIn.h"
 #include "standin/login/StartUp.h"
 #include "standin/rooms/common/Lobby.h"
+#include "standin/rooms/tlmn/TLMNTable.h"
 #include "standin/session/Session.h"
 
 namespace veska::standin {
@@ -17,7 +18,9 @@ void addFeatures(StandIn& server) {
   server.feature<Pictures>();
   server.feature<ItemBundle>();
   server.feature<Session>();
-  server.feature<Lobby>();
+  Lobby& lobby = server.feature<Lobby>();
+  lobby.addGame<TLMNTable>(TLMNTable::kRankedGameId);
+  lobby.addGame<TLMNTable>(TLMNTable::kCountingGameId, TLMNTable::kCountingBetsRequired);
 }
 
 }  // namespace veska::standin

@@ -36,7 +36,7 @@ std::vector<TLMNResultInfo> TLMNResultInfo::parseList(const QString& text) {
 }
 
 std::optional<int> TLMNImmediateWin::picture() const {
-  constexpr int kFirstCode = 7;
+  constexpr int kFirstCode = static_cast<int>(TLMNInstantWin::FOUR_TWOS);
   constexpr std::array kPictures{1, 0, 2, 1, 3, 4, 5, 6};
   if (code < kFirstCode || code >= kFirstCode + std::ssize(kPictures)) return std::nullopt;
   return kPictures[code - kFirstCode];

@@ -18,6 +18,18 @@ enum class TLMNSpecialCard {
   RED_TWO = 18,
 };
 
+// The hands that win on the deal. Those that hold the three of spades count only in a table's first game.
+enum class TLMNInstantWin {
+  FOUR_TWOS = 7,
+  THREE_PAIRS_WITH_THREE_OF_SPADES,
+  FOUR_PAIRS_WITH_THREE_OF_SPADES,
+  FOUR_THREES,
+  SIX_PAIRS,
+  FIVE_PAIR_SEQUENCE,
+  SAME_COLOR,
+  DRAGON_STRAIGHT,  // three to ace
+};
+
 // One player's entry of "grs".
 struct TLMNResultInfo {
   int sfsId = 0;
@@ -33,7 +45,7 @@ struct TLMNResultInfo {
 // One entry of "wp": a player who won on the deal.
 struct TLMNImmediateWin {
   int sfsId = 0;
-  int code = 0;
+  int code = 0;  // a TLMNInstantWin, if the server knows no others
 
   // The index into the room's `cardTypeSprites`; none for an unknown code.
   std::optional<int> picture() const;
