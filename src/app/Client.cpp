@@ -19,7 +19,6 @@ void registerFeatures() {
   registerScene<LoginController>(GameScene::LoginScene);
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
-
 }
 
 void startClient() {

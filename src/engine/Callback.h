@@ -20,6 +20,8 @@ class Owner {
   bool alive() const { return life != nullptr; }
 
  protected:
+  explicit Owner(const Lifetime& prepared) : life(prepared) {}
+
   // Ends the callbacks ahead of the destructor.
   void expire() { life.reset(); }
 

@@ -14,7 +14,7 @@ Task delayed(Seconds wait, std::function<void()> action) {
 
 void detail::adopt(std::unique_ptr<Component> component) { registry().adopt(std::move(component)); }
 
-Component::Component(const Node& root) : root(root.item(), lifetime()), order(registry().nextOrder()) {}
+Component::Component(const Node& root) : Owner(root.owner), root(root), order(registry().nextOrder()) {}
 
 Component::~Component() { QObject::disconnect(visibility); }
 

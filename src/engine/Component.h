@@ -22,7 +22,9 @@ void adopt(std::unique_ptr<Component> component);
 // Gives `root` a component, built as T(root, args...). The item owns it.
 template <class T, class... Args>
 T& attachTo(const Node& root, Args&&... args) {
-  auto owned = std::make_unique<T>(root, std::forward<Args>(args)...);
+  // The component takes over this life, so the handle its constructor is given already belongs to it.
+  const auto life = std::make_shared<char>();
+  auto owned = std::make_unique<T>(Node(root.item(), life), std::forward<Args>(args)...);
   T& component = *owned;
   detail::adopt(std::move(owned));
   return component;

@@ -94,6 +94,8 @@ class Node {
   Lifetime owner;
 
  private:
+  friend class Component;
+
   QPointer<QObject> target;
 };
 

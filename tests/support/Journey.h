@@ -52,14 +52,22 @@ class Journey : public SceneTest {
  private:
   class CountingTransport;
 
-  bool isQuiet() const;
+  struct Bytes {
+    qint64 sent = 0;
+    qint64 received = 0;
+    bool operator==(const Bytes&) const = default;
+  };
+
+  // Serves the sockets, without a frame, until nothing is in flight.
+  void settle();
+  bool isQuiet();
+  Bytes clientBytesAtServer() const;
 
   QTemporaryDir dataFolder;
   const std::shared_ptr<Secrets> secrets = std::make_shared<Secrets>();
   std::deque<Peer> peers;
   CountingTransport* connection = nullptr;
-  qint64 bytesSent = 0;
-  qint64 bytesReceived = 0;
+  Bytes clientBytes;
   bool launched = false;
 };
 

@@ -39,6 +39,8 @@ class Peer : public Owner {
   QStringList takeNames();
 
   void sync();
+  // Takes in what has arrived, without waiting.
+  void pump();
   protocol::Client& client() { return connection; }
 
   // As of the last call.
@@ -49,7 +51,6 @@ class Peer : public Owner {
   qint64 bytesReceived = 0;
 
  private:
-  void pump();
   int placeId() const;
 
   standin::StandIn& server;

@@ -52,12 +52,12 @@ Scene {
             x: 28; y: 118
             spacing: 12
 
-            Shortcut { objectName: "freeChips"; text: "Chip miễn phí"; icon: "Icon/coin" }
-            Shortcut { objectName: "specialWheel"; text: "Vòng quay VIP"; icon: "Game/wheel" }
-            Shortcut { objectName: "cardWheel"; text: "Quay thẻ"; icon: "🎡" }
-            Shortcut { objectName: "piggyBank"; text: "Đập heo"; icon: "🐷" }
-            Shortcut { objectName: "topUpRewards"; text: "Nạp tích lũy"; icon: "🧧" }
-            Shortcut { objectName: "eventRoom"; text: "Đua top"; icon: "🎯" }
+            Offer { objectName: "freeChips"; text: "Chip miễn phí"; icon: "Icon/coin" }
+            Offer { objectName: "specialWheel"; text: "Vòng quay VIP"; icon: "Game/wheel" }
+            Offer { objectName: "cardWheel"; text: "Quay thẻ"; icon: "🎡" }
+            Offer { objectName: "piggyBank"; text: "Đập heo"; icon: "🐷" }
+            Offer { objectName: "topUpRewards"; text: "Nạp tích lũy"; icon: "🧧" }
+            Offer { objectName: "eventRoom"; text: "Đua top"; icon: "🎯" }
         }
         Grid {
             objectName: "games"

@@ -42,7 +42,8 @@ class LobbyController : public MenuScreen {
 
   LobbyView& View = attachTo<LobbyView>(root, currentGid, method(&LobbyController::ItemRoomOnClick));
   PopupCreateRoom& popupCreateRoom = attach<PopupCreateRoom>("createRoom", method(&LobbyController::RqCreateRoom));
-  PopupJoinGameManager& popupJoinGame = attach<PopupJoinGameManager>("joinRoom", method(&LobbyController::RqJoinGameRoom));
+  PopupJoinGameManager& popupJoinGame =
+      attach<PopupJoinGameManager>("joinRoom", method(&LobbyController::RqJoinGameRoom));
   Input inputRoomId = part("roomNumber");
   Label txtLevel = part("header/level");
 };

@@ -19,7 +19,7 @@ class LobbyView : public Component {
  private:
   struct Page {
     List list;
-    std::vector<RoomInfo> rooms;
+    std::vector<RoomInfo> rooms = {};
   };
 
   void setLevel(int level);

@@ -6,7 +6,7 @@
 namespace veska {
 
 PopupCreateRoom::PopupCreateRoom(Node root, Callback<const QString&, Money> okOnClick) : Component(root) {
-  Popup(this->root).hideOnClose();
+  Popup(root).hideOnClose();
   sliderbet.setRange(0, kLastBetPosition);
   sliderbet.onChange([this](double) { ShowBetCurrent(); });
   onClick("less", [this] { sliderbet.setValue(sliderbet.value() - 1); });

@@ -10,7 +10,7 @@ class PopupJoinGameManager : public Component {
  public:
   // The popup stays open after OK, until the server has answered.
   PopupJoinGameManager(Node root, Callback<int, const QString&> okOnClick) : Component(root) {
-    Popup(this->root).hideOnClose();
+    Popup(root).hideOnClose();
     onClick("ok", [this, okOnClick] {
       ShowError({});
       okOnClick(roomID, inputPass.text());

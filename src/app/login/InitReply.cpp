@@ -111,9 +111,9 @@ void InitReply::storeCatalogues() const {
 void InitReply::storeStatuses() const {
   MyInfo& me = myInfo();
   const std::pair<const char*, int&> statuses[] = {
-      {"chat_status", me.CHAT_STATUS},       {"tlmn", me.CHANGE_TLMN},
+      {"chat_status", me.CHAT_STATUS},          {"tlmn", me.CHANGE_TLMN},
       {"post_new_status", me.POST_NEWS_STATUS}, {"clan_status", me.CLAN_STATUS},
-      {"is_clan_war", me.CLAN_WAR_STATUS},   {"shop_status", me.SHOP_PHONGTHUY_STATUS},
+      {"is_clan_war", me.CLAN_WAR_STATUS},      {"shop_status", me.SHOP_PHONGTHUY_STATUS},
       {"bundle_version", me.BUNDLE_VERSION},
   };
   for (const auto& [key, status] : statuses) status = json[key].toInt().value_or(status);

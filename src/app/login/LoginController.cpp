@@ -215,7 +215,8 @@ void LoginController::awaitServer() {
   LoadingManager::instance().setHandleTimeOut(
       {this, [this] { API::Instance().RequestNoticeSystemError(View.inputUsernameSignIn.text(), {}); }});
   platform().http->send({.url = settings().probePage}, {this, [](const HttpReply& reply) {
-                                                          if (reply.ok()) LoadingManager::instance().setTextLoginTimeOut();
+                                                          if (reply.ok())
+                                                            LoadingManager::instance().setTextLoginTimeOut();
                                                         }});
 }
 

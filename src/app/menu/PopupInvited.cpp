@@ -17,7 +17,7 @@ std::optional<InvitationRecord> InvitationRecord::parse(const QString& text) {
 }
 
 PopupInvited::PopupInvited(Node root) : Component(root) {
-  Popup(this->root).hideOnClose();
+  Popup(root).hideOnClose();
   onClick("decline", [this] { Hide(); });
   onClick("accept", [this] { okOnClick(shown); });
 }

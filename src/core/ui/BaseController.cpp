@@ -13,9 +13,10 @@ void OpenModuleTienIch(const Node& parent) {
 void OpenModuleInfoBangHoi(const Node& parent) {
   if (!myInfo().BangChatRoomName.isEmpty()) return openModule(Modules::BangHoi, parent);
   AlertController& alerts = AlertController::api();
-  alerts.showAlert("Bạn Chưa Tham Gia Vào Bang! Vui Lòng Tham Gia Vào Ít Nhất 1 Bang", {&alerts, [parent] {
-                     if (parent) openModule(Modules::ListBangHoi, parent);
-                   }});
+  alerts.showAlert("Bạn Chưa Tham Gia Vào Bang! Vui Lòng Tham Gia Vào Ít Nhất 1 Bang",
+                   {&alerts, [parent] {
+                      if (parent) openModule(Modules::ListBangHoi, parent);
+                    }});
 }
 
 }  // namespace veska::BaseController

@@ -8,7 +8,7 @@
 namespace veska {
 
 ChatButton::ChatButton(Node root) : Component(root) {
-  Button(this->root).onClick([this] { showChatComponent(); });
+  Button(root).onClick([this] { showChatComponent(); });
 }
 
 void ChatButton::ShowChatButton() {

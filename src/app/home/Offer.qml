@@ -3,7 +3,7 @@ import QtQuick
 import "qrc:/ui"
 
 Tap {
-    id: shortcut
+    id: offer
 
     property string text
     property string icon
@@ -11,6 +11,6 @@ Tap {
     width: caption.x + caption.width + 22
 
     Well { anchors { fill: parent; topMargin: 6; bottomMargin: 6 } radius: 34 }
-    Picture { x: 12; y: 14; width: 52; height: 52; source: shortcut.icon }
-    Label { id: caption; x: 70; height: parent.height; text: shortcut.text; size: Theme.small }
+    Picture { x: 12; y: 14; width: 52; height: 52; source: offer.icon }
+    Label { id: caption; x: 70; height: parent.height; text: offer.text; size: Theme.small }
 }

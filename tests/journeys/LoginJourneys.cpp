@@ -1,0 +1,106 @@
+#include "core/text/Utilities.h"
+#include "support/Journey.h"
+
+namespace veska {
+namespace {
+
+using standin::Json;
+using testing::ElementsAre, testing::SizeIs;
+
+class JourneyLogin : public Journey {};
+
+TEST_F(JourneyLogin, AGuestReachesHomeAndIsRememberedAfterARestart) {
+  launch();
+  snapshot("login/sign-in");
+  tap("guest");
+  waitForScene("HomeSceneV2");
+  snapshot("login/welcome");
+  dismissNotices();
+  snapshot("login/home");
+  const QString name = textOf("header/name");
+  ASSERT_TRUE(server.world.findByName(name));
+  EXPECT_EQ(textOf("header/chips"), "5M");
+  tap("expand");
+  snapshot("login/home-menu");
+
+  launch();
+  waitForScene("HomeSceneV2");
+  EXPECT_EQ(textOf("header/name"), name);
+  EXPECT_FALSE(sees("welcome"));
+}
+
+TEST_F(JourneyLogin, SignUpThenLogOutThenSignInAgain) {
+  launch();
+  tap("signUpTab");
+  const auto signUp = [this](const QString& name) {
+    type("signUp/name", name);
+    type("signUp/password", "bimat123");
+    type("signUp/confirmation", "bimat123");
+    tap("signUp/submit");
+  };
+  signUp(player.login);
+  waitForText("Tài khoản đã tồn tại");
+  snapshot("login/sign-up");
+  signUp("lananh99");
+  waitForText("Quà tặng VIP mỗi ngày");
+  snapshot("login/daily-gift");
+  tap("alert/message/ok");
+  EXPECT_TRUE(seesText("Doanh thu mỗi ngày"));
+  dismissNotices();
+
+  tap("openSettings");
+  snapshot("login/settings");
+  tap("logOut");
+  waitForScene("LoginScene");
+  advance(2);
+  EXPECT_EQ(textOf("signIn/name"), "lananh99") << "the form waits, filled in";
+
+  signIn("lananh99", "saimatkhau");
+  waitForText("Tên đăng nhập hoặc mật khẩu không đúng.");
+  signIn("lananh99", "bimat123");
+  waitForScene("HomeSceneV2");
+  EXPECT_FALSE(log().join('\n').contains("bimat123"));
+  EXPECT_FALSE(log().join('\n').contains(myInfo().TOKEN));
+}
+
+TEST_F(JourneyLogin, ForcedUpdateThenMaintenance) {
+  launch();
+  controls.patch("/game/initv2", Json::parse(R"({"update_game": {"android": {"all_version": {"comkavelumr46": 2},
+                                                             "comkavelumr46": "https://store.test/veska"}}})"));
+  signIn(player.login, kPassword);
+  waitForText("Phiên bản của bạn đã quá hạn.");
+  tap("alert/message/ok");
+  EXPECT_THAT(links->opened, ElementsAre("https://store.test/veska"));
+
+  controls.patch("/game/initv2", {{"off", 1}});
+  tap("signIn/submit");
+  waitForText("Máy chủ hiện đang bảo trì.");
+  snapshot("login/maintenance");
+  tap("alert/message/ok");
+  EXPECT_TRUE(stage().quitting());
+  EXPECT_THAT(controls.requests("/users/login"), SizeIs(0));
+}
+
+TEST_F(JourneyLogin, ASignInWithoutAReplyTimesOutAndIsReported) {
+  launch();
+  controls.stall("/users/login");
+  signIn(player.login, kPassword);
+  advance(29);
+  snapshot("login/waiting");
+  EXPECT_FALSE(sees("loading/error"));
+  advance(2);
+  EXPECT_TRUE(seesText("Không kết nối được với Sever."));
+  snapshot("login/timed-out");
+  EXPECT_THAT(controls.requests("/game/noticeSystemError"), SizeIs(1));
+  tapText("Đóng");
+
+  pressKey(Qt::Key_Escape);
+  tap("alerts/cancel");
+  EXPECT_FALSE(stage().quitting());
+  pressKey(Qt::Key_Escape);
+  tap("alerts/ok");
+  EXPECT_TRUE(stage().quitting());
+}
+
+}  // namespace
+}  // namespace veska

@@ -1,0 +1,157 @@
+#include "support/Journey.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include "app/Client.h"
+#include "core/net/GameTransportFactory.h"
+#include "core/net/SFS.h"
+#include "core/state/DataHelper.h"
+#include "engine/platform/CurlHttp.h"
+
+namespace veska {
+namespace {
+
+constexpr int kLongestSettleMilliseconds = 30'000;
+
+}  // namespace
+
+class Journey::CountingTransport : public protocol::Transport {
+ public:
+  explicit CountingTransport(Journey& journey) : journey(journey) { journey.connection = this; }
+  ~CountingTransport() override {
+    if (journey.connection == this) journey.connection = nullptr;
+  }
+
+  void connect(const QString& host, int port) override { tcp->connect(host, port); }
+  void close() override {
+    tcp->close();
+    state = State::Closed;
+  }
+  void send(const QByteArray& bytes) override {
+    journey.clientBytes.sent += bytes.size();
+    tcp->send(bytes);
+  }
+  Status poll() override {
+    const Status status = tcp->poll();
+    journey.clientBytes.received += status.received.size();
+    state = status.state;
+    return status;
+  }
+
+  State state = State::Connecting;
+
+ private:
+  Journey& journey;
+  const std::unique_ptr<Transport> tcp = protocol::makeTcpTransport();
+};
+
+Journey::Journey() { player.name = "Minh Anh"; }
+
+Journey::~Journey() {
+  EXPECT_THAT(controls.errors, testing::IsEmpty()) << "The stand-in was sent something that it does not know.";
+  finishRun();
+}
+
+void Journey::launch() {
+  if (std::exchange(launched, true)) {
+    finishRun();
+    beginRun();
+    settle();
+  }
+  settings() = Settings::parse(server.clientConfiguration());
+  if (!edition.isEmpty()) settings().applicationId = edition;
+  platform() = {.http = std::make_shared<CurlHttp>(),
+                .preferences = std::make_shared<Preferences>(dataFolder.filePath("preferences.json")),
+                .secrets = secrets,
+                .links = links,
+                .dataFolder = dataFolder.path()};
+  FakeAudio::install();
+  perRun<GameTransportFactory>().make = [this] { return std::make_unique<CountingTransport>(*this); };
+
+  startClient();
+  waitForScene("LoginScene");
+}
+
+void Journey::signIn(const QString& login, const QString& password) {
+  type("signIn/name", login);
+  type("signIn/password", password);
+  tap("signIn/submit");
+}
+
+void Journey::reachHome() {
+  launch();
+  constexpr int kPastEveryReminder = 3;
+  platform().preferences->setInteger("rating", kPastEveryReminder);
+  dataHelper().FIST_NEW = kPastEveryReminder;
+  if (stage().sceneName() == "LoginScene" && !sees("loading")) signIn(player.login, kPassword);
+  waitForScene("HomeSceneV2");
+  dismissNotices();
+}
+
+void Journey::dismissNotices() {
+  // Front to back.
+  const QStringList closers{"alerts/alert/close", "alerts/alert/ok",  "firstPurchase/close",
+                            "promotion/close",    "alert/message/ok", "welcome/ok"};
+  for (const QString& closer : closers) {
+    while (sees(closer)) tap(closer);
+  }
+}
+
+void Journey::tapInMenu(const QString& entry) {
+  tap("expand");
+  tap("menu/" + entry);
+}
+
+void Journey::sitDown(const QString& tile, const QString& scene) {
+  tap(tile);
+  waitForScene("WaitingRoom");
+  tap("quickJoin");
+  waitForScene(scene);
+}
+
+void Journey::frame() {
+  settle();
+  server.advance(kFrame);
+  SceneTest::frame();
+  settle();
+}
+
+void Journey::settle() {
+  const QDeadlineTimer deadline(kLongestSettleMilliseconds);
+  while (!isQuiet()) {
+    if (deadline.hasExpired()) throw std::runtime_error("The client and the stand-in never fell quiet.");
+    QCoreApplication::processEvents();
+    if (platform().http) platform().http->pump();
+    if (connection) SFS::Instance().ProcessEvents();
+    for (Peer& peer : peers) peer.pump();
+  }
+}
+
+bool Journey::isQuiet() {
+  using State = protocol::Transport::State;
+  const State state = connection ? connection->state : State::Closed;
+  const standin::Traffic& traffic = controls.traffic;
+  if (platform().http && platform().http->inFlight() > traffic.stalledRequests) return false;
+  if (state == State::Connecting) return false;
+
+  const int clientConnections = traffic.openConnections - static_cast<int>(peers.size());
+  if (state == State::Open) return clientConnections == 1 && clientBytes == clientBytesAtServer();
+  if (clientConnections > 0) return false;
+
+  // Whatever was on its way when the connection closed never arrives.
+  for (Peer& peer : peers) peer.sync();
+  clientBytes = clientBytesAtServer();
+  return true;
+}
+
+Journey::Bytes Journey::clientBytesAtServer() const {
+  Bytes bytes{.sent = controls.traffic.gameBytesReceived, .received = controls.traffic.gameBytesSent};
+  for (const Peer& peer : peers) {
+    bytes.sent -= peer.bytesSent;
+    bytes.received -= peer.bytesReceived;
+  }
+  return bytes;
+}
+
+}  // namespace veska
