@@ -6,8 +6,8 @@
 #include "app/login/SplashController.h"
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
-#include "shop/MoneyServices.h"
 #include "rooms/tlmn/TLMNRoomController.h"
+#include "shop/MoneyServices.h"
 
 namespace veska {
 

@@ -14,6 +14,6 @@ List {
 
         width: buttons.rowWidth; height: 86
 
-        Button { id: button; width: parent.width; size: Theme.normal; onClicked: parent.clicked() }
+        Button { id: button; objectName: "amountButton"; width: parent.width; size: Theme.normal; onClicked: parent.clicked() }
     }
 }
