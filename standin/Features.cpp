@@ -8,6 +8,7 @@
 #include "standin/rooms/common/Lobby.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
 #include "standin/session/Session.h"
+#include "standin/shop/TopUpShop.h"
 
 namespace veska::standin {
 
@@ -18,6 +19,7 @@ void addFeatures(StandIn& server) {
   server.feature<Pictures>();
   server.feature<ItemBundle>();
   server.feature<Session>();
+  server.feature<TopUpShop>();
   Lobby& lobby = server.feature<Lobby>();
   lobby.addGame<TLMNTable>(TLMNTable::kRankedGameId);
   lobby.addGame<TLMNTable>(TLMNTable::kCountingGameId, TLMNTable::kCountingBetsRequired);
