@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 
 #include "shop/purchase/ProductIds.h"
+#include "standin/login/SignIn.h"
 
 namespace veska::standin {
 namespace {
@@ -35,6 +36,10 @@ Payments::Payments(StandIn& server) : Feature(server) {
   web.api("/game/inappId", {this, [this](WebCall& call) { call.reply({{"products", generalIds}}); }});
   web.api("/users/checkpayment/", {this, [](WebCall& call) { call.reply({{"payment_status", 1}}); }});
   web.api("/users/paymenthistory", {this, &Payments::tellHistory});
+  const auto tellWhetherPaid = [](Account& account, Json& reply) {
+    reply["first_payment"] = totalPaid(account) > 0 ? 1 : 0;
+  };
+  server.feature<SignIn>().onSignIn({this, tellWhetherPaid});
 }
 
 QString Payments::sellInStore(const QString& path, const QString& generalId, Money price, Grant grant) {

@@ -35,7 +35,8 @@ Json smsSection() {
   for (const char* carrier : kCarriers) {
     for (const Json& package : packages("sms")) {
       Json entry = amounts(package, {"chip", "gold"});
-      entry["sms"] = QString("VESKA %1 NAP%2").arg(QString(carrier).toUpper()).arg(package.at("price").get<int>() / 1000);
+      entry["sms"] =
+          QString("VESKA %1 NAP%2").arg(QString(carrier).toUpper()).arg(package.at("price").get<int>() / 1000);
       section[carrier][package.at("price").dump()] = entry;
     }
   }
@@ -53,7 +54,13 @@ struct TopUpShop::Goods {
 };
 
 TopUpShop::TopUpShop(StandIn& server) : Feature(server) {
-  sell({"/game/paymentrate", "/payment/cardcharging2", "/payment/inapp", "com.k8w.dorvane.", {"chip", "gold"}, grantChips, true});
+  sell({"/game/paymentrate",
+        "/payment/cardcharging2",
+        "/payment/inapp",
+        "com.k8w.dorvane.",
+        {"chip", "gold"},
+        grantChips,
+        true});
   sell({"/game/paymentgemrate", "/payment/gemCard", "/payment/geminapp", "gem.", {"gem"}, grantGems, false});
 }
 

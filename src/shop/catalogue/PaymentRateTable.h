@@ -6,6 +6,7 @@
 
 #include "core/web/API.h"
 #include "engine/OrderedMap.h"
+#include "engine/PerRun.h"
 #include "engine/Text.h"
 
 namespace veska {

@@ -9,19 +9,6 @@ Item {
     property bool gems: false
     readonly property bool ownsParts: true
 
-    component Packages: List {
-        id: list
-
-        property bool gems: false
-        property string priceUnit: "Đ"
-
-        anchors.fill: parent
-        columns: 3
-        spacing: 12
-        emptyText: "Chưa có bảng giá. Vui lòng mở lại sau."
-        row: PackageTile { width: list.rowWidth; gems: list.gems; priceUnit: list.priceUnit }
-    }
-
     anchors.fill: parent
 
     Row {
@@ -40,13 +27,13 @@ Item {
             objectName: "storePanel"
             anchors.fill: parent
 
-            Packages { objectName: "products"; gems: half.gems; priceUnit: "" }
+            PackageList { objectName: "products"; gems: half.gems; priceUnit: "" }
         }
         Item {
             objectName: "cardPanel"
             anchors.fill: parent
 
-            Packages { objectName: "cardValues"; gems: half.gems; anchors.rightMargin: half.gems ? 0 : 570 }
+            PackageList { objectName: "cardValues"; gems: half.gems; anchors.rightMargin: half.gems ? 0 : 570 }
             Well {
                 visible: !half.gems
                 x: parent.width - width
@@ -84,7 +71,7 @@ Item {
                 emptyText: ""
                 row: Tab { width: carriers.rowWidth }
             }
-            Packages {
+            PackageList {
                 objectName: "smsPackages"
                 anchors.leftMargin: half.gems ? 0 : 276
                 emptyText: half.gems ? "Tin nhắn SMS chỉ nạp được chip." : "Chưa có gói tin nhắn nào."

@@ -21,7 +21,8 @@ PopupCardControll::PopupCardControll(Node root) : Component(root) {
 }
 
 void PopupCardControll::Init(const QString& price, CardRequest request, PurchaseOutcome outcome) {
-  outcome.answered = {this, [this, answered = outcome.answered](const QString& text) { answered(text), ClosePopupCard(); }};
+  outcome.answered = {this,
+                      [this, answered = outcome.answered](const QString& text) { answered(text), ClosePopupCard(); }};
   askForCard(price, {this, [=, this](const PhoneCard& card) { charge(card, request, outcome); }});
 }
 
@@ -60,7 +61,9 @@ void PopupCardControll::charge(const PhoneCard& card, const CardRequest& request
 }
 
 void PopupCardControll::buyHammers(const PhoneCard& card) {
-  const auto request = [type = HammerType](API& api, auto... fields) { api.RequestBuyPigHammerByCard(type, fields...); };
+  const auto request = [type = HammerType](API& api, auto... fields) {
+    api.RequestBuyPigHammerByCard(type, fields...);
+  };
   charge(card, request, {.answered = {this, &PopupCardControll::showHammerReply}});
 }
 

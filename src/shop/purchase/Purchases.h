@@ -11,6 +11,7 @@
 
 #include "core/web/API.h"
 #include "core/web/WebReply.h"
+#include "engine/PerRun.h"
 
 namespace veska {
 
@@ -35,9 +36,9 @@ struct PurchaseOutcome {
   // Writes the goods of a successful reply into per-run state. A plain function, so that it can hold no screen.
   void (*credit)(const WebReply&) = nullptr;
   // Then the screen gets the reply's text, good or bad. When it has gone, the shared alert tells the player.
-  onCallBackString answered;
+  onCallBackString answered = {};
   // The store has nothing to sell. Without this, the shared alert says that the purchase failed.
-  Callback<> failed;
+  Callback<> failed = {};
 };
 
 class Purchases : public Owner {
