@@ -1,5 +1,4 @@
 #include "core/text/Utilities.h"
-#include "core/ui/HostScreen.h"
 #include "core/ui/Scenes.h"
 #include "support/Journey.h"
 
@@ -43,7 +42,10 @@ TEST_F(JourneyShopTopUp, ACardPaysOnceAndShowsInTheHistory) {
   player.setVipLevel(2);
   reachHome();
   const Money before = player.chip;
+  myInfo().PROMOTION_IN_APP = JSONNode::Parse(R"({"value": 2})");
+  platform().preferences->setInteger("isShowed", 1);
   openShop();
+  EXPECT_EQ(textOf("multiplier"), "X2");
   snapshot("shop/store");
   tap("byCard");
   snapshot("shop/cards");
@@ -67,10 +69,8 @@ TEST_F(JourneyShopTopUp, ACardPaysOnceAndShowsInTheHistory) {
   EXPECT_THAT(textsOf("cards/price"), ElementsAre("10000", "20000"));
   snapshot("shop/card-history");
   tap("paymentHistory/close");
-  const QString header = HostScreen::current()->chipLabel().text();
   tap("shopPopup/close");
-  EXPECT_EQ(header, Utilities::GetStringMoneyByLong(player.chip));
-  EXPECT_TRUE(sees("header/chips"));
+  EXPECT_EQ(textOf("header/chips"), Utilities::GetStringMoneyByLong(player.chip));
   EXPECT_FALSE(log().join('\n').contains("0012345678"));
 }
 
@@ -83,11 +83,12 @@ TEST_F(JourneyShopTopUp, ARefusedStoreReportIsSentAgainFromTheHistoryInALaterSce
     buyInStore(price);
   }
   EXPECT_EQ(myInfo().CHIP(), before);
-  ChangeScene(GameScene::HomeSceneV2);
+  tap("shopPopup/close");
+  tap("tlmn");
+  waitForScene(sceneName(GameScene::WaitingRoom));
   advance(1);
-  dismissNotices();
 
-  openShop();
+  openShop("header/buyChips");
   tap("history");
   snapshot("shop/pending");
   for (const char* answer : {"Nạp thành công", "đã được ghi nhận"}) {
@@ -124,7 +125,7 @@ TEST_F(JourneyShopTopUp, GemsByStoreAndCardAndChipsBySms) {
   tapText("Mobifone");
   snapshot("shop/sms");
   tapText("20.000");
-  EXPECT_EQ(textOf("confirm/text"), "VESKA MOBIFONE NAP20\ngửi 9999");
+  EXPECT_EQ(textOf("confirm/text"), "VESKA MOBIFONE NAP20<br>gửi 9999");
   tap("confirm/yes");
   EXPECT_THAT(links->opened, ElementsAre("sms:9999?&body=VESKA%20MOBIFONE%20NAP20"));
 }

@@ -22,7 +22,7 @@ Tap {
             GradientStop { position: 1; color: tile.gems ? "#151c48" : "#2e1446" }
         }
     }
-    Picture { objectName: "picture"; x: tile.wide ? 10 : (tile.width - width) / 2; y: tile.wide ? 10 : 14; width: tile.wide ? 180 : 116; height: width }
+    Picture { objectName: "picture"; x: tile.wide || badge.visible ? 10 : (tile.width - width) / 2; y: tile.wide ? 10 : 14; width: tile.wide ? 180 : 116; height: width }
     Column {
         x: tile.wide ? 190 : 8
         y: tile.wide ? 104 - height / 2 : 162 - height / 2
@@ -56,5 +56,5 @@ Tap {
             Label { visible: text !== ""; text: tile.priceUnit; size: 30; bold: true }
         }
     }
-    Badge { objectName: "vipBadge"; labelName: "bonus"; visible: false; anchors { right: parent.right; top: parent.top; margins: 8 } }
+    Badge { id: badge; objectName: "vipBadge"; labelName: "bonus"; visible: false; anchors { right: parent.right; top: parent.top; margins: 8 } }
 }

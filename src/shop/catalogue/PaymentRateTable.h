@@ -51,6 +51,7 @@ struct PriceLists {
   PriceList chips{Currency::Chips};
   PriceList gems{Currency::Gems};
   PriceList eventChips{Currency::Chips};
+  QString CurrentProvider;  // the carrier last chosen for an SMS
 };
 
 inline PriceLists& priceLists() { return perRun<PriceLists>(); }

@@ -8,7 +8,7 @@ ShopFrame {
     component CurrencyTab: Tab {
         property alias icon: picture.source
 
-        width: 246
+        width: 264
 
         Picture { id: picture; x: 12; y: 23; width: 34; height: 34 }
     }

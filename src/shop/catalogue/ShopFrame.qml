@@ -16,7 +16,7 @@ Item {
     Popup {
         id: panel
         objectName: "panel"
-        dialogWidth: 1420
+        dialogWidth: 1400
         dialogHeight: 810
 
         Item { id: body; anchors.fill: parent }

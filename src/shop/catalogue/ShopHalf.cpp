@@ -107,14 +107,15 @@ void ShopHalf::InitInApp(const std::vector<Package>& packages, bool withBonus) {
 // The packages shown are the first carrier's; the carrier chosen decides only the message.
 void ShopHalf::InitSms(const PaymentRateTable& table) {
   const List carriers = part("smsCarriers");
+  const QString chosenBefore = priceLists().CurrentProvider;
   for (const auto& [carrier, packages] : table.sms) {
     if (!checkShowItemCard(carrier)) continue;
     const Toggle row = carriers.addRow();
     row.set("text", carrierLabel(carrier));
-    row.onSelect([this, carrier] { CurrentProvider = carrier; });
-    if (CurrentProvider.isEmpty()) row.setOn();
+    row.onSelect([carrier] { priceLists().CurrentProvider = carrier; });
+    if (carriers.rows().size() == 1 || carrier == chosenBefore) row.setOn();
   }
-  if (CurrentProvider.isEmpty()) return;
+  if (carriers.rows().empty()) return;
   for (const Package& package : table.sms.begin()->second) {
     Button(addPackage(part("smsPackages"), package, faceValueOf(package), false)).onClick([this, table, package] {
       ItemSmsOnClick(table, package.price);
@@ -123,7 +124,7 @@ void ShopHalf::InitSms(const PaymentRateTable& table) {
 }
 
 void ShopHalf::ItemSmsOnClick(const PaymentRateTable& table, const QString& price) {
-  const std::vector<Package> packages = table.sms.value(CurrentProvider);
+  const std::vector<Package> packages = table.sms.value(priceLists().CurrentProvider);
   const auto package = std::ranges::find(packages, price, &Package::price);
   choices.sms(package == packages.end() ? QString() : package->message, table.HeadLine);
 }

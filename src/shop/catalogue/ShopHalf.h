@@ -44,7 +44,6 @@ class ShopHalf : public Component {
   Toggle toggleSMS = part("bySms");
   CardForm form = part("form");
   bool built = false;
-  QString CurrentProvider;  // of an SMS
 };
 
 }  // namespace veska

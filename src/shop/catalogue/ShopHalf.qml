@@ -13,7 +13,7 @@ Item {
 
     Row {
         objectName: "ways"
-        x: 520
+        x: 556
         spacing: 4
 
         Check { objectName: "byStore"; exclusive: true; text: "Cửa hàng"; checked: true }
