@@ -6,6 +6,7 @@
 #include "app/login/SplashController.h"
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
+#include "rooms/tlmn/TLMNRoomController.h"
 #include "shop/Shop.h"
 
 namespace veska {
@@ -21,6 +22,7 @@ void registerFeatures() {
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
   registerShop();
+  registerTienLen();
 }
 
 void startClient() {
