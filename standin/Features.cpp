@@ -13,6 +13,7 @@
 #include "standin/rooms/common/Lobby.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
 #include "standin/session/Session.h"
+#include "standin/shop/TopUpShop.h"
 
 namespace veska::standin {
 
@@ -28,6 +29,7 @@ void addFeatures(StandIn& server) {
   server.feature<MoneyExchange>();
   server.feature<SafeBox>();
   server.feature<Session>();
+  server.feature<TopUpShop>();
   Lobby& lobby = server.feature<Lobby>();
   lobby.addGame<TLMNTable>(TLMNTable::kRankedGameId);
   lobby.addGame<TLMNTable>(TLMNTable::kCountingGameId, TLMNTable::kCountingBetsRequired);
