@@ -8,6 +8,10 @@
 #include "standin/rooms/common/Lobby.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
 #include "standin/session/Session.h"
+#include "standin/social/Friends.h"
+#include "standin/social/Levels.h"
+#include "standin/social/Posts.h"
+#include "standin/social/WorldChat.h"
 
 namespace veska::standin {
 
@@ -18,6 +22,10 @@ void addFeatures(StandIn& server) {
   server.feature<Pictures>();
   server.feature<ItemBundle>();
   server.feature<Session>();
+  server.feature<WorldChat>();
+  server.feature<Friends>();
+  server.feature<Posts>();
+  server.feature<Levels>();
   Lobby& lobby = server.feature<Lobby>();
   lobby.addGame<TLMNTable>(TLMNTable::kRankedGameId);
   lobby.addGame<TLMNTable>(TLMNTable::kCountingGameId, TLMNTable::kCountingBetsRequired);

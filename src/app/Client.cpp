@@ -6,6 +6,7 @@
 #include "app/login/SplashController.h"
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
+#include "social/Chat.h"
 
 namespace veska {
 
@@ -19,6 +20,7 @@ void registerFeatures() {
   registerScene<LoginController>(GameScene::LoginScene);
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
+  registerChat();
 }
 
 void startClient() {
