@@ -7,6 +7,7 @@
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
 #include "social/Chat.h"
+#include "rooms/tlmn/TLMNRoomController.h"
 
 namespace veska {
 
@@ -21,6 +22,7 @@ void registerFeatures() {
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
   registerChat();
+  registerTienLen();
 }
 
 void startClient() {
