@@ -5,6 +5,11 @@
 #include "standin/login/Belongings.h"
 #include "standin/login/SignIn.h"
 #include "standin/login/StartUp.h"
+#include "standin/money/ChipRewards.h"
+#include "standin/money/GoodsShop.h"
+#include "standin/money/Loans.h"
+#include "standin/money/MoneyExchange.h"
+#include "standin/money/SafeBox.h"
 #include "standin/rooms/common/Lobby.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
 #include "standin/session/Session.h"
@@ -21,6 +26,11 @@ void addFeatures(StandIn& server) {
   server.feature<Belongings>();
   server.feature<Pictures>();
   server.feature<ItemBundle>();
+  server.feature<ChipRewards>();
+  server.feature<GoodsShop>();
+  server.feature<Loans>();
+  server.feature<MoneyExchange>();
+  server.feature<SafeBox>();
   server.feature<Session>();
   server.feature<WorldChat>();
   server.feature<Friends>();

@@ -8,6 +8,7 @@
 #include "core/ui/Scenes.h"
 #include "social/Chat.h"
 #include "rooms/tlmn/TLMNRoomController.h"
+#include "shop/MoneyServices.h"
 
 namespace veska {
 
@@ -22,6 +23,7 @@ void registerFeatures() {
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
   registerChat();
+  registerMoneyServices();
   registerTienLen();
 }
 
