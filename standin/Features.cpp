@@ -15,6 +15,7 @@
 #include "standin/session/Session.h"
 #include "standin/social/Friends.h"
 #include "standin/social/Levels.h"
+#include "standin/social/PlayerInfo.h"
 #include "standin/social/Posts.h"
 #include "standin/social/WorldChat.h"
 
@@ -34,6 +35,7 @@ void addFeatures(StandIn& server) {
   server.feature<Session>();
   server.feature<WorldChat>();
   server.feature<Friends>();
+  server.feature<PlayerInfo>();
   server.feature<Posts>();
   server.feature<Levels>();
   Lobby& lobby = server.feature<Lobby>();

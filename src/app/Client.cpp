@@ -6,9 +6,9 @@
 #include "app/login/SplashController.h"
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
-#include "social/Chat.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "shop/MoneyServices.h"
+#include "social/Chat.h"
 
 namespace veska {
 

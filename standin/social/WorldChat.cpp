@@ -69,11 +69,11 @@ void WorldChat::announce(const QString& text) {
 Player& WorldChat::anyBot() { return *zone.find(*whim.pick(world.bots())); }
 
 void WorldChat::keepTalking() {
-  server.after(whim.between(kShortestPause, kLongestPause), {this, [this] {
-                                                               if (room.hasHumans())
-                                                                 say(anyBot(), whim.pick(texts("talk")));
-                                                               keepTalking();
-                                                             }});
+  const auto talk = [this] {
+    if (room.hasHumans()) say(anyBot(), whim.pick(texts("talk")));
+    keepTalking();
+  };
+  server.after(whim.between(kShortestPause, kLongestPause), {this, talk});
 }
 
 void WorldChat::keepAnnouncing() {

@@ -43,7 +43,7 @@ TEST_F(JourneySocialChat, ReadTheBacklogAndTalkToTheWorld) {
   waitForText("Chào cả nhà");
   say("Chào mọi người, mình mới tham gia. Tối nay có ai lập bàn Tiến lên thì cho mình một chỗ với nhé!");
   const Node echo = look("worldLines/words");
-  EXPECT_TRUE(Label(echo).text().startsWith("nguoichoi[VIP6] : "));
+  EXPECT_TRUE(Label(echo).text().startsWith(player.name + "[VIP6] : "));
   lan.sync();
   EXPECT_EQ(lan.heard.back().params.GetString("userId"), player.id);
   sayInWorld(lan, "Chào mừng bạn!");
@@ -51,6 +51,10 @@ TEST_F(JourneySocialChat, ReadTheBacklogAndTalkToTheWorld) {
 
   tap("utilitiesTab");
   snapshot("social/chat-utilities");
+  tap("openSafeBox");
+  waitFor("safeBoxPopup");
+  snapshot("social/chat-safe-box");
+  tap("safeBoxPopup/close");
   tap("chat/close");
   EXPECT_TRUE(sees("worldChat/marker"));
 }
@@ -79,7 +83,8 @@ TEST_F(JourneySocialChat, AcceptAFriendTalkAndPartWays) {
   lan.client().sendPrivateMessage("Có chứ, 8 giờ nhé!", signature(lan, 0).Put("idReceive", me), me);
   lan.sync();
   waitForText("Lan Anh : Có chứ, 8 giờ nhé!");
-  server.sockets.cut(lan.account);
+  lan.client().logout();
+  lan.sync();
   waitForText("Ngoại tuyến");
   snapshot("social/chat-friends");
 
@@ -92,6 +97,47 @@ TEST_F(JourneySocialChat, AcceptAFriendTalkAndPartWays) {
   tap("friend/name");
   say("Chào bạn");
   EXPECT_TRUE(eventually([this] { return lookAll("conversation/words").size() == 2; })) << "a bot answers";
+}
+
+TEST_F(JourneySocialChat, TapANameToMakeAFriendAndGiveChips) {
+  reachHome();
+  Peer& lan = addTalker("Lan Anh");
+  tap("worldChat");
+  waitForText("Chào cả nhà");
+  sayInWorld(lan, "Ai kết bạn với mình không?");
+  tap("worldLines/words");
+  waitFor("playerInfo");
+  advance(0.5);
+  snapshot("social/chat-player");
+  tap("addFriend");
+  frame();
+  EXPECT_EQ(lan.take("add_friend_request").GetString("uid"), player.id);
+
+  const Money chips = player.chip;
+  tap("playerInfo/giveChips");
+  waitFor("chipGift");
+  advance(0.5);
+  tap("add500000");
+  snapshot("social/chat-gift");
+  tap("chipGift/confirm");
+  waitForText("Tặng Chip Thành Công");
+  EXPECT_EQ(player.chip, chips - 1'500'000);
+  EXPECT_EQ(myInfo().CHIP(), player.chip);
+}
+
+TEST_F(JourneySocialChat, TheBannerAndTheChatLeaveATablePlayable) {
+  reachHome();
+  sitDown("tlmn", "TLMNScene");
+  server.feature<standin::WorldChat>().announce("Chúc mừng Lan Anh vừa nổ hũ 25.000.000 chip!");
+  advance(7);
+  player.experience += 10;
+  waitFor("levelUp/experience");
+  advance(1.2);
+  snapshot("social/notices-at-table");
+  tap("worldChat");
+  say("Đang ở bàn Tiến lên đây");
+  tap("chat/close");
+  EXPECT_EQ(stage().sceneName(), "TLMNScene");
 }
 
 TEST_F(JourneySocialChat, PayForAPostThenSeeABannerAndALevelUp) {

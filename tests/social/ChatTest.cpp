@@ -108,6 +108,30 @@ TEST_F(ChatScreen, LinesArriveWhileClosedAndOnlyTheWorldBacklogEscapesTheBound) 
   EXPECT_THAT(server.requestsOf("getBackUpChat"), SizeIs(1));
 }
 
+TEST_F(ChatScreen, OnlyTheLatestNameTapOpensAPlayer) {
+  openChat();
+  for (const char* name : {"Me", "Lan", "Huy"}) {
+    hear(name, "hi");
+    tap("words");
+  }
+  EXPECT_EQ(http.count("/userinfo/getinfo"), 2);
+  http.reply("/userinfo/getinfo", R"({"vip": 9})");
+  EXPECT_FALSE(sees("playerInfo"));
+  http.reply("/userinfo/getinfo", R"({"vip": "2"})");
+  EXPECT_EQ(textOf("playerInfo/name") + textOf("playerInfo/vip"), "HuyVip 2");
+
+  advance(0.5);
+  tap("playerInfo/close");
+  advance(0.5);
+  tap("words");
+  http.fail("/userinfo/getinfo");
+  EXPECT_FALSE(sees("playerInfo"));
+  stage().changeScene(sceneName(GameScene::TLMNScene), [](const Node&) {});
+  frame();
+  tap("words");
+  EXPECT_EQ(http.count("/userinfo/getinfo"), 3);
+}
+
 TEST_F(ChatScreen, NobodyCanWriteAsAFriend) {
   openFriends();
   const int me = myInfo().SFS_ID;
@@ -234,13 +258,12 @@ TEST(ChipGift, TheFirstBrokenLimitIsNamed) {
 TEST_F(ChatScreen, AGiftNeedsItsLimitsAndTakesOnlyItsOwnReply) {
   dataHelper().DicVipData[0].HanMucTangChip = "2000000";
   auto& gift = spawn<TangChipTrongChat>(stage().persistentLayer());
-  gift.setReceiver("Lan");
-  gift.TangChipClick();
+  gift.TangChipClick("Lan");
   http.fail("/transfer/init");
   EXPECT_FALSE(sees("chipGift"));
   tap("alerts/alert/ok");
 
-  gift.TangChipClick();
+  gift.TangChipClick("Lan");
   http.reply("/transfer/init", R"({"min_chip": "1000000", "transfer_fee": 5, "min_transfer": 1})");
   push(GamePacket("transferitem").Put("status", 1).Put("chip", Money{1}));
   EXPECT_EQ(myInfo().CHIP(), kChips);

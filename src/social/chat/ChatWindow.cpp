@@ -51,6 +51,7 @@ void ChatWindow::Show() {
 }
 
 void ChatWindow::Hide() {
+  ++nameTaps;
   root.hide();
   closeUtilities();
 }
@@ -117,8 +118,15 @@ void ChatWindow::ShowInfo(const Messager& line) {
 void ChatWindow::openPlayer(const Messager& line, const QString& replyText) {
   const WebReply info(replyText);
   if (!info.has("vip")) return;
-  gift->setReceiver(line.Name);
-  gift->TangChipClick();
+  const QString partner = info["partner"].isNull() ? QString() : info["partner"].text();
+  const OtherPlayer player{.userId = line.UserId,
+                           .name = line.Name,
+                           .vip = info["vip"].asInt(),
+                           .clanId = info["user_clan"].id(),
+                           .gender = info["gender"].asInt(),
+                           .partnerName = partner,
+                           .partnerId = partner.isEmpty() ? QString() : info["partner_id"].id()};
+  playerInfo->InitInChat(player, {this, [this, name = line.Name] { gift->TangChipClick(name); }});
 }
 
 }  // namespace veska

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "rooms/common/PopupInfoEnemy.h"
 #include "social/chat/ChatState.h"
 #include "social/chat/TangChipTrongChat.h"
 
@@ -33,9 +34,10 @@ class ChatWindow : public Component {
   Node modules = part("modules");
   Node chatInputGroup = part("chat/compose");
   Input textSend = part("chat/message");
+  Lazy<PopupInfoEnemy> playerInfo{root};
 
   ChatTab curTabActive = ChatTab::World;
-  int nameTaps = 0;
+  int nameTaps = 0;  // only the latest one may open the popup
 };
 
 }  // namespace veska

@@ -1,6 +1,7 @@
 #include "social/chat/Messager.h"
 
 #include "core/state/DataHelper.h"
+#include "core/text/Ulti.h"
 
 namespace veska {
 namespace {
@@ -8,17 +9,9 @@ namespace {
 constexpr QColor kYellow(255, 235, 4);
 constexpr QColor kModeratorGreen(0, 255, 0);
 
-// From "red,green,blue".
-std::optional<QColor> parseColour(const QString& text) {
-  const std::vector<int> parts = parseInts(text, ',');
-  const auto isComponent = [](int part) { return part >= 0 && part <= 255; };
-  if (parts.size() != 3 || !std::ranges::all_of(parts, isComponent)) return {};
-  return QColor(parts[0], parts[1], parts[2]);
-}
-
 std::optional<QColor> boughtColour(const QString& userId) {
   for (const auto& [name, entry] : dataHelper().UserColorChat) {
-    if (!userId.isEmpty() && entry.section(';', 1, 1) == userId) return parseColour(entry.section(';', 0, 0));
+    if (!userId.isEmpty() && entry.section(';', 1, 1) == userId) return Ulti::parseRgb(entry.section(';', 0, 0));
   }
   return {};
 }
@@ -26,7 +19,7 @@ std::optional<QColor> boughtColour(const QString& userId) {
 std::optional<QColor> speakerColour(const QString& userId, const QString& name, int vip) {
   if (const auto bought = boughtColour(userId)) return bought;
   if (isModerator(name)) return kModeratorGreen;
-  return vip > 0 ? parseColour(dataHelper().DicVipData.value(vip).ColorChat) : std::nullopt;
+  return vip > 0 ? Ulti::parseRgb(dataHelper().DicVipData.value(vip).ColorChat) : std::nullopt;
 }
 
 }  // namespace

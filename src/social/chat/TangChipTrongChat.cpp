@@ -45,7 +45,8 @@ TangChipTrongChat::TangChipTrongChat(Node root) : Component(root) {
   listen(Tag::GameController, &TangChipTrongChat::OnSFSResponse);
 }
 
-void TangChipTrongChat::TangChipClick() {
+void TangChipTrongChat::TangChipClick(const QString& receiver) {
+  TenNguoiNhan = receiver;
   opening = true;
   API::Instance().RequestInitChangeChip({this, &TangChipTrongChat::InitChangeChipComplete});
 }

@@ -23,10 +23,8 @@ class TangChipTrongChat : public Component {
 
   explicit TangChipTrongChat(Node root);
 
-  void setReceiver(const QString& name) { TenNguoiNhan = name; }
   // The popup opens once the server has told its limits.
-  void TangChipClick();
-  // Also forgets the receiver.
+  void TangChipClick(const QString& receiver);
   void CloseTangChip();
 
  private:

@@ -2,6 +2,7 @@
 
 #include "core/state/MyInfo.h"
 #include "core/ui/BaseController.h"
+#include "shop/bank/SafeBoxPopup.h"
 
 namespace veska {
 
@@ -9,7 +10,7 @@ TienIchController::TienIchController(Node root) : Component(root) {
   root.setName(kName);
   part("clanAid").show(!myInfo().ID_BANG.isEmpty());
   onClick("closeUtilities", [root] { root.destroy(); });
-  onClick("openSafeBox", [root] { openModule("Modules/SafeBox", root); });
+  onClick("openSafeBox", [root] { openModule(SafeBoxPopup::kModule, root); });
   onClick("clanAid", [root] { openModule(Modules::BangHoi, root); });
 }
 

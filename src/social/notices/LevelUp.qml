@@ -20,7 +20,8 @@ Item {
         Item {
             visible: gain.newLevel
 
-            Picture { x: -260; y: -290; width: 520; height: 520; source: "Effect/rays" }
+            Rectangle { x: -270; y: -270; width: 540; height: 540; radius: 270; color: "#e612081c"; border { width: 3; color: Theme.trim } }
+            Picture { x: -230; y: -270; width: 460; height: 460; source: "Effect/rays" }
             Picture { x: -140; y: -180; width: 280; height: 280; source: "Social/level" }
             Label { objectName: "level"; x: -80; y: -100; width: 160; height: 120; size: 92; bold: true; centred: true; outlined: true; shrinks: true }
             Picture { x: -220; y: 56; width: 440; height: 100; stretch: true; source: "Effect/ribbon" }
