@@ -1,6 +1,5 @@
 #include "app/login/Credentials.h"
-#include "app/login/InitReply.h"
-#include "core/state/DataHelper.h"
+#include "core/web/GameConfigScript.h"
 #include "support/ScreenTest.h"
 
 namespace veska {
