@@ -88,7 +88,7 @@ TEST_F(JourneySocialChat, AcceptAFriendTalkAndPartWays) {
   waitForText("Ngoại tuyến");
   snapshot("social/chat-friends");
 
-  tap(lookAll("friend/remove").front());
+  tap("friend/remove");
   tap("alerts/alert/ok");
   frame();
   EXPECT_THAT(textsOf("friend/name"), Not(Contains("Lan Anh")));
