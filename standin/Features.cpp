@@ -18,6 +18,7 @@
 #include "standin/social/PlayerInfo.h"
 #include "standin/social/Posts.h"
 #include "standin/social/WorldChat.h"
+#include "standin/shop/TopUpShop.h"
 
 namespace veska::standin {
 
@@ -38,6 +39,7 @@ void addFeatures(StandIn& server) {
   server.feature<PlayerInfo>();
   server.feature<Posts>();
   server.feature<Levels>();
+  server.feature<TopUpShop>();
   Lobby& lobby = server.feature<Lobby>();
   lobby.addGame<TLMNTable>(TLMNTable::kRankedGameId);
   lobby.addGame<TLMNTable>(TLMNTable::kCountingGameId, TLMNTable::kCountingBetsRequired);

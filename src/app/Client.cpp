@@ -9,6 +9,7 @@
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "shop/MoneyServices.h"
 #include "social/Chat.h"
+#include "shop/Shop.h"
 
 namespace veska {
 
@@ -24,6 +25,7 @@ void registerFeatures() {
   registerScene<LobbyController>(GameScene::WaitingRoom);
   registerChat();
   registerMoneyServices();
+  registerShop();
   registerTienLen();
 }
 

@@ -21,6 +21,7 @@ Rectangle {
         anchors.centerIn: picture
         width: Math.min(card.width, 2 * card.pictureCentre) - 4; height: width
         source: "Effect/rays"
+        opacity: 0.65
     }
     Picture {
         id: picture

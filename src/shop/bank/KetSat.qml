@@ -44,7 +44,7 @@ Item {
             y: 0
             spacing: 24
 
-            Label { width: parent.width; height: 110; text: "Tạo mật khẩu 4 chữ số để bảo vệ chip trong két của bạn."; wraps: true; centred: true }
+            Label { width: parent.width; height: 110; text: "Tạo mật khẩu 4 chữ số để bảo vệ két."; wraps: true; centred: true }
             Secret { objectName: "newSecret"; placeholder: "Mật khẩu két" }
             Secret { objectName: "repeatedSecret"; placeholder: "Xác nhận mật khẩu" }
             Input { objectName: "email"; width: parent.width; placeholder: "Email để lấy lại mật khẩu"; icon: "Icon/mail" }

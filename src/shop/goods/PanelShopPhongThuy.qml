@@ -30,6 +30,7 @@ Item {
                     x: 12; y: 12
                     width: 220; height: 240
                     pictureSize: 0
+                    colour: Theme.felt
 
                     Picture { objectName: "picture"; anchors.centerIn: parent; width: 180; height: 180; source: "🏮" }
                 }
@@ -51,6 +52,7 @@ Item {
         Showcase {
             width: 380; height: parent.height
             pictureSize: 0
+            colour: Theme.felt
 
             Picture { objectName: "picture"; anchors.centerIn: parent; width: 280; height: 280 }
         }
