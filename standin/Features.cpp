@@ -13,6 +13,11 @@
 #include "standin/rooms/common/Lobby.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
 #include "standin/session/Session.h"
+#include "standin/social/Friends.h"
+#include "standin/social/Levels.h"
+#include "standin/social/PlayerInfo.h"
+#include "standin/social/Posts.h"
+#include "standin/social/WorldChat.h"
 #include "standin/shop/TopUpShop.h"
 
 namespace veska::standin {
@@ -29,6 +34,11 @@ void addFeatures(StandIn& server) {
   server.feature<MoneyExchange>();
   server.feature<SafeBox>();
   server.feature<Session>();
+  server.feature<WorldChat>();
+  server.feature<Friends>();
+  server.feature<PlayerInfo>();
+  server.feature<Posts>();
+  server.feature<Levels>();
   server.feature<TopUpShop>();
   Lobby& lobby = server.feature<Lobby>();
   lobby.addGame<TLMNTable>(TLMNTable::kRankedGameId);

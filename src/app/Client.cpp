@@ -8,6 +8,7 @@
 #include "core/ui/Scenes.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "shop/MoneyServices.h"
+#include "social/Chat.h"
 #include "shop/Shop.h"
 
 namespace veska {
@@ -22,6 +23,7 @@ void registerFeatures() {
   registerScene<LoginController>(GameScene::LoginScene);
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
+  registerChat();
   registerMoneyServices();
   registerShop();
   registerTienLen();
