@@ -6,6 +6,8 @@
 #include "app/login/SplashController.h"
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
+#include "minigames/baucua/BauCuaRoomController.h"
+#include "minigames/taixiu/TaiXiuRoomController.h"
 
 namespace veska {
 
@@ -19,6 +21,8 @@ void registerFeatures() {
   registerScene<LoginController>(GameScene::LoginScene);
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
+  registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);
+  registerScene<BauCuaRoomController>(GameScene::BauCuaScene);
 }
 
 void startClient() {

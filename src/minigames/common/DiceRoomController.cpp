@@ -225,7 +225,8 @@ Task DiceRoomController::payOut(DiceGameResult result) {
   const Seconds began = Clock::now();
   if (result.paid > 0) AnimateWinMoneyGoUp(result.paid);
   TaskHandle lastFlight;
-  for (const BetOutcome& bet : result.bets) lastFlight = table.AnimatePlayerGetMoney(bet.type, bet.won, part("winSpot"));
+  for (const BetOutcome& bet : result.bets)
+    lastFlight = table.AnimatePlayerGetMoney(bet.type, bet.won, part("winSpot"));
   if (result.paid != PlayerBettedMoney) {
     SoundManager::PlaySound(result.paid > PlayerBettedMoney ? SoundManager::WIN : SoundManager::LOSE);
   }
@@ -272,7 +273,10 @@ void DiceRoomController::showBalance() { PlayerChip.setText(moneyText(myInfo().C
 void DiceRoomController::OnHistoryButtonClick() { history.root.active() ? history.Hide() : history.Show(); }
 
 void DiceRoomController::OnExitClick() {
-  if (history.root.active()) return history.Hide();
+  if (history.root.active()) {
+    SoundManager::PlaySound(SoundManager::BUTTON_CLICK);  // as the history button would
+    return history.Hide();
+  }
   SFS::Instance().SendRoomRequest(GamePacket(CommandKey::USER_EXIT));
   LoadingManager::ENABLE(true);
 }

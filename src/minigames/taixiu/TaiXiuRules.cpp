@@ -10,7 +10,8 @@ constexpr int kLargestXiu = 10;
 
 std::vector<int> betTypes() {
   std::vector<int> types;
-  for (int type = TaiXiuConst::XIU; type <= TaiXiuConst::TOTAL_17; ++type) types.push_back(TXUtil::ToServerBetType(type));
+  for (int type = TaiXiuConst::XIU; type <= TaiXiuConst::TOTAL_17; ++type)
+    types.push_back(TXUtil::ToServerBetType(type));
   return types;
 }
 
