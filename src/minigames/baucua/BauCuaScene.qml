@@ -21,7 +21,7 @@ DiceRoom {
             width: 264; height: 200
             colour: ["#1d4a9e", "#0d7480", "#16753f", "#7a4a1c", "#532a8c", "#a3560e"][modelData - 1]
             Picture { x: 14; y: 14; width: 140; height: 140; source: "BauCua/face" + modelData }
-            Label { x: 14; y: 150; width: 140; text: room.names[modelData - 1]; size: 32; bold: true; centred: true; outlined: true }
+            PlaceLabel { x: 14; y: 150; width: 140; text: room.names[modelData - 1]; size: 32 }
         }
     }
     Repeater {
@@ -35,10 +35,10 @@ DiceRoom {
             spot: Qt.point(width - 58, 86)
             Picture { x: 14; y: 12; width: 76; height: 76; source: "BauCua/face" + modelData[0] }
             Picture { x: 26; y: 78; width: 76; height: 76; source: "BauCua/face" + modelData[1] }
-            Label {
+            PlaceLabel {
                 y: 156; width: parent.width
                 text: room.names[modelData[0] - 1] + ":" + room.names[modelData[1] - 1]
-                size: 26; bold: true; centred: true; outlined: true
+                size: 26
             }
         }
     }

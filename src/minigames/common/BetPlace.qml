@@ -25,16 +25,17 @@ Tap {
         Rectangle { anchors { fill: parent; margins: 6 } radius: 13; color: "transparent"; border.color: Theme.line }
     }
     Rectangle {
+        id: highlight
         objectName: "highlight"
         visible: false
         anchors { fill: parent; margins: -3 }
         radius: 21
         border { width: 6; color: "#fff3b8" }
         gradient: Gradient {
-            GradientStop { position: 0; color: "#d9ffd766" }
-            GradientStop { position: 1; color: "#a6e8961e" }
+            GradientStop { position: 0; color: "#f2ffe488" }
+            GradientStop { position: 1; color: "#e6f2ab2e" }
         }
     }
-    Item { id: cloth; anchors.fill: parent }
+    Item { id: cloth; readonly property bool lit: highlight.visible; anchors.fill: parent }
     Item { objectName: "spot"; x: place.spot.x; y: place.spot.y }
 }

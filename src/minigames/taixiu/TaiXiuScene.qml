@@ -15,12 +15,14 @@ DiceRoom {
         y: 132
         width: 536; height: 216
         spot: Qt.point(width - 120, height / 2 + 10)
-        Label { id: name; x: 30; y: 22; width: 290; size: 104; bold: true; centred: true; outlined: true; color: Theme.gold }
-        Label { id: range; x: 30; y: 150; width: 290; size: Theme.large; centred: true; outlined: true }
+        PlaceLabel { id: name; x: 30; y: 22; width: 290; size: 104; colour: Theme.gold }
+        PlaceLabel { id: range; x: 30; y: 150; width: 290; size: Theme.large }
     }
 
     Side { type: -1; x: 128; text: "XỈU"; sums: "4 – 10"; colour: "#1d4a9e" }
     Picture { x: 680; y: 120; width: 240; height: 240; source: "Dice/plate" }
+    // Until the first throw.
+    Picture { visible: thrown.count > 0 && !thrown.itemAt(0).visible; x: 698; y: 138; width: 204; height: 204; source: "Dice/bowl" }
     Side { type: 0; x: 936; text: "TÀI"; sums: "11 – 17"; colour: "#a81a2c" }
 
     Repeater {
@@ -30,12 +32,12 @@ DiceRoom {
             type: 14 + index
             x: 128 + index % 7 * 193; y: 360 + Math.floor(index / 7) * 130
             width: 186; height: 122
-            Label { x: 10; y: 14; width: 82; text: "Tổng"; size: Theme.small; centred: true; outlined: true }
-            Label {
+            PlaceLabel { x: 10; y: 14; width: 82; text: "Tổng"; size: Theme.small }
+            PlaceLabel {
                 x: 10; y: 42; width: 82
                 text: 4 + index
-                size: 54; bold: true; centred: true; outlined: true
-                color: index < 7 ? "#bfe2ff" : "#ffd0b8"
+                size: 54
+                colour: index < 7 ? "#bfe2ff" : "#ffd0b8"
             }
         }
     }
@@ -58,6 +60,7 @@ DiceRoom {
         Repeater { model: 3; Item { objectName: "rollPoint" + index; x: 560 + index * 240; y: index === 1 ? 440 : 480 } }
         Repeater { model: 3; Item { objectName: "resultPoint" + index; x: [800, 764, 836][index]; y: index ? 268 : 198 } }
         Repeater {
+            id: thrown
             model: 3
             Picture { objectName: "die" + index; visible: false; width: 200; height: 200; source: "Dice/face" + (1 + 2 * index) }
         }
