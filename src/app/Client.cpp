@@ -8,6 +8,7 @@
 #include "core/ui/Scenes.h"
 #include "minigames/baucua/BauCuaRoomController.h"
 #include "minigames/taixiu/TaiXiuRoomController.h"
+#include "rooms/tlmn/TLMNRoomController.h"
 
 namespace veska {
 
@@ -23,6 +24,7 @@ void registerFeatures() {
   registerScene<LobbyController>(GameScene::WaitingRoom);
   registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);
   registerScene<BauCuaRoomController>(GameScene::BauCuaScene);
+  registerTienLen();
 }
 
 void startClient() {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,13 @@ namespace veska {
 
 // An amount of chips, gems or gold.
 using Money = std::int64_t;
+
+// A sum that stops at the limits, since either amount may be anything a server sent.
+inline Money addMoney(Money a, Money b) {
+  Money sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b < 0 ? std::numeric_limits<Money>::min() : std::numeric_limits<Money>::max();
+}
 
 // Splits at every separator, keeping empty fields. An empty text has no fields.
 QStringList split(const QString& text, QChar separator);

@@ -1,5 +1,4 @@
-#include "core/text/Utilities.h"
-#include "support/Journey.h"
+#include "support/TableJourney.h"
 
 namespace veska {
 namespace {
@@ -7,7 +6,14 @@ namespace {
 using standin::Json;
 using testing::ElementsAre, testing::SizeIs;
 
-class JourneyLogin : public Journey {};
+class JourneyLogin : public TableJourney {
+ protected:
+  void enterLobby() {
+    reachHome();
+    tap("tlmn");
+    waitForScene("WaitingRoom");
+  }
+};
 
 TEST_F(JourneyLogin, AGuestReachesHomeAndIsRememberedAfterARestart) {
   launch();
@@ -100,6 +106,74 @@ TEST_F(JourneyLogin, ASignInWithoutAReplyTimesOutAndIsReported) {
   pressKey(Qt::Key_Escape);
   tap("alerts/ok");
   EXPECT_TRUE(stage().quitting());
+}
+
+TEST_F(JourneyLogin, SortTheTablesAndEnterALockedOne) {
+  enterLobby();
+  snapshot("login/lobby");
+  tap("byBet");
+  EXPECT_EQ(textsOf("room/bet").front(), "10.000");
+
+  tap(lookAll("room/lock").front());
+  type("joinRoom/password", "0000");
+  tap("joinRoom/ok");
+  EXPECT_EQ(textOf("joinRoom/error"), "Mật khẩu không chính xác");
+  snapshot("login/table-password");
+  type("joinRoom/password", "1234");
+  tap("joinRoom/ok");
+  waitForScene("TLMNScene");
+  EXPECT_EQ(textOf("tableBet"), "Mức cược: 50.000");
+}
+
+TEST_F(JourneyLogin, QuickJoinFindsNothingSoThePlayerCreatesATable) {
+  enterLobby();
+  tap("senior");
+  tap("quickJoin");
+  EXPECT_TRUE(seesText("Không tìm thấy bàn chơi phù hợp"));
+  tap("alert/message/ok");
+  tap("exit");
+  waitForScene("HomeSceneV2");
+
+  tap("tlmn");
+  waitForScene("WaitingRoom");
+  tap("create");
+  const Point slider = look("createRoom/slider").worldPosition();
+  tapAt(slider);
+  tap("createRoom/ok");
+  EXPECT_EQ(textOf("createRoom/error"), "Số chip không đủ. Vui lòng nạp thêm!");
+  snapshot("login/create-table");
+  drag(slider, slider - Point(400, 0));
+  tap("createRoom/ok");
+  waitForScene("TLMNScene");
+  EXPECT_EQ(textOf("tableBet"), "Mức cược: 100.000");
+}
+
+TEST_F(JourneyLogin, AnInvitationAtHomeLeadsToALockedTable) {
+  using protocol::ParamObject;
+  controls.botsJoinTables = false;
+  reachHome();
+  Peer& host = addPeer("Lan");
+  host.sendToZone("5", ParamObject().Put("gid", GAMEID::TLMN));
+  host.send("3", ParamObject().Put("rlv", 1).Put("bm", kBet).Put("pwr", "cua-sau"));
+  host.send("45", ParamObject().Put("uid", myInfo().SFS_ID));
+  waitFor("invitation");
+  snapshot("login/invitation");
+  tap("invitation/accept");
+  waitForScene("TLMNScene");
+  EXPECT_EQ(textOf("title"), "TIẾN LÊN MIỀN NAM");
+  EXPECT_EQ(textOf("hostName"), "Chủ Phòng:Lan");
+  EXPECT_FALSE(log().join('\n').contains("cua-sau"));
+}
+
+TEST_F(JourneyLogin, WithPaymentsOffAnEditionShowsOnlyItsOwnGame) {
+  edition = "com.kavelum.r46.TLDL";
+  controls.patch("/game/initv2", {{"payment_status", 0}});
+  reachHome();
+  snapshot("login/home-without-payments");
+  EXPECT_EQ(textOf("title"), "TLĐL");
+  EXPECT_FALSE(sees("phom") || sees("shop"));
+  tap("editionQuickGame");
+  waitForScene("TLMNScene");
 }
 
 }  // namespace

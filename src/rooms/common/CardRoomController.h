@@ -1,0 +1,83 @@
+// What every card room shares: the seats and their mapping, the packet queue, chat, invitations,
+// thrown items, the player popup, the rules, host kicks and the lost connection.
+//
+// A room attaches its seats, adds its own commands to `queue`, and says how one leaves it.
+#pragma once
+
+#include "core/ui/PopupAlertManager.h"
+#include "core/ui/PopupFullManager.h"
+#include "core/ui/PopupModuleManager.h"
+#include "rooms/common/PacketQueue.h"
+#include "rooms/common/PanelLuatChoiController.h"
+#include "rooms/common/PopupChatManager.h"
+#include "rooms/common/PopupInfoEnemy.h"
+#include "rooms/common/PopupInviteManager.h"
+#include "rooms/common/ThrownItems.h"
+
+namespace veska {
+
+class CardRoomController : public Component {
+ protected:
+  explicit CardRoomController(Node root);
+
+  // Gives the part "seat<n>" of the next position n a T(root, n, args...). The own seat comes first.
+  template <class T, class... Args>
+  T& attachSeat(Args&&... args) {
+    const int position = static_cast<int>(seats.size());
+    T& seat = attach<T>("seat" + QString::number(position), position, std::forward<Args>(args)...);
+    addSeat(seat);
+    return seat;
+  }
+
+  // Asks for the room information.
+  void onStart() override;
+  virtual void OnSFSResponse(const GamePacket& packet);
+  virtual void ExitGame() = 0;
+
+  // Runs a task that a holding command began, then lets the queue go on, even if the task fails.
+  TaskHandle playOut(Task task) { return start(thenHandleNextWork(std::move(task))); }
+  static void send(const GamePacket& request);
+  // Asks for the game's room list; the answer ends this scene.
+  static void requestRoomList();
+
+  // Null when nobody with that id sits here.
+  BasePlayerView* seatOf(int sfsId) const { return findSeat(seats, sfsId); }
+  BasePlayerView& seatAt(int serverSeat) const;
+  int CountCurentPlayer() const;  // opponents only
+  // Seats a room's players, given in the server's order with a gap for each free seat.
+  void placePlayers(const std::vector<std::optional<BaseUserInfo>>& players);
+  // Ignores a seat that the table lacks, and the own one.
+  void placeOpponent(int serverSeat, const BaseUserInfo& user);
+
+  std::vector<BasePlayerView*> seats;
+  int serverPosition = 0;  // of the own seat
+  PacketQueue queue;
+
+  Label txtRoomId = part("tableNumber");
+  Label txtBet = part("tableBet");
+  Label txtHost = part("hostName");
+  PopupAlertManager& popupAlert = attach<PopupAlertManager>("alert");
+  PopupFullManager& popupFull = attach<PopupFullManager>("confirm");
+
+ private:
+  void addSeat(BasePlayerView& seat);
+  void showPlayer(BasePlayerView& seat, const BaseUserInfo& user);
+  void NemBomVaoEnemy(const BasePlayerView& seat);
+  Task thenHandleNextWork(Task task);
+  void OnPublicMsg(const PublicMsg& message);
+  void OnModeratorMessage(const ModeratorMessage& message);
+  void KickUserByHost();
+
+  PopupModuleInGameManager& Module = attach<PopupModuleInGameManager>("settings");
+  ThrownItems& thrownItems = attach<ThrownItems>("thrownItems", seats);
+  SeatSpeech& speech = attachTo<SeatSpeech>(root);
+  Lazy<PopupChatManager> popupChat{part("popups")};
+  Lazy<PopupInviteManager> popupInvite{part("popups")};
+  Lazy<PopupInfoEnemy> popupInfo{part("popups")};
+  Lazy<PanelLuatChoiController> PanelLuatChoi{part("popups")};
+
+  std::vector<UserVariableRecord> lstUserVariable;
+  std::map<int, TaskHandle> infoGuards;  // by seat position
+};
+
+}  // namespace veska

@@ -1,0 +1,48 @@
+#include "rooms/common/Deck.h"
+
+namespace veska {
+
+Deck::Deck(Node root) : Component(root) {
+  for (CardId id = 0; id < kDeckSize; ++id) {
+    const Card& card = cards.emplace_back(makeCardBack());
+    card.setName("card" + QString::number(id));
+    card.setId(id);
+    card.hide();
+  }
+}
+
+const Card& Deck::deal(CardId id, const Node& parent, double scale) {
+  const Card& card = cards.at(id);
+  card.setParent(parent);
+  card.setScale(scale);
+  card.setFaceUp(true);
+  card.show();
+  return card;
+}
+
+void Deck::collectFrom(const Node& holder) {
+  for (const Card& card : cards) {
+    if (card.parent() == holder) collect(card);
+  }
+}
+
+void Deck::collectAll() {
+  for (const Card& card : cards) collect(card);
+}
+
+void Deck::collect(const Card& card) {
+  animate(card).stop();
+  card.hide();
+  card.setParent(root);
+  card.setPosition({0, 0});
+  card.setDimmed(false);
+}
+
+Node Deck::makeCardBack() const {
+  const Node card = root.create("ui/Card.qml");
+  card.set("width", root.size().width());
+  card.setPosition({0, 0});
+  return card;
+}
+
+}  // namespace veska

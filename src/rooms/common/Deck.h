@@ -1,0 +1,43 @@
+// The 52 card views of a room. They are made once and move between hands, the table and the deck,
+// where they rest unseen.
+#pragma once
+
+#include "core/cards/Cards.h"
+#include "engine/Component.h"
+
+namespace veska {
+
+// A handle to one Card of the UI kit.
+class Card : public Node {
+ public:
+  Card(const Node& node) : Node(node) { require("cardId", "Card"); }
+
+  CardId Id() const { return get("cardId").toInt(); }
+  void setId(CardId id) const { set("cardId", id); }
+  void setFaceUp(bool faceUp) const { set("faceUp", faceUp); }
+  void setDimmed(bool dimmed) const { set("dimmed", dimmed); }
+};
+
+class Deck : public Component {
+ public:
+  // Every card is as wide as the root.
+  explicit Deck(Node root);
+
+  const Card& operator[](CardId id) const { return cards.at(id); }
+
+  // Shows a card face up under `parent`, at the place on screen that it had.
+  const Card& deal(CardId id, const Node& parent, double scale = 1);
+  // Takes back the cards that lie in `holder`, or all cards.
+  void collectFrom(const Node& holder);
+  void collectAll();
+
+  // A new card back on the deck, which the caller destroys.
+  Node makeCardBack() const;
+
+ private:
+  void collect(const Card& card);
+
+  std::vector<Card> cards;
+};
+
+}  // namespace veska

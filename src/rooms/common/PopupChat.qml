@@ -1,0 +1,40 @@
+import QtQuick
+import "qrc:/ui"
+
+Popup {
+    objectName: "tableChat"
+    title: "Trò chuyện"
+    dialogWidth: 1240
+    dialogHeight: 740
+
+    Row {
+        y: -8
+        spacing: 12
+
+        Tab { objectName: "emotionTab"; text: "Biểu tượng"; checked: true }
+        Tab { objectName: "phraseTab"; text: "Chat nhanh" }
+    }
+    List {
+        id: emotions
+        objectName: "emotions"
+        y: 88; width: parent.width + 14; height: 400
+        columns: 8
+        row: Tap {
+            objectName: "emotionCell"
+            width: emotions.rowWidth; height: 126
+
+            Well { anchors.fill: parent }
+            Picture { objectName: "icon"; anchors.centerIn: parent; width: 92; height: 92 }
+        }
+    }
+    List {
+        id: phrases
+        objectName: "phrases"
+        visible: false
+        anchors.fill: emotions
+        columns: 3
+        row: Button { width: phrases.rowWidth; size: 26 }
+    }
+    Input { objectName: "input"; anchors.bottom: parent.bottom; width: parent.width - 216; limit: 80; placeholder: "Nhập tin nhắn…" }
+    Button { objectName: "send"; anchors { right: parent.right; bottom: parent.bottom } width: 200; text: "Gửi"; icon: "Icon/send"; kind: "gold" }
+}

@@ -1,0 +1,53 @@
+// The chat at a table: a popup of emotions, quick phrases and free text, and what shows at the
+// speaker's seat for a moment.
+#pragma once
+
+#include "rooms/common/BasePlayerView.h"
+
+namespace veska {
+
+enum class RoomChatKind { Emotion, QuickPhrase, FreeText };
+
+struct RoomChatMessage {
+  int senderId = 0;
+  RoomChatKind kind = RoomChatKind::FreeText;
+  QString payload;  // the text, or the index of an emotion or phrase
+
+  static std::optional<RoomChatMessage> parse(const QString& text);
+  QString toText() const;
+};
+
+class PopupChatManager : public Component {
+ public:
+  static constexpr auto kScene = "rooms/common/PopupChat.qml";
+
+  explicit PopupChatManager(Node root);
+
+  void Show();
+  void Hide() { root.hide(); }
+
+ private:
+  void BtnSendChatOnClick();
+  void RqChatFree(const QString& text);
+  void RqChatEmotion(int id);
+
+  Input inputChat = part("input");
+};
+
+// Shows the messages of a room at their seats.
+class SeatSpeech : public Component {
+ public:
+  explicit SeatSpeech(Node root) : Component(root) {}
+
+  void RspChat(const BasePlayerView& seat, const RoomChatMessage& message);
+
+ private:
+  void showText(const BasePlayerView& seat, const QString& text, const QColor& colour);
+  void showEmotion(const BasePlayerView& seat, const Sprite& emotion);
+
+  // By seat position.
+  std::map<int, TaskHandle> lstThreadChatText;
+  std::map<int, TaskHandle> lstThreadChatEmotion;
+};
+
+}  // namespace veska

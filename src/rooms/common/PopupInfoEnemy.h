@@ -1,0 +1,43 @@
+// Another player's profile, opened from a seat or from chat, with what one can do to that player.
+#pragma once
+
+#include "core/ui/AvatarView.h"
+#include "rooms/common/BasePlayerView.h"
+
+namespace veska {
+
+struct OtherPlayer {
+  QString userId;
+  QString name;
+  int vip = 0;
+  QString clanId;
+  int gender = -1;  // 1 man, 2 woman
+  QString partnerName;
+  QString partnerId;  // a seat does not know it
+};
+
+class PopupInfoEnemy : public Component {
+ public:
+  static constexpr auto kScene = "rooms/common/PopupInfoEnemy.qml";
+
+  explicit PopupInfoEnemy(Node root);
+
+  // From a seat: adds the balances, the kick and the items to throw.
+  void Init(const BasePlayerView& seat, Callback<int> throwItem);
+  void InitInChat(const OtherPlayer& player);
+
+ private:
+  void open(const OtherPlayer& player, bool atTable);
+  void showThrownItems(Callback<int> throwItem);
+  void AddFriend();
+  void KickUser(int sfsId);
+  void ClosePopup();
+
+  Popup popup = root;
+  AvatarView avatar = part("avatar");
+  Button btnAddFriend = part("addFriend");
+  Label txtFriendStatus = part("friendStatus");
+  OtherPlayer shown;
+};
+
+}  // namespace veska

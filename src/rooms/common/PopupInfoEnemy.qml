@@ -1,0 +1,57 @@
+import QtQuick
+import "qrc:/ui"
+
+Popup {
+    id: popup
+
+    property bool atTable: true
+
+    objectName: "playerInfo"
+    title: "Thông tin người chơi"
+    dialogWidth: 1380
+    dialogHeight: 800
+
+    Well {
+        width: 520; height: 500
+
+        Avatar { objectName: "avatar"; x: 20; y: 20; width: 150 }
+        Label { objectName: "name"; x: 190; y: 28; width: 316; size: Theme.large; bold: true }
+        Label { objectName: "vip"; x: 190; y: 78; bold: true; color: Theme.gold }
+        Label { objectName: "level"; visible: popup.atTable; x: 320; y: 78; color: Theme.muted }
+        Label { objectName: "friendStatus"; x: 190; y: 122; size: Theme.small; color: Theme.good }
+        Column {
+            visible: popup.atTable
+            x: 28; y: 190; width: 464
+
+            Fact { labelName: "chips"; text: "Chip" }
+            Fact { labelName: "gems"; text: "Gem" }
+        }
+        Grid {
+            x: 20; y: 312
+            columns: 2
+            spacing: 12
+
+            Button { objectName: "addFriend"; width: 234; text: "Kết bạn"; icon: "Icon/invite"; kind: "gold" }
+            Button { objectName: "kick"; visible: popup.atTable; width: 234; text: "Mời ra"; icon: "Icon/exit"; kind: "red" }
+        }
+    }
+    Row {
+        visible: popup.atTable
+        anchors.bottom: parent.bottom
+        spacing: 12
+
+        Label { width: 200; height: 136; text: "Ném vật phẩm"; wraps: true; centred: true; color: Theme.muted }
+        Repeater {
+            model: 6
+
+            Tap {
+                objectName: "throw" + index
+                width: 174; height: 136
+
+                Well { anchors.fill: parent }
+                Picture { objectName: "icon"; anchors.centerIn: parent; width: 92; height: 92 }
+                Label { objectName: "needs"; y: 100; width: parent.width; size: Theme.small; bold: true; centred: true; outlined: true; color: Theme.gold }
+            }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#include "rooms/common/PopupInviteManager.h"
+
+#include "core/net/SFS.h"
+#include "core/text/Utilities.h"
+#include "core/ui/AvatarView.h"
+
+namespace veska {
+namespace {
+
+struct InvitablePlayerRecord {
+  int id = 0;
+  QString name;
+  Money chip = 0;
+  QString avatar;
+
+  static std::optional<InvitablePlayerRecord> parse(const QString& text) {
+    Fields fields(text, '#');
+    const InvitablePlayerRecord record{fields.integer(0), fields.text(1), fields.money(2), fields.text(3)};
+    return fields.valid() ? std::optional(record) : std::nullopt;
+  }
+};
+
+void showPlayer(const Button& row, const InvitablePlayerRecord& player) {
+  Label(row.part("name")).setText(player.name);
+  Label(row.part("chips")).setText(Utilities::GetStringMoneyByLong(player.chip));
+  AvatarView(row.part("avatar")).showPlayer(player.avatar);
+  row.onClick([row, id = player.id] {
+    row.destroy();
+    SFS::Instance().SendRoomRequest(GamePacket(CommandKey::INVITE).Put(ParamKey::USER_ID, id));
+  });
+}
+
+}  // namespace
+
+void PopupInviteManager::Show() {
+  Popup(root).open();
+  SFS::Instance().SendRoomRequest(GamePacket(CommandKey::GET_PLAYERS_INVITE));
+}
+
+void PopupInviteManager::ShowItems(const GamePacket& packet) {
+  const QStringList records = split(packet.GetString(ParamKey::USER_LIST), '$');
+  if (!records.isEmpty()) players.clear();
+  for (const QString& record : records) {
+    if (const auto player = InvitablePlayerRecord::parse(record)) showPlayer(players.addRow(), *player);
+  }
+}
+
+}  // namespace veska

@@ -1,0 +1,37 @@
+// A card room that keeps whatever precedes the room information and plays arrivals, departures and
+// kicks through its queue, as Tiến lên and Ba cây do. It also counts down to the next game.
+#pragma once
+
+#include "rooms/common/CardRoomController.h"
+
+namespace veska {
+
+class QueuedRoomController : public CardRoomController {
+ protected:
+  // The warning is shown to a player who leaves during a game.
+  QueuedRoomController(Node root, QString exitWarning);
+
+  virtual void SetGameRoomInfo(const GamePacket& packet);
+  void hideCountDown() { statusTextObject.hide(); }
+
+  bool isStarting = false;           // a game is running for the player
+  bool isAnimationStarting = false;  // a result is on show
+
+ private:
+  void OnSFSResponse(const GamePacket& packet) override;
+  void ExitGame() override;
+  void NoticePlayerJoinRoom(const GamePacket& packet);
+  void HandleUserExit(const GamePacket& packet);
+  void handleOwnExit();
+  void KickUser(const GamePacket& packet);
+  void showHost(const GamePacket& packet);
+  Task CountDownAtStartGame(int secondsUntilStart);
+  Task CountDownTimeToStartGame(int timeDelay);
+
+  const QString exitWarning;
+  Node statusTextObject = part("status");
+  Label countDownText = part("countdown");
+  TaskHandle countDown;
+};
+
+}  // namespace veska

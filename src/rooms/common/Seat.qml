@@ -1,0 +1,82 @@
+// One seat. A game puts its own marks in it, and finds them as parts of the seat.
+import QtQuick
+import "qrc:/ui"
+
+Item {
+    id: seat
+
+    // Set by the code.
+    property bool own: false
+    property bool taken: false
+    // Which way the speech bubble opens.
+    property bool speaksLeft: x > 900
+    // Where a gain or loss is written, from the seat's top left corner.
+    property point moneyAt: Qt.point(0, -50)
+    readonly property bool ownsParts: true
+
+    width: 200
+    height: 190
+
+    IconButton {
+        objectName: "invite"
+        visible: !seat.taken && !seat.own
+        x: 50; y: 12
+        width: 100; height: 100
+        icon: "Icon/invite"
+    }
+    Item {
+        visible: seat.taken
+        anchors.fill: parent
+
+        Rectangle { visible: timer.visible; x: 26; y: -12; width: 148; height: 148; radius: 74; color: "#40ffd766" }
+        Tap {
+            objectName: "info"
+            x: 38; width: 124; height: 124
+            silent: seat.own
+            pressedScale: seat.own ? 1 : 0.95
+
+            Avatar { objectName: "avatar"; width: 124 }
+        }
+        Ring { id: timer; objectName: "timer"; visible: false; x: 32; y: -6; width: 136; height: 136 }
+        Well {
+            y: 116
+            width: 200; height: 74
+            color: "#e612081c"
+
+            Label { objectName: "name"; x: 8; y: 5; width: 184; size: Theme.small; centred: true }
+            Label { objectName: "chips"; x: 8; y: 36; width: 184; height: 34; size: 26; bold: true; centred: true; shrinks: true; color: Theme.gold }
+        }
+        Badge { labelName: "level"; x: 140; y: 80; color: Theme.raised; border.color: Theme.trim }
+        Picture { objectName: "clanLogo"; x: 8; y: 68; width: 50; height: 50 }
+        Picture { objectName: "weddingRing"; x: 8; y: 8; width: 44; height: 44 }
+    }
+    Item {
+        z: 2
+
+        Rectangle {
+            visible: result.visible
+            anchors { fill: result; leftMargin: -14; rightMargin: -14 }
+            radius: 20
+            color: "#e612081c"
+        }
+        Label { id: result; objectName: "result"; visible: false; x: 100 - width / 2; y: 72; height: 42; size: 30; bold: true; outlined: true }
+        Label {
+            objectName: "moneyChange"
+            x: seat.moneyAt.x; y: seat.moneyAt.y
+            width: 200; height: 44
+            size: Theme.large; bold: true; centred: true; outlined: true; shrinks: true
+        }
+        Picture { objectName: "emotion"; visible: false; x: 45; y: 6; width: 110; height: 110 }
+        Rectangle {
+            objectName: "bubble"
+            visible: false
+            x: seat.speaksLeft ? 30 - width : 170; y: 0
+            width: speech.width + 36; height: speech.height + 24
+            radius: 22
+            color: Theme.deepNight
+            border { width: 2; color: Theme.gold }
+
+            Label { id: speech; objectName: "speech"; x: 18; y: 12; width: Math.min(implicitWidth, 380); size: 26; wraps: true; maximumLineCount: 3 }
+        }
+    }
+}

@@ -1,0 +1,80 @@
+#include "core/state/DataHelper.h"
+#include "core/state/LoadBundleLogin.h"
+#include "support/Journey.h"
+
+namespace veska {
+namespace {
+
+using testing::SizeIs;
+using JourneyCore = Journey;
+
+TEST_F(JourneyCore, AnIdleGuestKeepsTheConnectionAlive) {
+  launch();
+  tap("guest");
+  waitForScene("HomeSceneV2");
+  advance(41);
+  EXPECT_THAT(controls.commands("9999"), SizeIs(2));
+  EXPECT_FALSE(dataHelper().dictSpriteBoderAvt.empty());
+}
+
+TEST_F(JourneyCore, SilenceOutlastsARestartButNothingOutlastsALogOut) {
+  reachHome();
+  EXPECT_TRUE(sounds().isPlaying("Sounds/Music/Home"));
+  tap("openSettings");
+  tap("sound");
+  tap("music");
+  snapshot("core/settings");
+  reachHome();
+  EXPECT_EQ(sounds().volume, 0);
+  EXPECT_FALSE(sounds().isPlaying("Sounds/Music/Home"));
+
+  myInfo().BangChatRoomName = "Rồng Vàng";
+  dataHelper().DuLieuSoHuu_V2["villa"] = {};
+  tap("openSettings");
+  tap("logOut");
+  waitForScene("LoginScene");
+  server.world.addAccount("nguoikhac", kPassword);
+  signIn("nguoikhac", kPassword);
+  waitForScene("HomeSceneV2");
+  EXPECT_EQ(textOf("header/name"), "nguoikhac");
+  EXPECT_EQ(myInfo().BangChatRoomName, "");
+  EXPECT_FALSE(dataHelper().DuLieuSoHuu_V2.contains("villa"));
+}
+
+TEST_F(JourneyCore, ASlowLineDropsTheBarsAndACutOneEndsAtTheLogin) {
+  reachHome();
+  sitDown("tlmn", "TLMNScene");
+  controls.pingDelay = 0.8;
+  advance(45);
+  EXPECT_EQ(look("signal").get("bars"), 1);
+
+  server.sockets.cut(player);
+  advance(5.5);
+  EXPECT_FALSE(sees("alert/message"));
+  advance(1);
+  EXPECT_TRUE(seesText("Mất kết nối do bạn không tương tác trong game."));
+  snapshot("core/connection-lost");
+  tap("alert/message/ok");
+  waitForScene("LoginScene");
+}
+
+TEST_F(JourneyCore, TheItemBundleIsDownloadedOncePerVersion) {
+  const QString path = "/files/assetbundle/avoid_item/android/holdbundle";
+  const auto hasItems = [] { return LoadBundleLogin::api().GetAssetBundleByName("1_item").has_value(); };
+  controls.replace(path, "Service Unavailable", 503);
+  reachHome();
+  EXPECT_FALSE(hasItems());
+
+  controls.restore(path);
+  reachHome();
+  reachHome();
+  EXPECT_TRUE(hasItems());
+  EXPECT_THAT(controls.requests(path), SizeIs(2));
+
+  controls.patch("/game/initv2", {{"bundle_version", 99}});
+  reachHome();
+  EXPECT_THAT(controls.requests(path), SizeIs(3));
+}
+
+}  // namespace
+}  // namespace veska
