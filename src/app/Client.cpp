@@ -9,6 +9,8 @@
 #include "minigames/baucua/BauCuaRoomController.h"
 #include "minigames/taixiu/TaiXiuRoomController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
+#include "shop/MoneyServices.h"
+#include "shop/Shop.h"
 
 namespace veska {
 
@@ -24,6 +26,8 @@ void registerFeatures() {
   registerScene<LobbyController>(GameScene::WaitingRoom);
   registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);
   registerScene<BauCuaRoomController>(GameScene::BauCuaScene);
+  registerMoneyServices();
+  registerShop();
   registerTienLen();
 }
 
