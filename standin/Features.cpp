@@ -5,6 +5,8 @@
 #include "standin/login/Belongings.h"
 #include "standin/login/SignIn.h"
 #include "standin/login/StartUp.h"
+#include "standin/minigames/BauCuaRoom.h"
+#include "standin/minigames/TaiXiuRoom.h"
 #include "standin/money/ChipRewards.h"
 #include "standin/money/GoodsShop.h"
 #include "standin/money/Loans.h"
@@ -39,6 +41,8 @@ void addFeatures(StandIn& server) {
   server.feature<PlayerInfo>();
   server.feature<Posts>();
   server.feature<Levels>();
+  server.feature<TaiXiuRoom>();
+  server.feature<BauCuaRoom>();
   server.feature<TopUpShop>();
   Lobby& lobby = server.feature<Lobby>();
   lobby.addGame<TLMNTable>(TLMNTable::kRankedGameId);

@@ -6,6 +6,8 @@
 #include "app/login/SplashController.h"
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
+#include "minigames/baucua/BauCuaRoomController.h"
+#include "minigames/taixiu/TaiXiuRoomController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "shop/MoneyServices.h"
 #include "social/Chat.h"
@@ -24,6 +26,8 @@ void registerFeatures() {
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
   registerChat();
+  registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);
+  registerScene<BauCuaRoomController>(GameScene::BauCuaScene);
   registerMoneyServices();
   registerShop();
   registerTienLen();
