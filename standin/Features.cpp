@@ -5,6 +5,8 @@
 #include "standin/login/Belongings.h"
 #include "standin/login/SignIn.h"
 #include "standin/login/StartUp.h"
+#include "standin/minigames/horses/HorseRacing.h"
+#include "standin/minigames/taixiumini/TaiXiuMini.h"
 #include "standin/minigames/BauCuaRoom.h"
 #include "standin/minigames/TaiXiuRoom.h"
 #include "standin/rooms/common/Lobby.h"
@@ -20,6 +22,8 @@ void addFeatures(StandIn& server) {
   server.feature<Pictures>();
   server.feature<ItemBundle>();
   server.feature<Session>();
+  server.feature<TaiXiuMini>();
+  server.feature<HorseRacing>();
   server.feature<TaiXiuRoom>();
   server.feature<BauCuaRoom>();
   Lobby& lobby = server.feature<Lobby>();

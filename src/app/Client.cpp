@@ -6,6 +6,8 @@
 #include "app/login/SplashController.h"
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
+#include "minigames/horses/DuanguaController.h"
+#include "minigames/taixiumini/LuckyController.h"
 #include "minigames/baucua/BauCuaRoomController.h"
 #include "minigames/taixiu/TaiXiuRoomController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
@@ -22,6 +24,8 @@ void registerFeatures() {
   registerScene<LoginController>(GameScene::LoginScene);
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
+  registerScene<LuckyController>(GameScene::TaiXiuMiniScene);
+  registerScene<DuanguaController>(GameScene::DuaNguaScence);
   registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);
   registerScene<BauCuaRoomController>(GameScene::BauCuaScene);
   registerTienLen();
