@@ -49,7 +49,7 @@ TEST_F(JourneyTienLen, AWholeGameAgainstBots) {
   play("2h");
   EXPECT_TRUE(seesText("Bài chọn không hợp lệ")) << "a table's first game opens with the lowest card";
   tap("unselect");
-  drag(look("card2").worldPosition(), look("card31").worldPosition());
+  drag(look("card2").worldPosition(), look("card44").worldPosition());
   snapshot("tienlen/own-turn");
   tap("play");
   EXPECT_EQ(controls.commands("12").back().params.GetIntArray("cl"), cardsOf("3s 4c 5d 6h"));
@@ -73,42 +73,54 @@ TEST_F(JourneyTienLen, AWholeGameAgainstBots) {
   EXPECT_FALSE(sees("card40"));
 }
 
-TEST_F(JourneyTienLen, FourOfAKindChopsATwoAndFourPairsChopOutOfTurn) {
-  controls.fixDeal({cardsOf("4s 4c 5s 5c 6s 6c 7s 7c 9s 9c 9d 9h Kh"),
+TEST_F(JourneyTienLen, FourSevensChopATwo) {
+  controls.fixDeal(
+      {cardsOf("4s 5c 7s 7c 7d 7h 9s Th Jd Qh Kh Ad Ah"), cardsOf("3s 3c 4d 6d 8s 8c Ts Js Qs Ks As 2s 2h")});
+  reachHome();
+  createTable("tlmn", "TLMNScene");
+  Peer& lan = seatPeer("Lan");
+  const Money chipsBefore = player.chip;
+  waitForDeal();
+
+  playAs(lan, "3s", 0);
+  waitForOwnTurn();
+  play("4s");
+  playAs(lan, "2s", 0);
+  advance(1.5);
+  play("7d");
+  advance(1);
+  snapshot("tienlen/chop");
+  EXPECT_TRUE(seesText("TỨ QUÝ"));
+  EXPECT_EQ(myInfo().CHIP(), chipsBefore + kBet);
+  EXPECT_EQ(textOf("seat1/chips"), Utilities::GetStringMoneyByLong(lan.account.chip));
+
+  waitFor("seat0/result", 600);
+  EXPECT_EQ(myInfo().CHIP(), player.chip) << "the result must not pay the chop again";
+}
+
+TEST_F(JourneyTienLen, FourPairsChopOutOfTurn) {
+  controls.fixDeal({cardsOf("4s 4c 5s 5c 6s 6c 7s 7c 9s Th Jd Qh Kh"),
                     cardsOf("3s 3c 4d 6d 8s 8c Ts Js Qs Ks As 2s 2h"),
                     cardsOf("3d 4h 5d 6h 7d 8d Tc Td Jc Qc Kc Ac 2c")});
   reachHome();
   createTable("tlmn", "TLMNScene");
   Peer& lan = seatPeer("Lan");
   Peer& binh = seatPeer("Bình");
-  const Money chipsBefore = player.chip;
   waitForDeal();
 
   playAs(lan, "3s", 0);
-  playAs(binh, "2c", 0);
-  waitForOwnTurn();
-  play("9d");
-  advance(1);
-  snapshot("tienlen/chop");
-  EXPECT_TRUE(seesText("TỨ QUÝ"));
-  EXPECT_EQ(myInfo().CHIP(), chipsBefore + kBet);
-  EXPECT_EQ(textOf("seat2/chips"), Utilities::GetStringMoneyByLong(binh.account.chip));
-
-  lan.send("13");
+  playAs(binh, "Ac", 0);
+  advance(1.5);
+  tap("pass");
+  playAs(lan, "2s", 0);
   binh.send("13");
-  advance(12);
-  waitForOwnTurn();
-  play("Kh");
-  playAs(lan, "2h", 0);
-  advance(2);
-  EXPECT_FALSE(sees("seat0/timer"));
+  waitForText("Chờ cướp lượt...");
   EXPECT_FALSE(sees("pass"));
+  snapshot("tienlen/four-pair-chance");
   play("4s");
   advance(1);
-  snapshot("tienlen/four-pairs");
   EXPECT_TRUE(seesText("4 ĐÔI THÔNG"));
-
-  waitFor("seat0/result", 300);
+  EXPECT_FALSE(seesText("Chờ cướp lượt..."));
   EXPECT_EQ(myInfo().CHIP(), player.chip);
 }
 
@@ -156,12 +168,13 @@ TEST_F(JourneyTienLen, ThrowAtThreeKindsOfTargetAndKickALowerVip) {
   noble.clanId = server.feature<standin::StartUp>().master().clanId;
   controls.replace("/userinfo/userAvoidItem", R"([{"user_id": ")" + guarded.id.toUtf8() + R"(", "item_id": "1"}])");
   createTable("tlmn", "TLMNScene");
-  controls.stall("10");  // no game starts while the newcomers are still loading
+  // They never ask for the room information, so no game starts.
   Peer& plain = addPeer("Lan");
   for (Peer* peer : {&plain, &addPeer(guarded), &addPeer(noble)}) {
     peer->sendToZone("7", ParamObject().Put("rid", table().setup.number).Put("gid", GAMEID::TLMN));
   }
 
+  frame();
   for (const QString seat : {"seat1", "seat2", "seat3"}) {
     tap(seat + "/info");
     advance(0.4);

@@ -25,14 +25,6 @@ void RspUserColor(const JSONNode& list) {
 
 }  // namespace
 
-OrderedMap<QString, QString> parseGameConfigScript(const QString& script) {
-  OrderedMap<QString, QString> config;
-  for (const QString& line : split(script, '\n')) {
-    if (line.contains('\t')) config[line.section('\t', 0, 0)] = line.section('\t', 1, 1);
-  }
-  return config;
-}
-
 bool InitReply::demandsUpdate() const {
   return majorVersion() < json["update_game"]["android"]["all_version"][packageKey()].asInt();
 }

@@ -3,12 +3,8 @@
 #pragma once
 
 #include "engine/JSONNode.h"
-#include "engine/OrderedMap.h"
 
 namespace veska {
-
-// The configuration script: one "key<TAB>value" per line. A line without a tab is skipped.
-OrderedMap<QString, QString> parseGameConfigScript(const QString& script);
 
 class InitReply {
  public:

@@ -15,6 +15,7 @@
 #include "core/ui/PopupModuleManager.h"
 #include "core/ui/Scenes.h"
 #include "core/web/API.h"
+#include "core/web/GameConfigScript.h"
 #include "engine/platform/Platform.h"
 
 namespace veska {
@@ -43,7 +44,7 @@ LoginController::LoginController(Node root) : Component(root) {
   listen<ConnectionLost>(Tag::GameController, [this](ConnectionLost) { popupAlert.Show(ConstText::ErrorConnection); });
   ChatButton::api().CloseChatWhenLogout();
   LoadingManager::ENABLE(false);
-  getConfigGame();
+  fetchGameConfig({this, &LoginController::onConfigGame});
 }
 
 void LoginController::bindButtons() {
@@ -57,14 +58,9 @@ void LoginController::bindButtons() {
   View.TenDangNhap.onConfirm = {this, &LoginController::KiemTraTen};
 }
 
-void LoginController::getConfigGame() {
-  const auto onScript = [this](const HttpReply& reply) {
-    if (!reply.ok()) return;
-    gameHelper().dicConfig = parseGameConfigScript(reply.text());
-    hotlineNumber = GameHelper::getConfig("HotLine");
-    if (!SFS::Instance().isRelogin && !isRequestLogin) signInAsLastTime();
-  };
-  platform().http->send({.url = API::DOMAIN() + "/KavelumConfig.php"}, {this, onScript});
+void LoginController::onConfigGame() {
+  hotlineNumber = GameHelper::getConfig("HotLine");
+  if (!SFS::Instance().isRelogin && !isRequestLogin) signInAsLastTime();
 }
 
 void LoginController::signInAsLastTime() {
@@ -72,7 +68,7 @@ void LoginController::signInAsLastTime() {
   switch (selectLoginType) {
     case LoginType::QuickLogin: return LoginWithGuest();
     case LoginType::Facebook: return loginWithFaceBook();
-    case LoginType::GameAccount: return View.inputUsernameSignIn.text().isEmpty() ? autoSignUp() : submitSignIn();
+    case LoginType::GameAccount: return loginWithGameAccount();
     case LoginType::NonLoginYet: return;
   }
 }
@@ -114,6 +110,11 @@ void LoginController::ShowMaintenance() {
   LoadingManager::ENABLE(false);
 }
 
+void LoginController::showUpdatePage() {
+  platform().links->open(GameHelper::getAppStoreURL());
+  stage().quit();
+}
+
 void LoginController::unlessInMaintenance(std::function<void()> proceed) {
   API::Instance().RequestInit(settings().gate, {this, [this, proceed](const QString& text) {
                                                   WebReply(text)["off"].asInt() == 1 ? ShowMaintenance() : proceed();
@@ -121,6 +122,10 @@ void LoginController::unlessInMaintenance(std::function<void()> proceed) {
 }
 
 // Signing in
+
+void LoginController::loginWithGameAccount() {
+  View.inputUsernameSignIn.text().isEmpty() ? autoSignUp() : submitSignIn();
+}
 
 void LoginController::submitSignIn() {
   BtnSignInOnClick(View.inputUsernameSignIn.text(), View.inputPasswordSignIn.text());

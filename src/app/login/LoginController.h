@@ -19,9 +19,12 @@ class LoginController : public Component {
 
   explicit LoginController(Node root);
 
+  // Leaves the client for its page in the store.
+  static void showUpdatePage();
+
  private:
   void bindButtons();
-  void getConfigGame();
+  void onConfigGame();
   void signInAsLastTime();
 
   void RequestInit();
@@ -30,6 +33,7 @@ class LoginController : public Component {
   void ShowMaintenance();
   void unlessInMaintenance(std::function<void()> proceed);
 
+  void loginWithGameAccount();
   void submitSignIn();
   void BtnSignInOnClick(const QString& name, const QString& password);
   void RequestSignIn();

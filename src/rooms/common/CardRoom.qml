@@ -10,12 +10,12 @@ Scene {
     property string title
     property alias feltTint: felt.tint
     // Where the title lies on the felt.
-    property real titleY: 548
+    property real titleY: 528
     // The pages of the rules panel; each is a list of [heading, text].
     property var rules: []
 
     Picture { id: felt; x: 80; y: 110; width: 1440; height: 660; source: "Table/felt" }
-    Label { objectName: "title"; y: room.titleY; width: 1600; text: room.title; size: 44; bold: true; centred: true; opacity: 0.14 }
+    Label { objectName: "title"; y: room.titleY; width: 1600; text: room.title; size: 36; bold: true; centred: true; opacity: 0.16 }
 
     IconButton { objectName: "exit"; x: 16; y: 16; icon: "Icon/exit" }
     Column {

@@ -1,0 +1,137 @@
+#include "app/login/Credentials.h"
+#include "core/web/GameConfigScript.h"
+#include "support/ScreenTest.h"
+
+namespace veska {
+namespace {
+
+using testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+
+constexpr auto kInit = R"({"off": 0, "sfs": {"ip": "game.test", "port": 9933}, "payment_status": 1,
+                           "pkg_version": {"payment": 1, "version": 1}})";
+constexpr auto kPlayer = R"({"id": "u7", "username": "Lan", "token": {"key": "k"}, "current_vip": "2",
+    "vip_avatar_boder": -1, "unread_inbox": 0, "payment_status": 1,
+    "items": {"chip": "9000000000", "gem": 1, "gold": 2, "vippoint": 3, "vip_collect": 4, "xam": 5, "bar_point": 6}})";
+
+class LoginScreen : public ScreenTest {
+ protected:
+  LoginScreen() { server.addresses.clear(); }
+
+  void signIn() {
+    type("signIn/name", "lananh99");
+    type("signIn/password", "bimat123");
+    tap("signIn/submit");
+    frame();
+  }
+};
+
+TEST(Credentials, TheFirstFailedCheckIsNamed) {
+  const struct {
+    QString name, password, atSignIn, atSignUp;
+  } cases[] = {
+      {"abcde", "", "Tên đăng nhập chứa ít nhất 6 ký tự.", "Tên đăng nhập tối thiểu 6 ký tự"},
+      {QString(19, 'a'), "", "Tên đăng nhập chứa nhiều nhất 18 ký tự.", "Tên đăng nhập tối đa 18 ký tự"},
+      {"lan anh", "", "Tài khoản không bao gồm ký tự đặc biệt", "Tài khoản không bao gồm ký tự đặc biệt"},
+      {"lan.ánh", "12345", "Mật khẩu chứa ít nhất 6 ký tự.", "Mật khẩu tối thiểu 6 ký tự"},
+      {"lananh", QString(21, 'x'), "Mật khẩu chứa nhiều nhất 20 ký tự.", "Mật khẩu tối đa 20 ký tự"},
+      {QString(18, 'a'), QString(20, 'x'), "", "Xác thực mật khẩu không chính xác"},
+  };
+  for (const auto& entry : cases) {
+    EXPECT_EQ(signInComplaint(entry.name, entry.password), entry.atSignIn);
+    EXPECT_EQ(signUpComplaint(entry.name, entry.password, "khác"), entry.atSignUp);
+  }
+}
+
+TEST(GameConfigScript, SkipsLinesWithoutATabAndKeepsTheLastOfAKey) {
+  using Config = OrderedMap<QString, QString>;
+  EXPECT_EQ(parseGameConfigScript("HotLine\t1\nnoise\nViettel\t0\tspare\nHotLine\t2\n"),
+            Config({{"HotLine", "2"}, {"Viettel", "0"}}));
+}
+
+TEST_F(LoginScreen, ADamagedReplySignsNobodyInAndBlocksNothing) {
+  open(GameScene::LoginScene);
+  tap("guest");
+  http.reply("/game/initv2", "<html>502</html>");
+  EXPECT_EQ(http.count("/users/quicklogin"), 0);
+  advance(31);
+  tapText("Đóng");
+
+  http.answer("/game/initv2", kInit);
+  const QByteArray withoutChips = QByteArray(kPlayer).replace("\"9000000000\"", "\"many\"");
+  for (const QByteArray& damaged : {QByteArray(), QByteArray("<html>"), QByteArray("{}"), withoutChips}) {
+    signIn();
+    http.reply("/users/login", damaged);
+    EXPECT_EQ(myInfo().CHIP(), kChips);
+    EXPECT_EQ(myInfo().ID, "me");
+    advance(31);
+    tapText("Đóng");
+  }
+  EXPECT_THAT(server.addresses, IsEmpty());
+
+  signIn();
+  http.reply("/users/login", kPlayer);
+  waitForScene("HomeSceneV2");
+  EXPECT_EQ(myInfo().CHIP(), 9'000'000'000);
+  EXPECT_THAT(server.addresses, ElementsAre("game.test:9933"));
+}
+
+TEST_F(LoginScreen, TheNamePickerDoesNotBlockALaterSignIn) {
+  http.answer("/game/initv2", kInit);
+  open(GameScene::LoginScene);
+  signIn();
+  http.reply("/users/login", R"({"status": -1, "facebook_name": "Lan",
+                                 "available_name": ["Lan1", "Lan2", "Lan3", "Lan4", "Lan5", "Lan6", "Lan7"]})");
+  tapText("Lan2");
+  EXPECT_EQ(textOf("namePicker/name"), "Lan2");
+  EXPECT_EQ(textOf("availability"), "Tên Lan đã có người sử dung, Vui lòng chọn tên khác");
+  snapshot("login/name-picker");
+
+  tap("namePicker/close");
+  signIn();
+  EXPECT_EQ(http.count("/users/login"), 2);
+}
+
+TEST_F(LoginScreen, ALateConfigurationLeavesAStartedPathAlone) {
+  open(GameScene::LoginScene);
+  tap("guest");
+  http.reply("/KavelumConfig.php", "HotLine\t1900");
+  http.reply("/game/initv2", kInit);
+  EXPECT_EQ(http.count("/users/quicklogin"), 1);
+}
+
+TEST_F(LoginScreen, TheAutomaticSignUpSignsInTwiceButConnectsOnce) {
+  GameHelper::saveLoginType(LoginType::GameAccount);
+  myInfo().MY_ID_SKIN = "of-the-last-account";
+  myInfo().FV_POINT = "99";
+  http.answer("/KavelumConfig.php", "");
+  http.answer("/game/initv2", kInit);
+  http.answer("/users/quicklogin", kPlayer);
+  http.answer("/skin/skins", "false");
+  open(GameScene::LoginScene);
+  waitForScene("HomeSceneV2");
+
+  EXPECT_EQ(http.count("/users/quicklogin"), 2);
+  EXPECT_THAT(server.addresses, SizeIs(1));
+  EXPECT_EQ(myInfo().MY_ID_SKIN, "-1");
+  EXPECT_EQ(textOf("skinPoints"), "0");
+}
+
+TEST_F(LoginScreen, AForgottenPasswordIsSentOnlyToSomethingLikeAnAddress) {
+  http.answer("/game/initv2", kInit);
+  open(GameScene::LoginScene);
+  tap("forgot");
+  waitFor("forgotten/email");
+  type("forgotten/email", "lan@thu");
+  tap("forgotten/send");
+  EXPECT_EQ(textOf("forgotten/error"), "Địa chỉ email không hợp lệ");
+  snapshot("login/forgotten-password");
+
+  type("forgotten/email", "lan@thu.vn");
+  tap("forgotten/send");
+  http.reply("/game/forgotpass", R"({"message": "Đã gửi"})");
+  EXPECT_EQ(http.last("/game/forgotpass").field("email"), "lan@thu.vn");
+  EXPECT_TRUE(seesText("Đã gửi"));
+}
+
+}  // namespace
+}  // namespace veska

@@ -1,0 +1,145 @@
+#include "app/lobby/RoomInfo.h"
+#include "core/ui/AlertController.h"
+#include "core/ui/HostScreen.h"
+#include "support/ScreenTest.h"
+
+namespace veska {
+namespace {
+
+using testing::ElementsAre, testing::IsEmpty;
+
+GamePacket invitation(const QString& record) { return GamePacket("45").Put("ivn", record); }
+
+class HomeScreen : public ScreenTest {};
+
+TEST_F(HomeScreen, TheTienLenTileFollowsItsSwitchAndClansNeedTheirs) {
+  open(GameScene::HomeSceneV2);
+  EXPECT_FALSE(sees("clan"));
+  for (const auto& [southern, gid] : {std::pair{0, 6}, {1, 5}}) {
+    myInfo().CHANGE_TLMN = southern;
+    tap("tlmn");
+    EXPECT_EQ(lastSent(), GamePacket("5").Put("gid", gid));
+    push(GamePacket("-1").Put("rs", 5));
+  }
+}
+
+TEST_F(HomeScreen, AnInvitationChangesTheGameOnlyOnceAccepted) {
+  open(GameScene::HomeSceneV2);
+  gameHelper().currentGid = GAMEID::TLDL;
+  push(invitation("Lan#x#4"));
+  EXPECT_FALSE(sees("invitation"));
+
+  push(invitation("Lan#12#4#1#1000#5000001#"));
+  tap("accept");
+  EXPECT_TRUE(seesText("Số chip không đủ."));
+  EXPECT_EQ(gameHelper().currentGid, GAMEID::TLDL);
+  tap("alert/message/ok");
+
+  push(invitation("Lan#12#4#1#1000#5000000#mo-cua"));
+  tap("accept");
+  EXPECT_EQ(lastSent(), GamePacket("7").Put("pwr", "mo-cua").Put("rid", 12).Put("gid", 4));
+  EXPECT_EQ(gameHelper().currentGid, GAMEID::Phom);
+}
+
+TEST_F(HomeScreen, RewardCoinsCountEveryRewardOnce) {
+  open(GameScene::HomeSceneV2);
+  HostScreen& home = *HostScreen::current();
+  home.playGold(3'000'000'005, {0, 0}, true);
+  advance(0.3);
+  home.playGold(1'000'000, {0, 0}, true);
+  advance(0.3);
+  snapshot("login/reward-coins");
+  advance(2);
+  EXPECT_EQ(myInfo().CHIP(), kChips + 3'001'000'005);
+
+  myInfo().setCHIP(7'000'000);
+  home.playGold(1'000'000, {0, 0}, false);
+  advance(2);
+  EXPECT_EQ(textOf("header/chips"), "7M");
+
+  home.playGold(1'000'000, {0, 0}, true);
+  open(GameScene::WaitingRoom);
+  EXPECT_EQ(myInfo().CHIP(), 8'000'000) << "leaving in mid-flight must not lose the reward";
+}
+
+TEST_F(HomeScreen, TheRatingPromptComesOnTheThirdVisitAndReturnAsksToQuit) {
+  for (const bool asks : {false, false, true, false}) {
+    open(GameScene::HomeSceneV2);
+    EXPECT_EQ(seesText("Bạn có thích R46 không?"), asks);
+    if (asks) tapAt({-700, 400});
+  }
+  EXPECT_THAT(links.opened, IsEmpty()) << "a touch outside declines";
+  pressKey(Qt::Key_Return);
+  EXPECT_TRUE(seesText("Bạn có muốn thoát game?"));
+  EXPECT_FALSE(sees("alerts/cancel"));
+}
+
+TEST_F(HomeScreen, AnAlertOpenedByAnotherOnesButtonStays) {
+  AlertController& alerts = AlertController::api();
+  alerts.showAlert("một", {&alerts, [&] { alerts.showAlert("hai"); }});
+  tap("alerts/ok");
+  EXPECT_TRUE(seesText("hai"));
+}
+
+class LobbyScreen : public ScreenTest {
+ protected:
+  LobbyScreen() {
+    gameHelper().currentGid = GAMEID::XiTo;
+    open(GameScene::WaitingRoom);
+  }
+  void list(int level, const QString& rooms) { push(GamePacket("4").Put("rlv", level).Put("pbl", rooms)); }
+};
+
+TEST(NewTableBet, JumpsAfterTheFifthPosition) {
+  for (const auto& [position, bet] :
+       {std::pair{0, 100'000}, {4, 10'000'000}, {5, 15'450'000}, {97, 97'330'000}, {98, 100'000'000}}) {
+    EXPECT_EQ(betAtPosition(position), bet);
+  }
+}
+
+TEST_F(LobbyScreen, RowsFollowTheirOwnLevelFullestFirst) {
+  tap("junior");
+  list(1, "12#100#1000#2#0#<b>An#0$broken$7#100#1000#3#1#Lan#1$9#100#1000#2#0#Hà#0");
+  list(2, "20#100#1000#1#0#Tư#1");
+  EXPECT_THAT(textsOf("room/players"), ElementsAre("1/2"));
+  tap("fresher");
+  EXPECT_THAT(textsOf("room/number"), ElementsAre("7", "12", "9"));
+  EXPECT_THAT(textsOf("room/players"), ElementsAre("(Đang Chơi)", "2/5", "2/5"));
+}
+
+TEST_F(LobbyScreen, OnlyATableThatCanBeJoinedIsAskedFor) {
+  list(1, "7#100#1000#3#0#Lan#1$8#100#5000001#2#0#An#0");
+  server.forgetSent();
+  tap(lookAll("room").back());
+  EXPECT_TRUE(seesText("Số chip không đủ."));
+  tap("alert/message/ok");
+  tap(lookAll("room").front());
+  tap("alert/message/ok");
+  type("roomNumber", "4x");
+  tap("enter");
+  EXPECT_THAT(server.commands(), ElementsAre("4"));
+
+  type("roomNumber", " 4 2");
+  tap("enter");
+  EXPECT_EQ(lastSent(), GamePacket("7").Put("rid", 42));
+}
+
+TEST_F(LobbyScreen, AnInvitationToAnotherGameLoadsThatGame) {
+  push(GamePacket("110"));
+  push(invitation("Lan#12#5#1#1000#5000#"));
+  tap("accept");
+  push(GamePacket("7"));
+  EXPECT_EQ(stage().sceneName(), "TLMNScene");
+  EXPECT_EQ(gameHelper().currentGid, GAMEID::TLMN);
+}
+
+TEST_F(LobbyScreen, FallingToFewChipsOffersAVideo) {
+  myInfo().setCHIP(500'000);
+  EXPECT_FALSE(sees("alerts/video"));
+  myInfo().setCHIP(499'999);
+  EXPECT_TRUE(sees("alerts/video"));
+  EXPECT_FALSE(sees("alerts/ok"));
+}
+
+}  // namespace
+}  // namespace veska

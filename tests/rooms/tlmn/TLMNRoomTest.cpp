@@ -1,0 +1,147 @@
+#include "core/state/DataHelper.h"
+#include "support/CardNames.h"
+#include "support/ScreenTest.h"
+
+namespace veska {
+namespace {
+
+using testing::Contains, testing::ElementsAre, testing::IsEmpty;
+
+constexpr int kRoom = 40;
+constexpr int kMe = 1, kLan = 2, kBinh = 3;
+
+// The player sits in the server's third seat, with Lan after and Bình before.
+class TienLenRoom : public ScreenTest {
+ protected:
+  TienLenRoom() {
+    const auto user = [](int id, const char* uid, const char* clan, const char* ring) {
+      return protocol::User{.id = id,
+                            .variables = ParamObject().Put("uid", uid).Put("clan_id", clan).Put("ringid", ring)};
+    };
+    server.join(
+        {.id = kRoom, .isGame = true, .users = {user(kLan, "lan", "", "r.png"), user(kBinh, "binh", "top", "")}});
+    http.answer("/users/getusercclan", R"({"master_clan": {"$id": "top"}})");
+    gameHelper().currentGid = GAMEID::TLMN;
+    open(GameScene::TLMNScene);
+  }
+
+  void seatEveryone() {
+    push(GamePacket("10")
+             .Put("rid", 7)
+             .Put("bm", Money{1000})
+             .Put("ui",
+                  "$3#binh#Bình#2000#b.png#0#4#-1##$1#me#Minh#5000000#http://faces.test/"
+                  "me.png#0#1#-1##$2#lan#Lan#9000#a.png#0#2#-1##"));
+  }
+  void deal() {
+    seatEveryone();
+    push(GamePacket("8").Put("cl", joinInts(cardsOf("3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks As 2h"), '_')).Put("ua", kLan));
+    advance(2);
+  }
+  static GamePacket play(int sender, const std::vector<int>& cards, int next) {
+    return GamePacket("12").Put("cl", cards).Put("t", 0).Put("uid", sender).Put("ua", next);
+  }
+  void bomb(int from, int to, int kind) {
+    push(GamePacket("bomb").Put("sfsid_nem", from).Put("sfsid_binem", to).Put("bomb_type", kind));
+  }
+};
+
+TEST_F(TienLenRoom, EarlyRepliesWaitForTheSeats) {
+  push(GamePacket("6").Put("ui", "4#tu#Tư#100#t.png#0#1#-1##").Put("ps", 0));
+  EXPECT_FALSE(sees("name"));
+  seatEveryone();
+  EXPECT_THAT(textsOf("name"), ElementsAre("Minh", "Lan", "Tư", "Bình"));
+  EXPECT_EQ(http.last("/me.png").url, "http://faces.test/me.png");
+  EXPECT_EQ(http.count("/files/assets/ring/r.png"), 1) << "a ring shows without a clan logo";
+}
+
+TEST_F(TienLenRoom, BadRepliesNeverBlockTheQueue) {
+  deal();
+  expectFault("another type");
+  push(play(99, {-1, 52, 1000}, 98).Put("wsc", "2#x#1"));
+  push(GamePacket("12").Put("cl", "3_4"));
+  push(GamePacket("118").Put("uid", kLan).Put("ugr", 9));
+  push(GamePacket("6").Put("ui", "4#tu#Tư#100#t.png#0#1#-1##").Put("ps", 7));
+  push(GamePacket("13").Put("puid", "Lan"));
+  push(GamePacket("unheard-of"));
+  push(play(kLan, cardsOf("2d"), kMe));
+  advance(1);
+  EXPECT_TRUE(sees("seat0/timer"));
+  EXPECT_FALSE(sees("rank"));
+  EXPECT_THAT(sounds.played, Contains("Sounds/TienLen/HeoNe"));
+  EXPECT_EQ(myInfo().CHIP(), kChips);
+}
+
+TEST_F(TienLenRoom, AResultShowsForTenSecondsAndDelaysTheCountdown) {
+  deal();
+  push(GamePacket("15").Put(
+      "grs", "1#1#4000##$3#4#-3000#17#" + joinInts(cardsOf("2s 3h 4h 5h 6h 7h 8h 9h Th Jh Qh Kh Ah"), '_') +
+                 "$2#2#-1000##" + joinInts(cardsOf("4d 5d 6d 7d 8d 9d Td Jd Qd Kd"), '_') + "$99#3#5##$x"));
+  advance(7.5);
+  EXPECT_EQ(myInfo().CHIP(), kChips + 4000);
+  EXPECT_EQ(textOf("seat3/chips"), "0");
+  EXPECT_EQ(textOf("seat3/specialHand"), "CÓNG");
+  EXPECT_FALSE(look("card1").get("dimmed").toBool());
+  EXPECT_TRUE(look("card39").get("dimmed").toBool());
+  snapshot("tienlen/frozen");
+
+  push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 10));
+  EXPECT_FALSE(sees("countdown"));
+  advance(2.6);
+  EXPECT_EQ(textOf("countdown"), "7");
+  EXPECT_FALSE(sees("card1"));
+}
+
+TEST_F(TienLenRoom, ANewDealCancelsThePendingReset) {
+  deal();
+  push(GamePacket("15").Put("grs", "2#1#100##"));
+  advance(3);
+  deal();
+  advance(10);
+  EXPECT_TRUE(sees("card40"));
+}
+
+TEST_F(TienLenRoom, NobodySpeaksFromAnotherSeat) {
+  seatEveryone();
+  server.pushPublic(kRoom, kBinh, "2#2#giả mạo");
+  server.pushPublic(kRoom, kBinh, "3#0#999");
+  server.pushPublic(kRoom, kLan, "2#2#<b>chào#bị cắt");
+  frame();
+  EXPECT_THAT(textsOf("speech"), ElementsAre("<b>chào"));
+  EXPECT_FALSE(sees("emotion"));
+}
+
+TEST_F(TienLenRoom, EachThrowInFlightReportsItself) {
+  seatEveryone();
+  for (const auto& [seat, item] : {std::pair{"seat3/info", "throw0"}, {"seat1/info", "throw2"}}) {
+    tap(seat);
+    advance(0.35);
+    tap(item);
+    advance(0.35);
+  }
+  advance(1);
+  const auto report = [](int from, int to, int kind) {
+    return ScriptedServer::Request{
+        GamePacket("bomb").Put("sfsid_nem", from).Put("sfsid_binem", to).Put("bomb_type", kind)};
+  };
+  EXPECT_THAT(server.requestsOf("bomb"), ElementsAre(report(kBinh, kMe, 6), report(kMe, kLan, 2)));
+}
+
+TEST_F(TienLenRoom, OnlyThrowsBetweenSeatedPlayersAreReplayed) {
+  seatEveryone();
+  bomb(99, kMe, 1);
+  bomb(kLan, 99, 1);
+  bomb(kLan, kMe, 7);
+  bomb(kMe, kLan, 1);
+  EXPECT_FALSE(sees("thrownItem"));
+
+  bomb(kLan, kBinh, 3);
+  advance(0.4);
+  EXPECT_TRUE(sees("seat3/info") && sees("cannon")) << "the master clan turns it back";
+  advance(3);
+  EXPECT_THAT(sounds.played, Contains("Sounds/Common/CoiTau"));
+  EXPECT_THAT(server.requestsOf("bomb"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace veska
