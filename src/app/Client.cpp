@@ -6,10 +6,10 @@
 #include "app/login/SplashController.h"
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
-#include "minigames/horses/DuanguaController.h"
-#include "minigames/taixiumini/LuckyController.h"
 #include "minigames/baucua/BauCuaRoomController.h"
+#include "minigames/horses/DuanguaController.h"
 #include "minigames/taixiu/TaiXiuRoomController.h"
+#include "minigames/taixiumini/LuckyController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 
 namespace veska {

@@ -105,7 +105,7 @@ Scene {
         anchors { centerIn: parent; verticalCenterOffset: 40 }
         width: status.width + 120; height: status.height + 64
 
-        Label { id: status; objectName: "text"; anchors.centerIn: parent; size: text.length < 10 ? 96 : 40; lineHeight: 1.1; bold: true; centred: true; color: Theme.gold }
+        Label { id: status; objectName: "text"; anchors.centerIn: parent; size: text.length < 10 ? 96 : 36; lineHeight: 1.1; bold: true; centred: true; color: Theme.gold }
     }
     PanelResultEndRace { objectName: "history"; title: "Lịch sử cược"; emptyText: "Bạn chưa cược lượt nào" }
     PanelResultEndRace { objectName: "result"; title: "Kết quả lượt đua"; emptyText: "" }

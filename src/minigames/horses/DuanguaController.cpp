@@ -43,7 +43,8 @@ void DuanguaController::SendGetGameRoomInfoRequest() const {
 
 // Neither the balance nor the clock is checked: the server decides.
 void DuanguaController::OnBetHorse(const QString& slot) {
-  SFS::Instance().SendRoomRequest(GamePacket(CommandKey::BET).Put("slot", slot).Put("bm", BetButtons.ChoosingBetMoney()));
+  SFS::Instance().SendRoomRequest(
+      GamePacket(CommandKey::BET).Put("slot", slot).Put("bm", BetButtons.ChoosingBetMoney()));
 }
 
 void DuanguaController::GetHistoryUserBet() const {

@@ -11,7 +11,7 @@ Popup {
     dialogHeight: 680
 
     Well { width: parent.width; height: 120 }
-    Horse { x: 16; y: -6; scale: 0.8 }
+    Picture { x: 70; y: 14; width: 92; height: 92; source: "🏆" }
     Label { x: 230; height: 120; text: "Cặp về nhất"; size: Theme.large; color: Theme.muted }
     Label { objectName: "heading"; x: 460; width: 370; height: 120; size: 68; bold: true; centred: true; color: Theme.gold }
     Row {

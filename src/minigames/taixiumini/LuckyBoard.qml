@@ -20,9 +20,9 @@ Item {
     Avatar { objectName: "avatar"; x: 116; y: 10; width: 100 }
     Label { objectName: "name"; x: 230; y: 8; width: 290; height: 44; bold: true }
     Balance { id: balance; labelName: "chips"; x: 224; y: 42; width: 250 }
-    Label { x: 530; y: 16; width: 520; height: 88; text: board.title; size: 56; bold: true; centred: true; shrinks: true; outlined: true; color: Theme.gold }
+    Label { x: 530; y: 16; width: 450; height: 88; text: board.title; size: 56; bold: true; centred: true; shrinks: true; outlined: true; color: Theme.gold }
     Row {
-        x: 1064; y: 6
+        x: 990; y: 6
         IconButton { objectName: "openCup"; width: 130; icon: "Icon/trophy"; text: "Xếp hạng" }
         IconButton { objectName: "openHistory"; width: 124; icon: "Icon/history"; text: "Lịch sử" }
         IconButton { objectName: "openSoiCau"; width: 124; icon: "Icon/search"; text: "Soi cầu" }
@@ -54,7 +54,7 @@ Item {
         radius: 30
         color: Theme.raised
         border { width: 3; color: Theme.gold }
-        Picture { objectName: "eye"; anchors.centerIn: parent; width: 42; height: 42; source: "Icon/search" }
+        Picture { objectName: "eye"; anchors.centerIn: parent; width: 42; height: 42; source: "🎲" }
     }
 
     Row {
@@ -108,7 +108,7 @@ Item {
                 visible: false
                 width: 640; height: 110
                 radius: 55
-                Label { anchors.fill: parent; text: "⚖️ ĐANG CÂN KÈO"; size: 52; bold: true; centred: true; color: Theme.gold }
+                Label { anchors.fill: parent; text: "ĐANG CÂN KÈO"; size: 52; bold: true; centred: true; color: Theme.gold }
             }
         }
     }
@@ -186,12 +186,13 @@ Item {
         Label {
             anchors { fill: parent; leftMargin: 24; rightMargin: 24 }
             wraps: true
-            lineHeight: 1.35
+            size: 30
+            lineHeight: 1.5
             text: [board.bigSmall ? "🎲 Tổng ba xí ngầu từ 11 đến 18 là TÀI, từ 3 đến 10 là XỈU." : "🎲 Đoán tổng ba xí ngầu là CHẴN hay LẺ.",
                    "🎯 Ba mặt giống nhau vẫn tính theo tổng.",
                    "👆 Chọn một cửa, chạm các chip để cộng tiền, rồi bấm Đặt cược trước khi hết giờ.",
                    "💰 Mỗi lần cược ít nhất 1.000 chip, mỗi bên tối đa 10.000M.",
-                   "⚖️ Cuối phiên hai cửa được cân kèo; phần không cân được sẽ trả lại.",
+                   "🤝 Cuối phiên hai cửa được cân kèo; phần không cân được sẽ trả lại.",
                    "🥣 Bật Nặn để tự tay kéo bát ra xem kết quả."].join("\n")
         }
     }

@@ -32,7 +32,7 @@ Item {
 
         Rectangle { anchors { fill: parent; margins: -10 } radius: 54; color: "#40ffd766"; border { width: 10; color: Theme.gold } }
         Picture {
-            x: 25; y: -95; width: 360; height: 360
+            x: 70; y: -55; width: 270; height: 270
             source: "Effect/rays"
             RotationAnimation on rotation { running: effect.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 9000 }
         }

@@ -70,7 +70,9 @@ void HorseRacing::bet(Command& command) {
 
   stakes[account.id][slot] += stake;
   board.at(slot).total += stake;
-  room.broadcast("112", ParamObject().Put("slot", slot).Put("bm", stake).Put("uname", account.name).Put("ratio", board.at(slot).ratio));
+  room.broadcast(
+      "112",
+      ParamObject().Put("slot", slot).Put("bm", stake).Put("uname", account.name).Put("ratio", board.at(slot).ratio));
 }
 
 void HorseRacing::sendHistory(Command& command) {
@@ -169,7 +171,11 @@ ParamObject HorseRacing::boardAndWinners() {
     pairs << winner.at("slot").get<QString>();
     pairRatios.push_back(winner.at("ratio").get<int>());
   }
-  return ParamObject().Put("board_bet", ratios).Put("uBets", totals).Put("slot_win_history", pairs).Put("slot_win_ratio_history", pairRatios);
+  return ParamObject()
+      .Put("board_bet", ratios)
+      .Put("uBets", totals)
+      .Put("slot_win_history", pairs)
+      .Put("slot_win_ratio_history", pairRatios);
 }
 
 std::int64_t HorseRacing::millisecondsLeft() const { return qRound64((phaseEnds - server.clock.now()) * 1000); }

@@ -14,8 +14,8 @@ constexpr std::size_t kBetsKept = 50;
 constexpr std::size_t kTopSize = 20;
 constexpr int kSecondsBetweenRemarks = 9;
 
-constexpr std::array kRemarks{"Cầu này về Tài chắc luôn", "Xỉu đi anh em ơi", "Bệt dài quá rồi", "Ván này tất tay!",
-                              "Chúc cả nhà may mắn",      "Vừa ăn đậm, vui ghê"};
+constexpr std::array kRemarks{"Cầu này về Tài chắc luôn", "Xỉu đi anh em ơi",    "Bệt dài quá rồi",
+                              "Ván này tất tay!",         "Chúc cả nhà may mắn", "Vừa ăn đậm, vui ghê"};
 
 // Xỉu first.
 QString pairText(const std::array<Money, 2>& pair) { return QString("%1#%2").arg(pair[1]).arg(pair[0]); }
@@ -157,11 +157,13 @@ void LuckyRoom::record(Account& account, Side side, Money stake, Money gain, con
 // What the room tells
 
 void LuckyRoom::sendState(const Player& player) const {
-  send(player, "20", clock().Put("logTX", trend(kShortTrend)).Put("chipR", pairText(totals)).Put("lu", pairText(bettors)));
+  send(player, "20",
+       clock().Put("logTX", trend(kShortTrend)).Put("chipR", pairText(totals)).Put("lu", pairText(bettors)));
 }
 
 void LuckyRoom::sendTotals() const {
-  broadcast("16", ParamObject().Put("mab", double(totals[Tai])).Put("mib", double(totals[Xiu])).Put("lu", pairText(bettors)));
+  broadcast("16",
+            ParamObject().Put("mab", double(totals[Tai])).Put("mib", double(totals[Xiu])).Put("lu", pairText(bettors)));
 }
 
 void LuckyRoom::sendHistory(Command& command) {
