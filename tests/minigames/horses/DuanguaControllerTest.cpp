@@ -1,4 +1,5 @@
 #include "core/net/Messages.h"
+#include "engine/Markup.h"
 #include "support/ScreenTest.h"
 
 namespace veska {
@@ -37,8 +38,7 @@ TEST_F(HorseScreen, OnlyThePlayersOwnStakesCostAndCount) {
   EXPECT_EQ(textOf("moneyBet"), "60K");
   EXPECT_EQ(myInfo().CHIP(), kChips - 60'000);
   push(race({1, 2}));
-  ASSERT_EQ(lookAll("entry").size(), 1u);
-  EXPECT_EQ(Label(look("entry")).text(), "1-2\n<color=#ff0000ff>x5</color>\n<color=#ffa500ff>60K</color>");
+  EXPECT_THAT(textsOf("entry"), ElementsAre(styledTextOf("1-2\n<color=#ff0000ff>x5</color>\n<color=#ffa500ff>60K</color>")));
 }
 
 TEST_F(HorseScreen, BettingClosesThreeSecondsEarlyAndNoLateTickCoversTheStart) {
@@ -81,8 +81,7 @@ TEST_F(HorseScreen, UnreadableRepliesStartNoRaceAndCostNothing) {
   push(withBoard("10", 5)
            .Put("slot_win_history", QStringList{"1-2", "3-4"})
            .Put("slot_win_ratio_history", std::vector{8}));
-  EXPECT_EQ(Label(lookAll("winner").at(0)).text(), "1-2<color=red>  x8</color>");
-  EXPECT_EQ(textsOf("winner").at(1), "");
+  EXPECT_EQ(textsOf("winner").join(""), styledTextOf("1-2<color=red>  x8</color>"));
   for (const GamePacket& reply :
        {race({}), race({1}), race({1, 7}), race({2, 2}), GamePacket("211").Put("horsewin", 1)}) {
     push(reply);
