@@ -9,9 +9,15 @@
 #include "standin/minigames/TaiXiuRoom.h"
 #include "standin/minigames/horses/HorseRacing.h"
 #include "standin/minigames/taixiumini/TaiXiuMini.h"
+#include "standin/money/ChipRewards.h"
+#include "standin/money/GoodsShop.h"
+#include "standin/money/Loans.h"
+#include "standin/money/MoneyExchange.h"
+#include "standin/money/SafeBox.h"
 #include "standin/rooms/common/Lobby.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
 #include "standin/session/Session.h"
+#include "standin/shop/TopUpShop.h"
 
 namespace veska::standin {
 
@@ -21,11 +27,17 @@ void addFeatures(StandIn& server) {
   server.feature<Belongings>();
   server.feature<Pictures>();
   server.feature<ItemBundle>();
+  server.feature<ChipRewards>();
+  server.feature<GoodsShop>();
+  server.feature<Loans>();
+  server.feature<MoneyExchange>();
+  server.feature<SafeBox>();
   server.feature<Session>();
   server.feature<TaiXiuMini>();
   server.feature<HorseRacing>();
   server.feature<TaiXiuRoom>();
   server.feature<BauCuaRoom>();
+  server.feature<TopUpShop>();
   Lobby& lobby = server.feature<Lobby>();
   lobby.addGame<TLMNTable>(TLMNTable::kRankedGameId);
   lobby.addGame<TLMNTable>(TLMNTable::kCountingGameId, TLMNTable::kCountingBetsRequired);

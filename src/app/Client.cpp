@@ -11,6 +11,8 @@
 #include "minigames/taixiu/TaiXiuRoomController.h"
 #include "minigames/taixiumini/LuckyController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
+#include "shop/MoneyServices.h"
+#include "shop/Shop.h"
 
 namespace veska {
 
@@ -28,6 +30,8 @@ void registerFeatures() {
   registerScene<DuanguaController>(GameScene::DuaNguaScence);
   registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);
   registerScene<BauCuaRoomController>(GameScene::BauCuaScene);
+  registerMoneyServices();
+  registerShop();
   registerTienLen();
 }
 

@@ -83,6 +83,11 @@ void HomeControllerV2::UpdateInfoUser() {
   View.showRank(myInfo().MY_VIP, myInfo().FV_POINT);
 }
 
+void HomeControllerV2::OnExChanged(const QString& msg) {
+  popupAlert.Show(msg);
+  UpdateInfoUser();
+}
+
 void HomeControllerV2::bindGames() {
   for (const Button tile : View.gameTiles()) {
     tile.onClick({this, [this, gid = tile.get("gameID").toInt()] { RequestJoinGameLobbyRoom(gid); }});

@@ -14,6 +14,8 @@ class HomeControllerV2 : public MenuScreen {
 
   void UpdateInfoUser() override;
   void RequestJoinGameLobbyRoom(int gid);
+  // Reports a gold exchange.
+  void OnExChanged(const QString& msg);
 
  private:
   void bindGames();

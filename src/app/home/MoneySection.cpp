@@ -1,6 +1,10 @@
 // The home screen's ways to get, move and spend money.
 #include "app/home/HomeSection.h"
 #include "app/home/HomeSections.h"
+#include "shop/exchange/PopupExchangeManager.h"
+#include "shop/rewards/GiftCode.h"
+#include "shop/rewards/PopupVideoReward.h"
+#include "shop/rewards/VideoAdsManager.h"
 
 namespace veska {
 namespace {
@@ -9,18 +13,28 @@ class MoneySection : public HomeSection {
  public:
   MoneySection(Node root, HomeControllerV2& home) : HomeSection(root, home) {
     bind("shop", [&home] { home.ShopOnClick(); });
-    bindNotOpenYet("freeChips");
-    bindNotOpenYet("menu/video");
+    bind("freeChips", [this] { videoReward.Show(); });
+    bind("menu/video", [] { VideoAdsManager::Instance().ShowAds(); });
     bindModule("topUpRewards", Modules::NapTichLuy);
 
-    bindNotOpenYet("menu/exchange");
+    bind("menu/exchange", [this] { exchange->Show(); });
     bindScene("giveChips", GameScene::ChangeChipScene);
-    bind("menu/giveGems", [] { ChangeScene(GameScene::ChipToGemScene); });
-    bindModule("menu/changeGem", Modules::ChangeGem);
+    bind("menu/changeGem", [] { ChangeScene(GameScene::ChipToGemScene); });
+    bindModule("menu/giveGems", Modules::ChangeGem);
     bindModule("menu/loan", Modules::UngTien);
     bindModule("menu/goodsShop", Modules::ShopPhongThuy);
-    bindNotOpenYet("menu/giftCode");
+    bind("menu/giftCode", [this] { giftCode->Show(); });
+    videoReward.initFirstTime();
   }
+
+ private:
+  void prepareExchange(PopupExchangeManager& popup) {
+    popup.Init({&home, &HomeControllerV2::OnExChanged}, {&popup, &PopupExchangeManager::Hide});
+  }
+
+  PopupVideoReward& videoReward = spawn<PopupVideoReward>(popups, part("freeChips"));
+  Lazy<PopupExchangeManager> exchange{popups, std::bind_front(&MoneySection::prepareExchange, this)};
+  Lazy<GiftCode> giftCode{popups};
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ MenuScreen::MenuScreen(Node root) : HostScreen(root) {
   onClick("openSettings", [this] { ModuleOnClick(); });
   popupInvited.okOnClick = {this, &MenuScreen::BtnOkInvitedOnClick};
   listen<ConnectionLost>(Tag::GameController, [this](ConnectionLost) { popupAlert.ShowConnectionLost(); });
+  PopupShopManager::requestPriceLists();
 }
 
 void MenuScreen::onPause(bool paused) {
@@ -52,7 +53,17 @@ void MenuScreen::playGold(Money addedGold, Point origin, bool isAddChip, Callbac
   coins.playGold(addedGold, kRewardCoins, origin, std::move(done), isAddChip);
 }
 
-void MenuScreen::ShopOnClick(bool) { AlertController::api().showNoneActiveFeature(); }
+void MenuScreen::ShopOnClick(bool byGem) {
+  shop->Init({this, &MenuScreen::UpdateInfoUser}, {this, &MenuScreen::BtnBackShopOnClick});
+  shop->Show(byGem);
+  SetEnableContent(false);
+}
+
+void MenuScreen::BtnBackShopOnClick() {
+  shop->Hide();
+  SetEnableContent(true);
+  checkMoney();
+}
 
 void MenuScreen::checkMoney() {
   CheckMoney(home() ? Label() : txtChip, {this, [this] { ShopOnClick(); }});

@@ -9,6 +9,7 @@
 #include "core/ui/HostScreen.h"
 #include "core/ui/PopupAlertManager.h"
 #include "core/ui/PopupModuleManager.h"
+#include "shop/catalogue/PopupShopManager.h"
 
 namespace veska {
 
@@ -53,6 +54,7 @@ class MenuScreen : public HostScreen {
   void onPause(bool paused) override;
   void BtnOkInvitedOnClick(const InvitationRecord& invitation);
   void ShowOrHideUnreadInbox();
+  void BtnBackShopOnClick();
 
   Node panelUI = part("content");
   Node PanelPopup = part("popups");
@@ -62,6 +64,7 @@ class MenuScreen : public HostScreen {
   Node ImgUnreadInbox = part("unread");
   Label TxtUnreadInbox = part("unreadCount");
   AnimHomeController& coins = attach<AnimHomeController>("coins", txtChip);
+  Lazy<PopupShopManager> shop{PanelPopup};
 };
 
 }  // namespace veska

@@ -18,8 +18,13 @@ namespace {
 constexpr std::array kUnloggedPaths = {"/users/login", "/users/quicklogin",     "/users/create",       "/users/update",
                                        "/users/inbox", "/users/paymenthistory", "/event/exchangecard", "/userbank/"};
 
+// These carry a video's claim key or a delivery address.
+constexpr std::array kUnloggedMoneyPaths = {"/users/requestads", "/users/requestglobalads", "/event/shopitems",
+                                            "/event/buyshopitem", "/event/orderhistory"};
+
 bool mayLogReplyOf(const QString& url) {
-  return std::ranges::none_of(kUnloggedPaths, [&](const char* path) { return url.contains(path); });
+  const auto matches = [&](const char* path) { return url.contains(path); };
+  return std::ranges::none_of(kUnloggedPaths, matches) && std::ranges::none_of(kUnloggedMoneyPaths, matches);
 }
 
 }  // namespace

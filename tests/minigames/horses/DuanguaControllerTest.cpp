@@ -38,7 +38,8 @@ TEST_F(HorseScreen, OnlyThePlayersOwnStakesCostAndCount) {
   EXPECT_EQ(textOf("moneyBet"), "60K");
   EXPECT_EQ(myInfo().CHIP(), kChips - 60'000);
   push(race({1, 2}));
-  EXPECT_THAT(textsOf("entry"), ElementsAre(styledTextOf("1-2\n<color=#ff0000ff>x5</color>\n<color=#ffa500ff>60K</color>")));
+  EXPECT_THAT(textsOf("entry"),
+              ElementsAre(styledTextOf("1-2\n<color=#ff0000ff>x5</color>\n<color=#ffa500ff>60K</color>")));
 }
 
 TEST_F(HorseScreen, BettingClosesThreeSecondsEarlyAndNoLateTickCoversTheStart) {

@@ -1,0 +1,41 @@
+// Loans ("vay nợ"): borrows chips against the VIP level, repays them, and lists what has been done.
+#pragma once
+
+#include "core/net/GamePacket.h"
+#include "engine/Component.h"
+#include "engine/Text.h"
+
+namespace veska {
+
+class VayNoController : public Component {
+ public:
+  static constexpr auto kScene = "shop/bank/PanelVayNo.qml";
+
+  explicit VayNoController(Node root);
+
+ private:
+  enum class Deal { Borrow, Repay };
+
+  void Init();
+  void askAmount(Deal deal);
+  void setAmount(Money chips);
+  void AddChip(Money chips);
+  void OnClickOK();
+  void OnClickLichSu();  // the history
+  void OnClickCloseModule();
+
+  void OnSFSResponse(const GamePacket& packet);
+  void CreditInfoRes(const GamePacket& packet);
+  void onDealAnswered(const GamePacket& packet, const QString& successText);
+  void CreditHistoryRes(const GamePacket& packet);
+
+  Popup PopupPlusChip = part("amountForm");
+  Label TxtChipPlus = part("amountForm/sum");
+  Popup PopupLichsu = part("history");
+  List containerHis = part("history/entries");
+
+  Deal statusVayTra = Deal::Borrow;
+  Money chipCuuTro = 0;  // the amount chosen
+};
+
+}  // namespace veska

@@ -1,0 +1,37 @@
+#include "shop/catalogue/PopupShopManager.h"
+
+#include "core/state/GameHelper.h"
+#include "shop/purchase/PanelLichSuNap.h"
+
+namespace veska {
+
+void PopupShopManager::requestPriceLists() {
+  priceLists().chips.RequestAPI();
+  priceLists().gems.RequestAPI();
+}
+
+PopupShopManager::PopupShopManager(Node root) : ShopFrame(root, Pending::Recorded) {
+  chipTab.onChange([this](bool on) { PanelBuyChip.root.show(on); });
+  gemTab.onChange([this](bool on) { PanelBuyGem.root.show(on); });
+  onClick("panel/history", [root] { spawn<PanelLichSuNap>(root); });
+  requestPriceLists();
+}
+
+void PopupShopManager::Init(Callback<> redraw, Callback<> backClick) {
+  callBackShopCard = std::move(redraw);
+  panel.onClose(std::move(backClick));
+}
+
+void PopupShopManager::Show(bool ByGem) {
+  (ByGem ? gemTab : chipTab).setOn();
+  open(!gameHelper().EnablePayment && gameHelper().VersionPayment);
+}
+
+void PopupShopManager::buildPriceLists() {
+  const PriceLists& lists = priceLists();
+  if (!lists.chips.table()) return;
+  PanelBuyChip.build(*lists.chips.table());
+  if (lists.gems.table()) PanelBuyGem.build(*lists.gems.table());
+}
+
+}  // namespace veska

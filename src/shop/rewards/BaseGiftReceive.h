@@ -1,0 +1,31 @@
+// A claimed reward on its way from its row to the chip counter.
+#pragma once
+
+#include "core/ui/HostScreen.h"
+
+namespace veska {
+
+class BaseGiftReceive : public Component {
+ public:
+  explicit BaseGiftReceive(Node root) : Component(root) {}
+
+  void Init(Money gold, int circle, const Node& row) {
+    constexpr Seconds kFlightTime = 0.6;
+    const HostScreen* host = HostScreen::current();
+    if (!host) return;
+    txtGold.setNumber(gold);
+    txtCircle.setNumber(circle);
+    root.show();
+    root.setWorldPosition(row.worldPosition());
+    animate(root).flyTo(host->chipLabel().worldPosition(), kFlightTime).then([this] {
+      root.hide();
+      if (HostScreen* screen = HostScreen::current()) screen->UpdateInfoUser();
+    });
+  }
+
+ private:
+  Label txtGold = part("giftChips");
+  Label txtCircle = part("giftTurns");
+};
+
+}  // namespace veska
