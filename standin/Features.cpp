@@ -7,6 +7,8 @@
 #include "standin/login/StartUp.h"
 #include "standin/minigames/BauCuaRoom.h"
 #include "standin/minigames/TaiXiuRoom.h"
+#include "standin/minigames/horses/HorseRacing.h"
+#include "standin/minigames/taixiumini/TaiXiuMini.h"
 #include "standin/money/ChipRewards.h"
 #include "standin/money/GoodsShop.h"
 #include "standin/money/Loans.h"
@@ -41,6 +43,8 @@ void addFeatures(StandIn& server) {
   server.feature<PlayerInfo>();
   server.feature<Posts>();
   server.feature<Levels>();
+  server.feature<TaiXiuMini>();
+  server.feature<HorseRacing>();
   server.feature<TaiXiuRoom>();
   server.feature<BauCuaRoom>();
   server.feature<TopUpShop>();

@@ -7,7 +7,9 @@
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
 #include "minigames/baucua/BauCuaRoomController.h"
+#include "minigames/horses/DuanguaController.h"
 #include "minigames/taixiu/TaiXiuRoomController.h"
+#include "minigames/taixiumini/LuckyController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "shop/MoneyServices.h"
 #include "social/Chat.h"
@@ -26,6 +28,8 @@ void registerFeatures() {
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
   registerChat();
+  registerScene<LuckyController>(GameScene::TaiXiuMiniScene);
+  registerScene<DuanguaController>(GameScene::DuaNguaScence);
   registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);
   registerScene<BauCuaRoomController>(GameScene::BauCuaScene);
   registerMoneyServices();

@@ -15,7 +15,16 @@ Item {
     readonly property Item rows: grid
     readonly property bool ownsParts: true
 
-    function scrollToStart() { view.contentY = 0 }
+    function scrollToStart() {
+        grid.forceLayout()
+        view.contentY = 0
+    }
+    function scrollTowardsEnd(step) {
+        grid.forceLayout()
+        const end = Math.max(0, grid.height - view.height)
+        view.contentY = Math.min(end, view.contentY + step)
+        return view.contentY < end
+    }
     function scrollToEnd() {
         grid.forceLayout()
         view.scrolledBack = false
