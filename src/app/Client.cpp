@@ -10,10 +10,11 @@
 #include "minigames/horses/DuanguaController.h"
 #include "minigames/taixiu/TaiXiuRoomController.h"
 #include "minigames/taixiumini/LuckyController.h"
+#include "minigames/xeng/XengController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "shop/MoneyServices.h"
-#include "social/Chat.h"
 #include "shop/Shop.h"
+#include "social/Chat.h"
 
 namespace veska {
 
@@ -35,6 +36,7 @@ void registerFeatures() {
   registerMoneyServices();
   registerShop();
   registerTienLen();
+  registerXeng();
 }
 
 void startClient() {
