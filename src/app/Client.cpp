@@ -6,6 +6,7 @@
 #include "app/login/SplashController.h"
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
+#include "rooms/phom/PhomRoomController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "shop/MoneyServices.h"
 #include "shop/Shop.h"
@@ -23,6 +24,7 @@ void registerFeatures() {
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
   registerMoneyServices();
+  registerPhom();
   registerShop();
   registerTienLen();
 }
