@@ -1,5 +1,6 @@
 // The player's moves. Cards only change places when the server has accepted one.
-#include "core/net/SFS.h"
+#include "core/net/CommandKey.h"
+#include "core/net/ParamKey.h"
 #include "rooms/phom/PhomRoomController.h"
 
 namespace veska {

@@ -1,5 +1,6 @@
 // The replies of one game, from the deal to the result. One that names an unknown seat or card is played without it.
-#include "core/net/SFS.h"
+#include "core/net/CommandKey.h"
+#include "core/net/ParamKey.h"
 #include "core/ui/SoundManager.h"
 #include "rooms/phom/PhomRoomController.h"
 
