@@ -18,12 +18,12 @@
 #include "standin/rooms/phom/PhomTable.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
 #include "standin/session/Session.h"
+#include "standin/shop/TopUpShop.h"
 #include "standin/social/Friends.h"
 #include "standin/social/Levels.h"
 #include "standin/social/PlayerInfo.h"
 #include "standin/social/Posts.h"
 #include "standin/social/WorldChat.h"
-#include "standin/shop/TopUpShop.h"
 
 namespace veska::standin {
 

@@ -6,15 +6,15 @@
 #include "app/login/SplashController.h"
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
-#include "rooms/phom/PhomRoomController.h"
 #include "minigames/baucua/BauCuaRoomController.h"
 #include "minigames/horses/DuanguaController.h"
 #include "minigames/taixiu/TaiXiuRoomController.h"
 #include "minigames/taixiumini/LuckyController.h"
+#include "rooms/phom/PhomRoomController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "shop/MoneyServices.h"
-#include "social/Chat.h"
 #include "shop/Shop.h"
+#include "social/Chat.h"
 
 namespace veska {
 

@@ -32,7 +32,7 @@ CardRoom {
 
     PhomSeat {
         objectName: "seat0"; x: 12; y: 700
-        handAt: Qt.point(905, 798); discardsAt: Qt.point(725, 526); upperRowAt: Qt.point(335, 636); lowerRowAt: Qt.point(590, 644)
+        handAt: Qt.point(905, 798); discardsAt: Qt.point(725, 526); upperRowAt: Qt.point(335, 632); lowerRowAt: Qt.point(560, 632)
     }
     PhomSeat {
         objectName: "seat1"; x: 1392; y: 300
@@ -63,7 +63,7 @@ CardRoom {
 
     Well {
         visible: boardInfo.text !== ""
-        x: 800 - width / 2; y: drawPile.visible ? 620 : 310
+        x: 800 - width / 2; y: drawPile.visible ? 760 : 310
         width: boardInfo.implicitWidth + 80; height: countdown.text ? 136 : 72
         radius: 36
 

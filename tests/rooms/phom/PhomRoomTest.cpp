@@ -4,8 +4,6 @@
 namespace veska {
 namespace {
 
-using testing::ElementsAre;
-
 constexpr int kMe = 1, kLan = 2, kBinh = 3;
 
 QString seat(int id, const QString& result = "false|0||") {
@@ -53,7 +51,9 @@ TEST_F(PhomRoom, ARummyShowsNoScoresAndAnEarlyStartClearsTheTable) {
                              seat(kLan, "true|-500|5|" + hand("6s 6c 6d 8h 9h Th Qs Qc Qd")) + '$' +
                              seat(kBinh, "false|-500|3|" + hand("2s 4s 8s Ts Ac 3c 5c 7d Kh"))));
   advance(1);
-  EXPECT_THAT(textsOf("special"), ElementsAre("Ù", "ĐỀN LÀNG"));
+  EXPECT_EQ(look("seat1/special").get("text").toString(), "Ù");
+  EXPECT_EQ(look("seat2/special").get("text").toString(), "ĐỀN LÀNG");
+  EXPECT_FALSE(sees("seat0/special"));
   EXPECT_FALSE(sees("score") || sees("rank"));
   EXPECT_EQ(textOf("seat1/moneyChange"), "-500");
   EXPECT_EQ(myInfo().CHIP(), kChips);
@@ -81,7 +81,7 @@ TEST_F(PhomRoom, ADrawLeavesNoCardSecretlySelected) {
   sitAndDeal();
   push(turnOf(kMe));
   advance(1);
-  tap(card("3s"));
+  tap(card("3s").part("tap"));
   EXPECT_GT(card("3s").position().y(), 0);
   push(GamePacket("DrawCardOK")
            .Put("DrawnCardSlotId", kMe)

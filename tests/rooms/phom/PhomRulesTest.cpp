@@ -57,7 +57,8 @@ TEST(PhomRules, EveryRandomGameEndsWithoutLosingACard) {
       hands[seat] = Cards(deck.end() - 9, deck.end());
 
     PhomGame game(hands, deck, 1);
-    for (using enum PhomGame::Step; game.step() != Over;) {
+    using enum PhomGame::Step;
+    while (game.step() != Over) {
       const Combination hand = game.current().arranged();
       if (chance.oneIn(80))
         game.leave(game.after(chance.range(0, 4)));
