@@ -17,6 +17,7 @@
 #include "standin/money/MoneyExchange.h"
 #include "standin/money/SafeBox.h"
 #include "standin/rooms/common/Lobby.h"
+#include "standin/rooms/phom/PhomTable.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
 #include "standin/session/Session.h"
 #include "standin/shop/TopUpShop.h"
@@ -53,6 +54,7 @@ void addFeatures(StandIn& server) {
   server.feature<PokerSlot>();
   server.feature<FruitMachine>();
   Lobby& lobby = server.feature<Lobby>();
+  lobby.addGame<PhomTable>(PhomTable::kGameId);
   lobby.addGame<TLMNTable>(TLMNTable::kRankedGameId);
   lobby.addGame<TLMNTable>(TLMNTable::kCountingGameId, TLMNTable::kCountingBetsRequired);
 }

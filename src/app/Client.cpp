@@ -11,6 +11,7 @@
 #include "minigames/taixiu/TaiXiuRoomController.h"
 #include "minigames/taixiumini/LuckyController.h"
 #include "minigames/xeng/XengController.h"
+#include "rooms/phom/PhomRoomController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "shop/MoneyServices.h"
 #include "shop/Shop.h"
@@ -34,6 +35,7 @@ void registerFeatures() {
   registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);
   registerScene<BauCuaRoomController>(GameScene::BauCuaScene);
   registerMoneyServices();
+  registerPhom();
   registerShop();
   registerTienLen();
   registerXeng();
