@@ -12,6 +12,8 @@
 #include "standin/money/SafeBox.h"
 #include "standin/rooms/common/Lobby.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
+#include "standin/rooms/xito/LiengTable.h"
+#include "standin/rooms/xito/XTTable.h"
 #include "standin/session/Session.h"
 #include "standin/shop/TopUpShop.h"
 
@@ -33,6 +35,8 @@ void addFeatures(StandIn& server) {
   Lobby& lobby = server.feature<Lobby>();
   lobby.addGame<TLMNTable>(TLMNTable::kRankedGameId);
   lobby.addGame<TLMNTable>(TLMNTable::kCountingGameId, TLMNTable::kCountingBetsRequired);
+  lobby.addGame<XTTable>(XTTable::kGameId);
+  lobby.addGame<LiengTable>(LiengTable::kGameId);
 }
 
 }  // namespace veska::standin

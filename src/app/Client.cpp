@@ -7,6 +7,7 @@
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
 #include "rooms/tlmn/TLMNRoomController.h"
+#include "rooms/xito/StudRooms.h"
 #include "shop/MoneyServices.h"
 #include "shop/Shop.h"
 
@@ -24,6 +25,7 @@ void registerFeatures() {
   registerScene<LobbyController>(GameScene::WaitingRoom);
   registerMoneyServices();
   registerShop();
+  registerStudRooms();
   registerTienLen();
 }
 
