@@ -20,8 +20,10 @@ function(veska_library name)
   target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui ${ARG_USES} PRIVATE ${ARG_PRIVATE})
   if(ARG_PRECOMPILE)
     target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h ${ARG_PRECOMPILE})
-  else()
+  elseif(name MATCHES "^(engine|protocol|core)$")
     target_precompile_headers(${name} REUSE_FROM precompiled)
+  else()
+    target_precompile_headers(${name} REUSE_FROM precompiled_core)
   endif()
 
   # The library's include root holds nothing but a link to its own folder.

@@ -19,11 +19,15 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
+# Two shared precompiled headers: one for core and what lies below it, one for the features.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE Qt6::Core Qt6::Gui)
 target_precompile_headers(precompiled PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Precompiled.h)
+add_library(precompiled_core OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(precompiled_core PRIVATE core)
+target_precompile_headers(precompiled_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PrecompiledCore.h)

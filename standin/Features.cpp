@@ -5,6 +5,10 @@
 #include "standin/login/Belongings.h"
 #include "standin/login/SignIn.h"
 #include "standin/login/StartUp.h"
+#include "standin/minigames/BauCuaRoom.h"
+#include "standin/minigames/TaiXiuRoom.h"
+#include "standin/minigames/horses/HorseRacing.h"
+#include "standin/minigames/taixiumini/TaiXiuMini.h"
 #include "standin/money/ChipRewards.h"
 #include "standin/money/GoodsShop.h"
 #include "standin/money/Loans.h"
@@ -15,6 +19,11 @@
 #include "standin/rooms/xito/LiengTable.h"
 #include "standin/rooms/xito/XTTable.h"
 #include "standin/session/Session.h"
+#include "standin/social/Friends.h"
+#include "standin/social/Levels.h"
+#include "standin/social/PlayerInfo.h"
+#include "standin/social/Posts.h"
+#include "standin/social/WorldChat.h"
 #include "standin/shop/TopUpShop.h"
 
 namespace veska::standin {
@@ -31,6 +40,15 @@ void addFeatures(StandIn& server) {
   server.feature<MoneyExchange>();
   server.feature<SafeBox>();
   server.feature<Session>();
+  server.feature<WorldChat>();
+  server.feature<Friends>();
+  server.feature<PlayerInfo>();
+  server.feature<Posts>();
+  server.feature<Levels>();
+  server.feature<TaiXiuMini>();
+  server.feature<HorseRacing>();
+  server.feature<TaiXiuRoom>();
+  server.feature<BauCuaRoom>();
   server.feature<TopUpShop>();
   Lobby& lobby = server.feature<Lobby>();
   lobby.addGame<TLMNTable>(TLMNTable::kRankedGameId);

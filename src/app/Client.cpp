@@ -6,9 +6,14 @@
 #include "app/login/SplashController.h"
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
+#include "minigames/baucua/BauCuaRoomController.h"
+#include "minigames/horses/DuanguaController.h"
+#include "minigames/taixiu/TaiXiuRoomController.h"
+#include "minigames/taixiumini/LuckyController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "rooms/xito/StudRooms.h"
 #include "shop/MoneyServices.h"
+#include "social/Chat.h"
 #include "shop/Shop.h"
 
 namespace veska {
@@ -23,6 +28,11 @@ void registerFeatures() {
   registerScene<LoginController>(GameScene::LoginScene);
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
+  registerChat();
+  registerScene<LuckyController>(GameScene::TaiXiuMiniScene);
+  registerScene<DuanguaController>(GameScene::DuaNguaScence);
+  registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);
+  registerScene<BauCuaRoomController>(GameScene::BauCuaScene);
   registerMoneyServices();
   registerShop();
   registerStudRooms();

@@ -113,6 +113,12 @@ void List::clear() const {
 
 void List::scrollToStart() const { invoke(*this, "scrollToStart"); }
 
+bool List::scrollTowardsEnd(double step) const {
+  QVariant more;
+  if (*this) QMetaObject::invokeMethod(item(), "scrollTowardsEnd", Q_RETURN_ARG(QVariant, more), Q_ARG(QVariant, step));
+  return more.toBool();
+}
+
 void List::scrollToEnd() const { invoke(*this, "scrollToEnd"); }
 
 }  // namespace veska

@@ -184,6 +184,8 @@ class List : public Node {
   void clear() const;
   void scrollToStart() const;
   void scrollToEnd() const;
+  // False once the end is in view.
+  bool scrollTowardsEnd(double step) const;
 
  private:
   Node holder() const;

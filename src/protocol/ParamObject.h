@@ -63,6 +63,14 @@ class TypedGetters {
   QStringList GetStringArray(Key key) const { return get<QStringList>(key); }
   auto GetSFSArray(Key key) const { return get<ParamArray>(key); }
   auto GetSFSObject(Key key) const { return get<ParamObject>(key); }
+  // An array whose elements are all objects.
+  template <class Array = ParamArray>
+  auto GetObjects(Key key) const {
+    const Array array = GetSFSArray(key);
+    std::vector<decltype(array.GetSFSObject(0))> objects;
+    for (int index = 0; index < array.Size(); ++index) objects.push_back(array.GetSFSObject(index));
+    return objects;
+  }
 
   // Null for a missing value.
   WireType TypeOf(Key key) const {

@@ -8,19 +8,37 @@ Item {
     property alias columns: grid.columns
     property alias spacing: grid.spacing
     property string emptyText: "Chưa có dữ liệu"
+    // Stays at the end as rows arrive, unless the player has scrolled back.
+    property bool followsEnd: false
     // The width that makes rows fill their column.
     readonly property real rowWidth: (width - 14 - spacing * (columns - 1)) / columns
     readonly property Item rows: grid
     readonly property bool ownsParts: true
 
-    function scrollToStart() { view.contentY = 0 }
+    function scrollToStart() {
+        grid.forceLayout()
+        view.contentY = 0
+    }
+    function scrollTowardsEnd(step) {
+        grid.forceLayout()
+        const end = Math.max(0, grid.height - view.height)
+        view.contentY = Math.min(end, view.contentY + step)
+        return view.contentY < end
+    }
     function scrollToEnd() {
         grid.forceLayout()
+        view.scrolledBack = false
         view.contentY = Math.max(0, grid.height - view.height)
     }
 
     Flickable {
         id: view
+
+        property bool scrolledBack: false
+        readonly property real end: Math.max(0, contentHeight - height)
+
+        onMovementEnded: scrolledBack = !atYEnd
+        onEndChanged: if (list.followsEnd && !scrolledBack && !moving) contentY = end
         anchors.fill: parent
         contentHeight: grid.height
         boundsBehavior: Flickable.StopAtBounds

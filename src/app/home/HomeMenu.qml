@@ -27,6 +27,7 @@ Popup {
         Entry { objectName: "attack"; text: "Cướp biển"; icon: "⚔️" }
         Entry { objectName: "fortune"; text: "Xin xăm"; icon: "🎋" }
         Entry { objectName: "rename"; text: "Đổi tên"; icon: "✏️" }
+        Entry { objectName: "vipLevels"; text: "Cấp VIP"; icon: "👑" }
         Entry { objectName: "clanList"; text: "Tìm bang"; icon: "🏯" }
         Entry { objectName: "posts"; text: "Đăng tin"; icon: "📣" }
         Entry { objectName: "godOfGamblers"; text: "Đoán thần bài"; icon: "🎩" }

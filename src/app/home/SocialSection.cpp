@@ -1,6 +1,7 @@
 // The home screen's inbox, missions, rankings, posts and clans.
 #include "app/home/HomeSection.h"
 #include "app/home/HomeSections.h"
+#include "social/vip/VIP_Controll.h"
 
 namespace veska {
 namespace {
@@ -16,7 +17,11 @@ class SocialSection : public HomeSection {
     bindModule("menu/posts", Modules::DangTin);
     bind("clan", [this] { BaseController::OpenModuleInfoBangHoi(popups); });
     bindModule("menu/clanList", Modules::ListBangHoi);
+    bind("menu/vipLevels", [this] { vipTable->MoDanhSachVip(); });
   }
+
+ private:
+  Lazy<VIP_Controll> vipTable{popups};
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Random.h"
+#include "engine/Text.h"
 
 namespace veska::Ulti {
 namespace {
@@ -31,6 +32,13 @@ QColor ConvertHexStringToColor(const QString& hex) {
   const QString alpha = hex.size() == 8 ? hex.right(2) : "FF";
   const QColor colour = hex.size() >= 6 ? QColor::fromString("#" + alpha + hex.left(6)) : QColor();
   return colour.isValid() ? colour : QColor(Qt::white);
+}
+
+std::optional<QColor> parseRgb(const QString& text) {
+  const std::vector<int> rgb = parseInts(text, ',');
+  const auto isByte = [](int value) { return std::in_range<std::uint8_t>(value); };
+  if (rgb.size() < 3 || !std::ranges::all_of(rgb, isByte)) return {};
+  return QColor(rgb[0], rgb[1], rgb[2]);
 }
 
 QColor ConvertPercentStringToColor(float r, float g, float b, float a) { return QColor::fromRgbF(r, g, b, a); }

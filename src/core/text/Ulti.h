@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <optional>
 
 namespace veska::Ulti {
 
@@ -15,6 +16,8 @@ QString convertCountDownTimeToTextShowSecond(int seconds);
 
 // "RRGGBB" or "RRGGBBAA", without "#". White when the text is no colour.
 QColor ConvertHexStringToColor(const QString& hex);
+// "red,green,blue", each from 0 to 255.
+std::optional<QColor> parseRgb(const QString& text);
 // Components from 0 to 1.
 QColor ConvertPercentStringToColor(float r, float g, float b, float a);
 QString AddStringColor(const QString& content, const QString& colorCode);

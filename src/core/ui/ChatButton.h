@@ -19,6 +19,7 @@ class ChatButton : public Component {
   void HideChatComponent();
   void CloseChatWhenLogout();
   void AllowGetFriendChat();
+  void showMarker(bool lit) const { part("marker").show(lit); }
 
  private:
   void setWindowOpen(bool open);

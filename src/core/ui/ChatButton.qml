@@ -9,4 +9,6 @@ IconButton {
     z: Theme.layer.chatButton
     icon: "Icon/globe"
     fill: Theme.deepFelt
+
+    Marker { objectName: "marker"; visible: false; x: 56 }
 }

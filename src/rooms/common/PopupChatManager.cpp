@@ -3,6 +3,7 @@
 #include "core/net/SFS.h"
 #include "core/state/DataHelper.h"
 #include "core/state/MyInfo.h"
+#include "core/text/Ulti.h"
 #include "core/ui/AlertController.h"
 
 namespace veska {
@@ -34,10 +35,8 @@ constexpr QColor kPlainSpeech(255, 246, 224);
 constexpr int kHighestPlainVip = 3;
 
 QColor speechColour(int vipLevel) {
-  const std::vector<int> rgb = parseInts(dataHelper().DicVipData.value(vipLevel).ColorChat, ',');
-  const auto isByte = [](int value) { return std::in_range<std::uint8_t>(value); };
-  const bool coloured = vipLevel > kHighestPlainVip && rgb.size() >= 3 && std::ranges::all_of(rgb, isByte);
-  return coloured ? QColor(rgb[0], rgb[1], rgb[2]) : kPlainSpeech;
+  if (vipLevel <= kHighestPlainVip) return kPlainSpeech;
+  return Ulti::parseRgb(dataHelper().DicVipData.value(vipLevel).ColorChat).value_or(kPlainSpeech);
 }
 
 }  // namespace

@@ -38,7 +38,13 @@ void PopupInfoEnemy::Init(const BasePlayerView& seat, Callback<int> throwItem) {
        true);
 }
 
-void PopupInfoEnemy::InitInChat(const OtherPlayer& player) { open(player, false); }
+void PopupInfoEnemy::InitInChat(const OtherPlayer& player, Callback<> giveChips) {
+  onClick("giveChips", [this, giveChips] {
+    ClosePopup();
+    giveChips();
+  });
+  open(player, false);
+}
 
 void PopupInfoEnemy::open(const OtherPlayer& player, bool atTable) {
   shown = player;

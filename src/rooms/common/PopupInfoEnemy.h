@@ -24,7 +24,8 @@ class PopupInfoEnemy : public Component {
 
   // From a seat: adds the balances, the kick and the items to throw.
   void Init(const BasePlayerView& seat, Callback<int> throwItem);
-  void InitInChat(const OtherPlayer& player);
+  // From chat: adds the gift of chips.
+  void InitInChat(const OtherPlayer& player, Callback<> giveChips);
 
  private:
   void open(const OtherPlayer& player, bool atTable);

@@ -32,6 +32,7 @@ Popup {
             spacing: 12
 
             Button { objectName: "addFriend"; width: 234; text: "Kết bạn"; icon: "Icon/invite"; kind: "gold" }
+            Button { objectName: "giveChips"; visible: !popup.atTable; width: 234; text: "Tặng chip"; icon: "🎁"; kind: "green" }
             Button { objectName: "kick"; visible: popup.atTable; width: 234; text: "Mời ra"; icon: "Icon/exit"; kind: "red" }
         }
     }

@@ -195,8 +195,10 @@ struct Auditor {
   Money total = 0;
 };
 
+constexpr unsigned kBotGames = __has_feature(address_sanitizer) ? 100 : 1000;
+
 TEST(TLMNBots, PlayLegallyToTheEndAndNoChipIsMadeOrOverdrawn) {
-  for (unsigned seed = 0; seed < 1000 && !HasFailure(); ++seed) {
+  for (unsigned seed = 0; seed < kBotGames && !HasFailure(); ++seed) {
     SCOPED_TRACE(seed);
     std::mt19937 random(seed);
     Cards deck(kDeckSize);

@@ -1,0 +1,284 @@
+#include "minigames/common/DiceRoomController.h"
+
+#include "core/net/CommandKey.h"
+#include "core/net/Messages.h"
+#include "core/net/ParamKey.h"
+#include "core/net/SFS.h"
+#include "core/state/MyInfo.h"
+#include "core/text/Utilities.h"
+#include "core/ui/ChipLabels.h"
+#include "core/ui/LoadingManager.h"
+#include "core/ui/Scenes.h"
+#include "core/ui/SoundManager.h"
+#include "engine/platform/Platform.h"
+
+namespace veska {
+namespace {
+
+// The client closes its window this many seconds before the server throws.
+constexpr int kClosingLead = 2;
+constexpr int kTickingFrom = 9;
+constexpr Seconds kMessageTime = 1;
+constexpr Seconds kLeastPayOutTime = 3;
+constexpr Seconds kResultRest = 2;
+constexpr int kWinCountSteps = 150;
+constexpr Seconds kWinCountTime = 1.5;
+
+QString moneyText(Money money) { return Utilities::GetStringMoneyByLongBigSmall(money); }
+
+void SendGetGameRoomInfoRequest() { SFS::Instance().SendRoomRequest(GamePacket(CommandKey::GET_GAME_ROOM_INFO)); }
+
+// Whoever comes in the last moments of a round waits out the break for the next one.
+int timeLeftAt(int serverTime, int roundTime) {
+  const bool tooLate = serverTime >= 0 && serverTime < kClosingLead;
+  return tooLate ? serverTime + TaiXiuConst::BREAK_TIME + roundTime : std::max(serverTime, kClosingLead) - kClosingLead;
+}
+
+}  // namespace
+
+DiceRoomController::DiceRoomController(Node root, Game game, DiceHistoryPanel& history)
+    : Component(root),
+      table(attachTo<DiceTable>(root, game.betTypes, method(&DiceRoomController::OnBetTypeButtonClick))),
+      game(std::move(game)),
+      history(history),
+      crowd(attachTo<DiceCrowd>(root, Callback<Money>(this, [this](Money stake) {
+                                  table.throwCrowdChip(pickCrowdBet(), stake, stakes.buttonOf(stake));
+                                }))) {
+  onClick("exit", [this] { OnExitClick(); });
+  onClick("openHistory", [this] { OnHistoryButtonClick(); });
+  listen(Tag::GameController, &DiceRoomController::OnSFSResponse);
+  listen<ConnectionLost>(Tag::GameController, [this](ConnectionLost) { popupAlert.ShowConnectionLost(); });
+  RegistTextChip(PlayerChip);
+  setPlayerBettedMoney(0);
+}
+
+void DiceRoomController::onStart() {
+  LoadingManager::ENABLE(false);
+  SendGetGameRoomInfoRequest();
+}
+
+void DiceRoomController::OnSFSResponse(const GamePacket& packet) {
+  if (packet.cmd == CommandKey::JOIN_GAME_ROOM) return SendGetGameRoomInfoRequest();
+  if (packet.cmd == CommandKey::GET_GAME_ROOM_INFO) return onRoomInfo(packet);
+  if (packet.cmd == CommandKey::END_GAME) return onEndGame(packet);
+  if (packet.cmd == CommandKey::USER_EXIT) {
+    SoundManager::PlaySound(SoundManager::EXIT_ROOM);
+    ChangeScene(GameScene::HomeSceneV2);
+  }
+}
+
+// Entering, and the clock
+
+void DiceRoomController::onRoomInfo(const GamePacket& info) {
+  if (!info.ContainKey(ParamKey::CHIP) || !info.ContainKey(ParamKey::CURRENT_TIME)) {
+    return logLine("The room information lacks the balance or the time");
+  }
+  const int serverTime = info.GetInt(ParamKey::CURRENT_TIME);
+  const Money chips = info.GetLong(ParamKey::CHIP);
+  if (endRoutine.running()) {
+    endRoutine.stop();
+    clearRound();
+    openBetting();
+  }
+  SoundManager::PlaySound(SoundManager::ENTER_ROOM);
+  myInfo().setCHIP(chips);
+  showPlayer();
+  if (!restoreStakes(info)) return logLine("The player's stakes are unreadable");
+
+  // A wait that this information cuts short would have opened the betting.
+  if (TimeLeft > game.roundTime) openBetting();
+  joinRoutine.stop();
+  countDownRoutine.stop();
+  TimeLeft = timeLeftAt(serverTime, game.roundTime);
+  joinRoutine = start(joinRound());
+}
+
+void DiceRoomController::showPlayer() {
+  const MyInfo& me = myInfo();
+  showBalance();
+  PlayerName.setText(me.NAME);
+  const bool facebook = platform().preferences->integer("LoginType", -1) == static_cast<int>(LoginType::Facebook);
+  if (!facebook) return PlayerAvatar.showMe();
+  // That picture is not on the web service.
+  PlayerAvatar.showPlayer({}, me.MY_BOR_AVATAR == -1 ? "-1" : me.BorderAvatarName);
+  if (me.sprAvatar) PlayerAvatar.portrait.setSprite(me.sprAvatar);
+}
+
+Task DiceRoomController::joinRound() {
+  if (TimeLeft > game.roundTime) {
+    IsAnimatingEndGame = true;
+    Timer.hide();
+    for (; TimeLeft > game.roundTime; --TimeLeft) {
+      showMessage(QString("Vui lòng chờ %1 giây").arg(TimeLeft - game.roundTime));
+      co_await seconds(1);
+    }
+    openBetting();
+  }
+  restartCountdown();
+  co_await seconds(1);
+  Timer.show(countDownRoutine.running());
+}
+
+void DiceRoomController::restartCountdown() {
+  countDownRoutine.stop();
+  countDownRoutine = start(countDown());
+}
+
+Task DiceRoomController::countDown() {
+  onCountdownStarted();
+  while (TimeLeft > 0) {
+    --TimeLeft;
+    co_await seconds(1);
+    timerText.setNumber(TimeLeft);
+    Timer.set("share", static_cast<double>(TimeLeft) / game.roundTime);
+    if (Timer.active() && TimeLeft >= 1 && TimeLeft <= kTickingFrom) SoundManager::PlaySound(SoundManager::COUNT_DOWN);
+  }
+  closeBetting();
+}
+
+void DiceRoomController::openBetting() {
+  IsAnimatingEndGame = false;
+  GrayPanel.hide();
+}
+
+void DiceRoomController::closeBetting() {
+  IsAnimatingEndGame = true;
+  GrayPanel.show();
+  table.highlight({});
+  Timer.hide();
+  onBettingClosed();
+}
+
+// Betting
+
+// The server never confirms a bet: it is shown and paid for as it is sent.
+void DiceRoomController::OnBetTypeButtonClick(int type) {
+  if (IsAnimatingEndGame) return;
+  SoundManager::PlaySound(SoundManager::BUTTON_CLICK);
+  const Money stake = stakes.ChoosingBetMoney();
+  if (myInfo().CHIP() < stake) {
+    if (!MessagePanel.active()) showMessage("Bạn không đủ tiền để đặt.");
+    return;
+  }
+  SendBetRequest(type, stake);
+  myInfo().setCHIP(myInfo().CHIP() - stake);
+  showBalance();
+  setPlayerBettedMoney(PlayerBettedMoney + stake);
+  table.throwOwnChip(type, stake, stakes.buttonOf(stake));
+}
+
+void DiceRoomController::setPlayerBettedMoney(Money total) {
+  PlayerBettedMoney = total;
+  BettedMoney.setText(moneyText(total));
+}
+
+// The end of a round
+
+void DiceRoomController::onEndGame(const GamePacket& packet) {
+  // The end of the round that the player came too late for.
+  if (TimeLeft > game.roundTime) return;
+  const std::optional<DiceRound> round = parseDiceRound(packet.GetString(ParamKey::DICE_RESULT),
+                                                        packet.GetString(ParamKey::GAME_RESULT), game.readOutcome);
+  if (endRoutine.running()) {
+    endRoutine.stop();
+    clearRound();
+  }
+  // The result may overtake the countdown.
+  countDownRoutine.stop();
+  if (!GrayPanel.active()) closeBetting();
+  IsAnimatingEndGame = true;
+  TimeLeft = 0;
+
+  shownRound = round;
+  if (round && round->result) settledBalance = round->result->balance;
+  endRoutine = start(showRound());
+}
+
+Task DiceRoomController::showRound() {
+  if (shownRound) {
+    revealDice(shownRound->dice);
+  } else {
+    showMessage("Không đọc được kết quả vòng này.");
+  }
+  co_await seconds(game.revealTime);
+  GrayPanel.hide();
+  if (shownRound) {
+    table.highlight(game.winningTypes(shownRound->dice));
+    history.UpdateHistory(*shownRound);
+  }
+  if (shownRound && shownRound->result) {
+    co_await payOut(*shownRound->result);
+  } else {
+    co_await seconds(kLeastPayOutTime);
+  }
+  co_await seconds(kResultRest);
+
+  TimeLeft = game.roundTime;
+  restartCountdown();
+  co_await seconds(1);
+  clearRound();
+  Timer.show();
+  openBetting();
+}
+
+Task DiceRoomController::payOut(DiceGameResult result) {
+  const Seconds began = Clock::now();
+  if (result.paid > 0) AnimateWinMoneyGoUp(result.paid);
+  TaskHandle lastFlight;
+  for (const BetOutcome& bet : result.bets)
+    lastFlight = table.AnimatePlayerGetMoney(bet.type, bet.won, part("winSpot"));
+  if (result.paid != PlayerBettedMoney) {
+    SoundManager::PlaySound(result.paid > PlayerBettedMoney ? SoundManager::WIN : SoundManager::LOSE);
+  }
+  co_await until([lastFlight] { return !lastFlight.running(); });
+  storeSettledBalance();
+  co_await seconds(kLeastPayOutTime - (Clock::now() - began));
+  WinMoney.setText(result.paid > 0 ? moneyText(result.paid) : "0");
+}
+
+void DiceRoomController::AnimateWinMoneyGoUp(Money winMoney) {
+  const Money step = winMoney / kWinCountSteps;
+  const auto showSteps = [this, step](double steps) { WinMoney.setText(moneyText(step * static_cast<int>(steps))); };
+  winCount = animate(WinMoney).value(0, kWinCountSteps, kWinCountTime, showSteps);
+  winCount.then([this, winMoney] { WinMoney.setText(moneyText(winMoney)); });
+}
+
+void DiceRoomController::storeSettledBalance() {
+  if (settledBalance) myInfo().setCHIP(*std::exchange(settledBalance, std::nullopt));
+}
+
+// Also ends a round whose showing is cut short, so it leaves nothing of that round undone.
+void DiceRoomController::clearRound() {
+  storeSettledBalance();
+  if (shownRound) history.UpdateHistory(*std::exchange(shownRound, std::nullopt));
+  table.RemoveChipsInButtons();
+  winCount.stop();
+  PlayerBettedMoney = 0;
+  WinMoney.setText("0");
+  BettedMoney.setText("0");
+  showBalance();
+}
+
+// Around the table
+
+void DiceRoomController::showMessage(const QString& text) {
+  Label(MessagePanel.part("text")).setText(text);
+  MessagePanel.show();
+  messageRoutine.stop();
+  messageRoutine = after(kMessageTime, [this] { MessagePanel.hide(); });
+}
+
+void DiceRoomController::showBalance() { PlayerChip.setText(moneyText(myInfo().CHIP())); }
+
+void DiceRoomController::OnHistoryButtonClick() { history.root.active() ? history.Hide() : history.Show(); }
+
+void DiceRoomController::OnExitClick() {
+  if (history.root.active()) {
+    SoundManager::PlaySound(SoundManager::BUTTON_CLICK);  // as the history button would
+    return history.Hide();
+  }
+  SFS::Instance().SendRoomRequest(GamePacket(CommandKey::USER_EXIT));
+  LoadingManager::ENABLE(true);
+}
+
+}  // namespace veska

@@ -1,0 +1,114 @@
+import QtQuick
+import "qrc:/ui"
+import "qrc:/core/ui"
+import "qrc:/minigames/common"
+
+Scene {
+    component Figure: Well {
+        property alias text: caption.text
+        property alias labelName: amount.objectName
+        width: 230; height: 92
+        Label { id: caption; y: 6; width: parent.width; height: 34; size: Theme.small; centred: true; color: Theme.muted }
+        Label { id: amount; x: 12; y: 38; width: parent.width - 24; height: 48; size: Theme.large; bold: true; centred: true; shrinks: true; color: Theme.gold }
+    }
+
+    Item {
+        objectName: "betBoard"
+        y: 120; width: 1600; height: 780
+
+        Row { Repeater { model: 2; Picture { width: 800; height: 780; source: "Horses/track"; tint: "#77708a" } } }
+        Panel { x: 16; y: 84; width: 1268; height: 562; radius: 34 }
+        Grid {
+            objectName: "slots"
+            x: 36; y: 104
+            columns: 5; spacing: 12
+            Repeater {
+                model: ["1-2", "1-3", "1-4", "1-5", "1-6", "2-3", "2-4", "2-5", "2-6", "3-4", "3-5", "3-6", "4-5", "4-6", "5-6"]
+                HorseSlot { slot: modelData }
+            }
+        }
+        Panel {
+            x: 400; y: 10; width: 500; height: 84
+            radius: 42
+            Label { x: 40; height: 84; text: nextTurn.visible ? "Lượt mới sau" : "Thời gian cược"; size: 32 }
+            Label { objectName: "timeBet"; visible: !nextTurn.visible; x: 290; width: 190; height: 84; size: 52; bold: true; centred: true; color: Theme.gold }
+            Item {
+                id: nextTurn
+                objectName: "nextTurn"
+                visible: false
+                Label { objectName: "nextTurnTime"; x: 290; width: 190; height: 84; size: 52; bold: true; centred: true; color: Theme.error }
+            }
+        }
+        Panel {
+            x: 1298; y: 84; width: 286; height: 562
+            radius: 34
+            Label { y: 12; width: parent.width; height: 56; text: "Các lượt trước"; bold: true; centred: true; color: Theme.gold }
+            Column {
+                objectName: "winners"
+                x: 20; y: 72
+                spacing: 8
+                Repeater {
+                    model: 8
+                    Rectangle {
+                        width: 246; height: 52
+                        radius: 16
+                        color: index === 0 ? Theme.gold : Theme.text
+                        Label { objectName: "winner"; anchors.fill: parent; size: 32; bold: true; centred: true; color: Theme.ink }
+                    }
+                }
+            }
+        }
+        Panel { x: 226; y: 656; width: 848; height: 118; radius: 59 }
+        StakeSelector { objectName: "stakes"; x: 260; y: 671; spacing: 18; silent: true }
+        Horse { x: 20; y: 646; number: 1 }
+        Horse { x: 1090; y: 646; number: 2 }
+        Button { objectName: "openHistory"; x: 1298; y: 674; width: 286; icon: "Icon/history"; text: "Lịch sử" }
+    }
+    RaceView { objectName: "race"; y: 120 }
+    Rectangle {
+        objectName: "runningBets"
+        visible: false
+        y: 120; width: 280; height: 780
+        color: Theme.night
+
+        Rectangle { x: 276; width: 4; height: parent.height; color: Theme.trim }
+        Label { y: 10; width: 276; height: 60; text: "Cược của bạn"; bold: true; centred: true; color: Theme.gold }
+        List {
+            id: running
+            objectName: "rows"
+            x: 14; y: 76; width: 260; height: 690
+            columns: 2
+            emptyText: "Bạn chưa đặt cược"
+            row: Well {
+                width: running.rowWidth; height: 116
+                border.color: Theme.trim
+                Label { objectName: "entry"; anchors.fill: parent; size: 26; bold: true; centred: true }
+            }
+        }
+    }
+    Rectangle { y: 117; width: 1600; height: 4; color: Theme.trim }
+    Item {
+        objectName: "player"
+        width: 1600; height: 120
+
+        IconButton { objectName: "leave"; x: 20; y: 20; icon: "Icon/back" }
+        Avatar { objectName: "avatar"; x: 116; y: 10; width: 100 }
+        Label { objectName: "name"; x: 230; y: 8; width: 330; height: 44; bold: true }
+        Balance { labelName: "chips"; x: 224; y: 42; width: 250 }
+        Label { x: 580; width: 440; height: 116; text: "ĐUA NGỰA"; size: 56; bold: true; centred: true; outlined: true; color: Theme.gold }
+        Figure { x: 1110; y: 12; text: "Bạn đã cược"; labelName: "moneyBet" }
+        Figure { x: 1354; y: 12; text: "Tiền thắng"; labelName: "moneyWin" }
+    }
+    Panel {
+        objectName: "status"
+        visible: false
+        anchors { centerIn: parent; verticalCenterOffset: 40 }
+        width: status.width + 120; height: status.height + 64
+
+        Label { id: status; objectName: "text"; anchors.centerIn: parent; size: text.length < 10 ? 96 : 36; lineHeight: 1.1; bold: true; centred: true; color: Theme.gold }
+    }
+    PanelResultEndRace { objectName: "history"; title: "Lịch sử cược"; emptyText: "Bạn chưa cược lượt nào" }
+    PanelResultEndRace { objectName: "result"; title: "Kết quả lượt đua"; emptyText: "" }
+    Picture { objectName: "gold"; visible: false; width: 110; height: 110; source: "SHOP/gold3" }
+    PopupAlertManager { objectName: "alert" }
+}

@@ -1,0 +1,32 @@
+// A winning pair with the player's stakes on that race: the result of the race just run, or the bet history.
+#pragma once
+
+#include "engine/Component.h"
+#include "minigames/horses/HorseRecords.h"
+
+namespace veska {
+
+class PanelResultEndRace : public Component {
+ public:
+  explicit PanelResultEndRace(Node root);
+
+  // The board of the coming race, which gives the result its slots, their order and their ratios.
+  void AddNewDataBoard(std::vector<SlotRatio> ratios) { board = std::move(ratios); }
+  // Lists the stakes whose slot is on the board. Without a result it says that there were none.
+  void showResult(const QString& heading, const std::optional<std::vector<HorseBet>>& result);
+  void showHistory(const QString& heading, const std::vector<HorseBet>& bets);
+  // An empty handle when the slot is not listed.
+  Node getHorseMyPetBySlot(const QString& slot) const;
+  void Hide() const { root.hide(); }
+
+ private:
+  void addRow(const HorseBet& bet) const;
+  void ShowHorseWin(const QString& heading) const;
+
+  List lstHorseMyBet = part("rows");
+  Label TxtHorseWin = part("heading");
+  Node txtKhongCuoc = part("noBet");  // không cược: no stake
+  std::vector<SlotRatio> board;
+};
+
+}  // namespace veska

@@ -1,0 +1,17 @@
+// The chat's utilities ("tiện ích"): short cuts to the safe box and to the clan's requests for aid.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace veska {
+
+class TienIchController : public Component {
+ public:
+  static constexpr auto kScene = "social/chat/PanelTienIch.qml";
+  // A module whose parent has this name was opened from the chat.
+  static constexpr auto kName = "PanelTienIch";
+
+  explicit TienIchController(Node root);
+};
+
+}  // namespace veska

@@ -1,0 +1,24 @@
+// The broadcast banner: one announcement at a time, scrolling along the top edge of every screen.
+#pragma once
+
+#include "engine/Stage.h"
+
+namespace veska {
+
+class PopupNotifyManager : public Component {
+ public:
+  static constexpr auto kScene = "social/notices/Banner.qml";
+  static PopupNotifyManager& Instance() { return persistent<PopupNotifyManager>(); }
+
+  explicit PopupNotifyManager(Node root) : Component(root) {}
+
+  // Replaces the running text, unless it is the same one. A negative `loop` scrolls until replaced.
+  void Show(int loop, const QString& text);
+
+ private:
+  Node rectText = part("textEnd");
+  Label txt = part("text");
+  Tween scroll;
+};
+
+}  // namespace veska

@@ -1,0 +1,180 @@
+#include "standin/session/Session.h"
+#include "standin/social/Friends.h"
+#include "standin/social/Levels.h"
+#include "standin/social/Posts.h"
+#include "standin/social/WorldChat.h"
+#include "support/Journey.h"
+
+namespace veska {
+namespace {
+
+using protocol::ParamObject;
+using testing::Contains, testing::Not;
+
+class JourneySocialChat : public Journey {
+ protected:
+  // Another real client, in the world chat room.
+  Peer& addTalker(const QString& name) {
+    Peer& peer = addPeer(name);
+    peer.sendToZone("jcr");
+    return peer;
+  }
+
+  ParamObject signature(const Peer& peer, int tab) { return standin::chatSender(*server.zone.find(peer.id), tab); }
+
+  void sayInWorld(Peer& peer, const QString& text) {
+    peer.client().sendPublicMessage(text, signature(peer, 1), server.feature<standin::Session>().worldChat.id);
+    peer.sync();
+    waitForText(text);
+  }
+
+  void say(const QString& text) {
+    type("chat/message", text);
+    tap("chat/send");
+    waitForText(text);
+  }
+};
+
+TEST_F(JourneySocialChat, ReadTheBacklogAndTalkToTheWorld) {
+  player.setVipLevel(6);
+  reachHome();
+  Peer& lan = addTalker("Lan Anh");
+  tap("worldChat");
+  waitForText("Chào cả nhà");
+  say("Chào mọi người, mình mới tham gia. Tối nay có ai lập bàn Tiến lên thì cho mình một chỗ với nhé!");
+  const Node echo = look("worldLines/words");
+  EXPECT_TRUE(Label(echo).text().startsWith(player.name + "[VIP6] : "));
+  lan.sync();
+  EXPECT_EQ(lan.heard.back().params.GetString("userId"), player.id);
+  sayInWorld(lan, "Chào mừng bạn!");
+  snapshot("social/chat-world");
+
+  tap("utilitiesTab");
+  snapshot("social/chat-utilities");
+  tap("openSafeBox");
+  waitFor("safeBoxPopup");
+  snapshot("social/chat-safe-box");
+  tap("safeBoxPopup/close");
+  tap("chat/close");
+  EXPECT_TRUE(sees("worldChat/marker"));
+}
+
+TEST_F(JourneySocialChat, AcceptAFriendTalkAndPartWays) {
+  reachHome();
+  Peer& lan = addTalker("Lan Anh");
+  lan.sendToZone("add_friend_request", ParamObject().Put("uid", player.id));
+  tap("worldChat");
+  EXPECT_TRUE(sees("invitesTab/marker"));
+  tap("invitesTab");
+  waitForText("Lan Anh");
+  advance(0.2);
+  snapshot("social/chat-invitations");
+  tap(lookAll("accept").front());
+  frame();
+  lan.take("add_friend_success");
+
+  tap("friendsTab");
+  waitForText("Lan Anh");
+  tapText("Lan Anh");
+  say("Tối nay chơi Phỏm không?");
+  lan.sync();
+  EXPECT_EQ(lan.heard.back().text, "Tối nay chơi Phỏm không?");
+  const int me = myInfo().SFS_ID;
+  lan.client().sendPrivateMessage("Có chứ, 8 giờ nhé!", signature(lan, 0).Put("idReceive", me), me);
+  lan.sync();
+  waitForText("Lan Anh : Có chứ, 8 giờ nhé!");
+  lan.client().logout();
+  lan.sync();
+  waitForText("Ngoại tuyến");
+  snapshot("social/chat-friends");
+
+  tap("friend/remove");
+  tap("alerts/alert/ok");
+  frame();
+  EXPECT_THAT(textsOf("friend/name"), Not(Contains("Lan Anh")));
+  EXPECT_TRUE(server.feature<standin::Friends>().of(lan.account).empty());
+
+  tap("friend/name");
+  say("Chào bạn");
+  EXPECT_TRUE(eventually([this] { return lookAll("conversation/words").size() == 2; })) << "a bot answers";
+}
+
+TEST_F(JourneySocialChat, TapANameToMakeAFriendAndGiveChips) {
+  reachHome();
+  Peer& lan = addTalker("Lan Anh");
+  tap("worldChat");
+  waitForText("Chào cả nhà");
+  sayInWorld(lan, "Ai kết bạn với mình không?");
+  tap("worldLines/words");
+  waitFor("playerInfo");
+  advance(0.5);
+  snapshot("social/chat-player");
+  tap("addFriend");
+  frame();
+  EXPECT_EQ(lan.take("add_friend_request").GetString("uid"), player.id);
+
+  const Money chips = player.chip;
+  tap("playerInfo/giveChips");
+  waitFor("chipGift");
+  advance(0.5);
+  tap("add500000");
+  snapshot("social/chat-gift");
+  tap("chipGift/confirm");
+  waitForText("Tặng Chip Thành Công");
+  EXPECT_EQ(player.chip, chips - 1'500'000);
+  EXPECT_EQ(myInfo().CHIP(), player.chip);
+}
+
+TEST_F(JourneySocialChat, TheBannerAndTheChatLeaveATablePlayable) {
+  reachHome();
+  sitDown("tlmn", "TLMNScene");
+  server.feature<standin::WorldChat>().announce("Chúc mừng Lan Anh vừa nổ hũ 25.000.000 chip!");
+  advance(7);
+  player.experience += 10;
+  waitFor("levelUp/experience");
+  advance(1.2);
+  snapshot("social/notices-at-table");
+  tap("worldChat");
+  say("Đang ở bàn Tiến lên đây");
+  tap("chat/close");
+  EXPECT_EQ(stage().sceneName(), "TLMNScene");
+}
+
+TEST_F(JourneySocialChat, PayForAPostThenSeeABannerAndALevelUp) {
+  player.gem = 20;
+  player.setVipLevel(3);
+  reachHome();
+  Peer& lan = addPeer("Lan Anh");
+  tapInMenu("posts");
+  waitForText("Bang Rồng Vàng");
+  tap("posts/write");
+  type("newPost/text", "Tìm đồng đội lập bang mới, ai tham gia thì nhắn mình nhé!");
+  snapshot("social/post-compose");
+  tap("payGems");
+  waitForText("Đăng Tin Thành Công!");
+  tap("alerts/alert/ok");
+  tap("newPost/close");
+  EXPECT_EQ(textsOf("poster").first(), player.name);
+  EXPECT_EQ(myInfo().GEM, 20 - standin::Posts::kGemPrice);
+  EXPECT_EQ(lan.take("pn").GetSFSObject("Message").GetString("username"), player.name);
+  snapshot("social/posts");
+  tap("posts/close");
+
+  const Money chips = player.chip;
+  server.feature<standin::WorldChat>().announce("Chúc mừng Lan Anh vừa nổ hũ 25.000.000 chip!");
+  advance(8);
+  player.experience = standin::Account::experienceForLevel(7);
+  waitFor("levelUp/level");
+  advance(1.2);
+  snapshot("social/banner-and-level-up");
+  EXPECT_EQ(myInfo().CUR_LEVEL, 7);
+  EXPECT_EQ(myInfo().CHIP(), chips + 7 * standin::Levels::kBonusPerLevel);
+
+  advance(3);
+  tapInMenu("vipLevels");
+  EXPECT_EQ(textOf("ownLevel"), "VIP 3");
+  snapshot("social/vip-table");
+}
+
+}  // namespace
+}  // namespace veska

@@ -1,0 +1,78 @@
+#include "support/Journey.h"
+
+namespace veska {
+namespace {
+
+using testing::ElementsAre, testing::SizeIs;
+
+class JourneyDiceHorses : public Journey {
+ protected:
+  void enter() {
+    tap("horse");
+    waitForScene("DuaNguaScence");
+    advance(0.5);
+  }
+};
+
+TEST_F(JourneyDiceHorses, StakeWatchTheRaceWinAndOpenTheHistory) {
+  controls.fix("horses", {5, 2, 1, 3, 4, 6});
+  reachHome();
+  const Money before = player.chip;
+  enter();
+  for (const char* button : {"slot1-3", "stake100K", "slot2-5", "slot2-5"}) tap(button);
+  const Money won = 200'000 * textOf("slot2-5/ratio").mid(1).toInt();
+  advance(12);
+  EXPECT_EQ(textOf("moneyBet"), "210K");
+  EXPECT_THAT(controls.commands("112"), SizeIs(3));
+  snapshot("dice/horses-board");
+  waitForText("HẾT THỜI GIAN");
+  snapshot("dice/horses-closing");
+
+  waitForText("READY");
+  snapshot("dice/horses-ready");
+  waitFor("targetLine");
+  advance(0.5);
+  snapshot("dice/horses-race");
+  waitForText("CẶP NGỰA VỀ NHẤT");
+  EXPECT_TRUE(textOf("status/text").contains(">2-5<"));
+  snapshot("dice/horses-finish");
+
+  waitFor("result");
+  advance(0.2);
+  snapshot("dice/horses-result");
+  EXPECT_THAT(textsOf("result/won"), ElementsAre("0", QString::number(won)));
+  EXPECT_EQ(myInfo().CHIP(), before - 210'000 + won);
+  EXPECT_EQ(player.chip, myInfo().CHIP());
+  tap("result/close");
+  tap("openHistory");
+  waitFor("history");
+  advance(1);
+  EXPECT_THAT(textsOf("history/bet"), ElementsAre("10000", "200000"));
+  snapshot("dice/horses-history");
+}
+
+TEST_F(JourneyDiceHorses, LeavingMidRaceBringsTheMusicBackAndAReturnStillSeesTheResult) {
+  controls.fix("horses", {6, 1, 2, 3, 4, 5});
+  reachHome();
+  const auto music = sounds().looping;
+  ASSERT_FALSE(music.empty());
+  enter();
+  tap("slot1-6");
+  waitFor("race", 40);
+  EXPECT_TRUE(sounds().looping.empty());
+  tap("leave");
+  waitForScene("HomeSceneV2");
+  EXPECT_EQ(sounds().looping, music);
+
+  dismissNotices();
+  enter();
+  EXPECT_TRUE(sees("nextTurn"));
+  EXPECT_EQ(textOf("moneyBet"), "10000");
+  snapshot("dice/horses-late");
+  waitFor("result");
+  EXPECT_TRUE(textOf("result/heading").startsWith("1-6  x"));
+  EXPECT_EQ(myInfo().CHIP(), player.chip);
+}
+
+}  // namespace
+}  // namespace veska

@@ -1,0 +1,70 @@
+#include "support/Journey.h"
+
+namespace veska {
+namespace {
+
+using JourneyDiceMini = Journey;
+using testing::Contains, testing::ElementsAre, testing::SizeIs;
+
+TEST_F(JourneyDiceMini, BetUncoverTheDiceWinAndLookAround) {
+  controls.fix("luckyDice", {5, 3, 2});
+  reachHome();
+  const Money before = player.chip;
+  tap("taixiumini");
+  waitFor("timeRing");
+  for (const char* button : {"xiu/choose", "add100K", "add50K", "bet", "mask", "add10K"}) tap(button);
+  advance(4);
+  EXPECT_EQ(textOf("xiu/own"), "$150.000");
+  EXPECT_EQ(myInfo().CHIP(), before - 150'000);
+  snapshot("dice/mini-betting");
+
+  waitFor("cankeo");
+  advance(0.9);
+  snapshot("dice/mini-balancing");
+  waitFor("dice/cover");
+  advance(4.5);
+  snapshot("dice/mini-covered");
+  EXPECT_FALSE(sees("effect"));
+  const Point cover = look("dice/cover").worldPosition();
+  drag(cover, cover + Point(-300, -120));
+  EXPECT_TRUE(sees("xiu/effect"));
+  waitForText("+$300.000");
+  advance(1);
+  snapshot("dice/mini-win");
+  EXPECT_EQ(myInfo().CHIP(), before + 150'000);
+  EXPECT_EQ(player.chip, myInfo().CHIP());
+
+  tap("openHistory");
+  waitFor("history/receive");
+  EXPECT_THAT(textsOf("history/receive"), ElementsAre("$300.000"));
+  snapshot("dice/mini-history");
+  tap("history/close");
+  tap("openCup");
+  waitFor("cup/username");
+  EXPECT_THAT(textsOf("cup/username"), SizeIs(20));
+  snapshot("dice/mini-top");
+  tap("cup/close");
+  tap("openSoiCau");
+  advance(0.2);
+  snapshot("dice/mini-trend");
+  tap("soiCau/close");
+  tap("openGuide");
+  snapshot("dice/mini-guide");
+  tap("guide/close");
+
+  tap("openChat");
+  type("roomChat/input", "Xỉu về rồi!");
+  tap("roomChat/send");
+  advance(0.5);
+  EXPECT_THAT(textsOf("roomChat/line"), Contains(testing::Truly([&](const QString& line) {
+                return line.endsWith(player.name + "</font>: Xỉu về rồi!");
+              })));
+  snapshot("dice/mini-chat");
+  waitFor("timeRing");
+  EXPECT_EQ(textOf("tai/own"), "$0");
+  tap("leave");
+  waitForScene("HomeSceneV2");
+}
+
+}  // namespace
+}  // namespace veska

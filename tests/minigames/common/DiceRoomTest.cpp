@@ -1,0 +1,166 @@
+#include "core/ui/SoundManager.h"
+#include "minigames/baucua/BauCuaRules.h"
+#include "support/ScreenTest.h"
+
+namespace veska {
+namespace {
+
+using testing::ElementsAre, testing::SizeIs, testing::UnorderedElementsAre;
+
+class DiceRoomTest : public ScreenTest {
+ protected:
+  static constexpr int kWindowStart = 17;
+
+  DiceRoomTest() { server.join({.id = 40, .name = "dice", .isGame = true}); }
+
+  void enter(GameScene scene, int serverTime = kWindowStart) {
+    open(scene);
+    describe(serverTime);
+  }
+  void describe(int serverTime, const QString& stakes = "") {
+    push(GamePacket("10").Put("chip", kChips).Put("bd", stakes).Put("ct", serverTime));
+  }
+  void endRound(const QString& dice, const QString& result) {
+    push(GamePacket("15").Put("dr", dice).Put("gr", result));
+  }
+  bool takesBets() {
+    server.forgetSent();
+    tap("place1");
+    return !server.requestsOf("112").empty();
+  }
+};
+
+TEST_F(DiceRoomTest, TheServersTimeDecidesWhetherThePlayerWaitsBetsOrWatches) {
+  for (const auto& [serverTime, wait] : {std::pair{0, 8}, {1, 9}, {18, 1}, {20, 3}}) {
+    enter(GameScene::TaiXiuScene, serverTime);
+    EXPECT_EQ(textOf("notice/text"), QString("Vui lòng chờ %1 giây").arg(wait));
+    endRound("1_2_3", "1:10000:20000#20000#1");
+    advance(wait - 0.5);
+    EXPECT_FALSE(takesBets());
+    EXPECT_EQ(myInfo().CHIP(), kChips) << "a result during the wait is dropped";
+    advance(1.6);
+    EXPECT_EQ(textOf("timer"), "14");
+    EXPECT_TRUE(takesBets());
+  }
+  for (const int serverTime : {2, -5}) {
+    enter(GameScene::TaiXiuScene, serverTime);
+    advance(2);
+    EXPECT_TRUE(sees("shade"));
+    EXPECT_FALSE(sees("clock"));
+    EXPECT_FALSE(takesBets());
+  }
+}
+
+TEST_F(DiceRoomTest, BettingReopensOnTimeAfterAnEmptyOrUnreadableResult) {
+  const std::pair<const char*, const char*> results[]{
+      {"1_2_3", ""}, {"1_2", ""}, {"1_2_9", "1:10000:0#0#7"}, {"1_2_3", "1:10000:0#x#7"}, {"1_2_3", "1:10000:0"}};
+  for (const auto& [scene, pause] : {std::pair{GameScene::TaiXiuScene, 8}, {GameScene::BauCuaScene, 11}}) {
+    for (const auto& [dice, result] : results) {
+      SCOPED_TRACE(testing::Message() << dice << " " << result);
+      enter(scene);
+      tap("place2");
+      endRound(dice, result);
+      advance(pause - 0.3);
+      EXPECT_FALSE(takesBets());
+      advance(0.5);
+      EXPECT_FALSE(sees("shade"));
+      EXPECT_EQ(myInfo().CHIP(), kChips - 10'000);
+      EXPECT_TRUE(takesBets());
+      EXPECT_EQ(textOf("betted"), "10K") << "nothing is left of the last round's stake";
+    }
+  }
+}
+
+TEST_F(DiceRoomTest, AResultIsShownEvenWhileABetIsBeingRefused) {
+  enter(GameScene::BauCuaScene);
+  tap("place42");
+  EXPECT_EQ(lastSent(), GamePacket("112").Put("i", "4:2").Put("bm", Money{10'000}));
+  tap("stake10M");
+  EXPECT_FALSE(takesBets());
+  EXPECT_EQ(textOf("notice/text"), "Bạn không đủ tiền để đặt.");
+  endRound("4_2_2", "9:1:1$4:2:10000:60000$2:4:1:1#60000#5050000");
+  advance(11.5);
+  EXPECT_EQ(myInfo().CHIP(), 5'050'000);
+  EXPECT_TRUE(sees("place42/highlight")) << "the lights last through the next window";
+  tap("openHistory");
+  EXPECT_THAT(textsOf("history/rows/type"), ElementsAre("NAI:TÔM"));
+}
+
+TEST_F(DiceRoomTest, TheSoundComparesThePayWithTheStake) {
+  for (const auto& [paid, wins, losses] : {std::tuple{20'000, 1, 0}, {10'000, 0, 0}, {0, 0, 1}}) {
+    enter(GameScene::TaiXiuScene);
+    tap("place0");
+    sounds.played.clear();
+    endRound("6_4_1", QString("0:10000:%1#%1#5000000").arg(paid));
+    advance(3);
+    EXPECT_EQ(sounds.played.count(SoundManager::WIN), wins) << paid;
+    EXPECT_EQ(sounds.played.count(SoundManager::LOSE), losses) << paid;
+  }
+}
+
+TEST_F(DiceRoomTest, TheSettledBalanceSurvivesLeavingButYieldsToANewerOne) {
+  enter(GameScene::TaiXiuScene);
+  endRound("6_4_1", "0:10000:20000#20000#7000000");
+  describe(kWindowStart);
+  advance(10);
+  EXPECT_EQ(myInfo().CHIP(), kChips);
+
+  endRound("6_4_1", "0:10000:20000#20000#8000000");
+  EXPECT_EQ(myInfo().CHIP(), kChips) << "not before the dice have been seen";
+  push(GamePacket("110"));
+  waitForScene("HomeSceneV2");
+  EXPECT_EQ(textOf("header/chips"), "8M");
+}
+
+TEST_F(DiceRoomTest, RoomInformationReplacesTheStakesUnlessItIsUnreadable) {
+  enter(GameScene::TaiXiuScene);
+  tap("place0");
+  for (const char* stakes : {"0:15000$17:100000", "0:15000$17:100000", "0:5000$9:5000", "0:"}) {
+    describe(kWindowStart, stakes);
+    EXPECT_EQ(textOf("betted"), "115K") << stakes;
+    EXPECT_THAT(lookAll("chip"), SizeIs(3)) << stakes;
+  }
+  push(GamePacket("10"));
+  EXPECT_EQ(myInfo().CHIP(), kChips);
+}
+
+TEST_F(DiceRoomTest, OnlyWhatOthersHaveAddedFliesIn) {
+  enter(GameScene::TaiXiuScene);
+  tap("place27");
+  EXPECT_EQ(lastSent(), GamePacket("112").Put("i", 27).Put("bm", Money{10'000}));
+  for (const char* stakes : {"27:10000$-1:105000", "", "28:10000$0:10000", "27:10000$-1:100000"}) {
+    push(GamePacket("1418").Put("tlbd", stakes));
+  }
+  advance(15.5);
+  push(GamePacket("1418").Put("tlbd", "0:500000"));
+  advance(3);
+  EXPECT_THAT(lookAll("pile-1/chip"), SizeIs(2));
+  EXPECT_THAT(lookAll("chip"), SizeIs(3));
+  EXPECT_EQ(textOf("betted"), "10K");
+}
+
+TEST_F(DiceRoomTest, TheHistorySaysWhyItListsNoBets) {
+  enter(GameScene::TaiXiuScene);
+  tap("openHistory");
+  EXPECT_EQ(textOf("history/remark"), "CHƯA XONG VÒNG ĐẦU TIÊN.");
+  endRound("4_4_4", "");
+  advance(2.2);
+  EXPECT_EQ(textOf("history/remark"), "BẠN KHÔNG CHƠI VÒNG NÀY.");
+}
+
+TEST_F(DiceRoomTest, ALostConnectionLeadsToTheLogin) {
+  enter(GameScene::BauCuaScene);
+  server.cutConnection();
+  waitFor("alert/message/ok");
+  tap("alert/message/ok");
+  waitForScene("LoginScene");
+}
+
+TEST(BauCuaRules, APairWinsWhenBothItsFacesShow) {
+  EXPECT_THAT(BauCuaRules::winningTypes({6, 2, 4}), UnorderedElementsAre(2, 4, 6, 42, 46, 62));
+  EXPECT_THAT(BauCuaRules::winningTypes({2, 2, 2}), ElementsAre(2));
+  EXPECT_THAT(BauCuaRules::winningTypes({1, 2, 5}), UnorderedElementsAre(1, 2, 5, 15));
+}
+
+}  // namespace
+}  // namespace veska

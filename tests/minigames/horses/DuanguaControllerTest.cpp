@@ -1,0 +1,102 @@
+#include "core/net/Messages.h"
+#include "engine/Markup.h"
+#include "support/ScreenTest.h"
+
+namespace veska {
+namespace {
+
+using testing::ElementsAre;
+
+class HorseScreen : public ScreenTest {
+ protected:
+  HorseScreen() {
+    server.join({.id = 40, .name = "horses", .isGame = true});
+    open(GameScene::DuaNguaScence);
+  }
+
+  static GamePacket withBoard(const char* command, int ratio, Money timebet = 30'000) {
+    ParamArray board;
+    for (const char* slot : {"1-2", "3-4", "7-9"}) board.Add(ParamObject().Put("slot", slot).Put("ratio", ratio));
+    return GamePacket(command).Put("board_bet", board).Put("timebet", timebet);
+  }
+  static GamePacket stake(const char* slot, Money chips) {
+    return GamePacket("112").Put("slot", slot).Put("bm", chips).Put("ratio", 5);
+  }
+  static GamePacket race(std::vector<int> order) { return GamePacket("211").Put("horsewin", order); }
+};
+
+TEST_F(HorseScreen, OnlyThePlayersOwnStakesCostAndCount) {
+  push(withBoard("10", 5));
+  tap("slot1-2");
+  EXPECT_EQ(lastSent(), GamePacket("112").Put("slot", "1-2").Put("bm", Money{10'000}));
+  push(stake("1-2", 10'000).Put("uname", myInfo().NAME));
+  push(stake("1-2", 500'000).Put("uname", "someone else"));
+  push(stake("1-2", 50'000).Put("uname", myInfo().NAME));
+  push(stake("7-9", 10'000).Put("uname", myInfo().NAME));
+  push(stake("1-2", -10'000).Put("uname", myInfo().NAME));
+  EXPECT_EQ(textOf("slot1-2/staked"), "560K");
+  EXPECT_EQ(textOf("moneyBet"), "60K");
+  EXPECT_EQ(myInfo().CHIP(), kChips - 60'000);
+  push(race({1, 2}));
+  EXPECT_THAT(textsOf("entry"),
+              ElementsAre(styledTextOf("1-2\n<color=#ff0000ff>x5</color>\n<color=#ffa500ff>60K</color>")));
+}
+
+TEST_F(HorseScreen, BettingClosesThreeSecondsEarlyAndNoLateTickCoversTheStart) {
+  push(withBoard("10", 5, 4000));
+  EXPECT_EQ(textOf("timeBet"), "00:01");
+  advance(1.2);
+  EXPECT_EQ(textOf("timeBet"), "00:00");
+  EXPECT_EQ(textOf("status/text"), "HẾT THỜI GIAN NHẬN CƯỢC...");
+  const QStringList crowd = textsOf("crowd");
+  advance(1.2);
+  EXPECT_EQ(textsOf("crowd"), crowd);
+  push(race({3, 5, 1, 2, 4, 6}));
+  advance(2);
+  EXPECT_EQ(textOf("status/text"), "READY");
+}
+
+TEST_F(HorseScreen, AResultListsKnownSlotsAtTheRatiosOfItsOwnRace) {
+  push(withBoard("10", 5));
+  push(race({4, 3, 1, 2, 5, 6}));
+  ParamArray result;
+  for (const char* slot : {"3-4", "8-8"}) {
+    result.Add(ParamObject().Put("slot", slot).Put("chip", Money{20'000}).Put("chipwin", Money{100'000}));
+  }
+  push(withBoard("212", 9).Put("result", result).Put("chip", Money{777}).Put("ratio", 5));
+  EXPECT_EQ(textOf("result/heading"), "3-4  x5");
+  EXPECT_THAT(textsOf("result/ratio"), ElementsAre("x5"));
+  EXPECT_EQ(textOf("slot3-4/ratio"), "x9");
+  EXPECT_EQ(myInfo().CHIP(), 777);
+
+  push(race({1, 2, 3, 4, 5, 6}));
+  push(withBoard("212", 9).Put("chip", Money{1}));
+  EXPECT_TRUE(sees("result/noBet"));
+  EXPECT_FALSE(sees("result/slot"));
+  EXPECT_EQ(myInfo().CHIP(), 777);
+  advance(25);
+  EXPECT_FALSE(sees("status"));
+}
+
+TEST_F(HorseScreen, UnreadableRepliesStartNoRaceAndCostNothing) {
+  push(withBoard("10", 5)
+           .Put("slot_win_history", QStringList{"1-2", "3-4"})
+           .Put("slot_win_ratio_history", std::vector{8}));
+  EXPECT_EQ(textsOf("winner").join(""), styledTextOf("1-2<color=red>  x8</color>"));
+  for (const GamePacket& reply :
+       {race({}), race({1}), race({1, 7}), race({2, 2}), GamePacket("211").Put("horsewin", 1)}) {
+    push(reply);
+    EXPECT_FALSE(sees("race"));
+  }
+  push(GamePacket("212").Put("result", ParamArray()));
+  EXPECT_EQ(myInfo().CHIP(), kChips);
+}
+
+TEST_F(HorseScreen, ALostConnectionLeadsToTheLogin) {
+  deliver(Tag::GameController, ConnectionLost{});
+  tap("alert/message/ok");
+  waitForScene("LoginScene");
+}
+
+}  // namespace
+}  // namespace veska

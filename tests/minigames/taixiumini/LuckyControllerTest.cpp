@@ -1,0 +1,115 @@
+#include "core/net/Messages.h"
+#include "support/ScreenTest.h"
+
+namespace veska {
+namespace {
+
+using testing::ElementsAre, testing::IsEmpty;
+
+class TaiXiuMiniScreen : public ScreenTest {
+ protected:
+  TaiXiuMiniScreen() {
+    open(GameScene::TaiXiuMiniScene);
+    frame();
+    server.join({.id = 40, .name = "mini", .isGame = true});
+    push(GamePacket("241"));
+    phase(1, 30);
+  }
+
+  void phase(int type, int time) { push(GamePacket("59").Put("st1", type).Put("tj", time)); }
+  void taps(std::initializer_list<const char*> buttons) {
+    for (const char* button : buttons) tap(button);
+  }
+  static GamePacket accepted() { return GamePacket("31").Put("chipR", "1#2").Put("lu", "1#1").Put("betTT", "0#2"); }
+};
+
+TEST_F(TaiXiuMiniScreen, AStakeIsComposedCheckedAndSent) {
+  tap("add1K");
+  EXPECT_EQ(textOf("alertLine"), "Bạn chưa chọn Tài hay Xỉu");
+  taps({"tai/choose", "bet"});
+  EXPECT_EQ(textOf("alertLine"), "Tối thiểu phải cược 1000 chip");
+  taps({"add10M", "xiu/choose"});
+  EXPECT_EQ(textOf("xiu/composed"), "5.000.000");
+  phase(2, 15);
+  taps({"clearBet", "add1K", "bet"});
+  EXPECT_EQ(textOf("alertLine"), "Chưa bắt đầu ván cược mới");
+  EXPECT_THAT(server.requestsOf("30"), IsEmpty());
+
+  phase(1, 30);
+  taps({"tai/choose", "bet"});
+  EXPECT_EQ(lastSent(), GamePacket("30").Put("bet", "0#1000"));
+  push(GamePacket("11").Put("nb", 1));
+  EXPECT_EQ(textOf("alertLine"), "Not enough money!");
+  push(GamePacket("262"));
+  EXPECT_EQ(textOf("alertLine"), "Mức cược tối đa cho mỗi bên là 10.000M");
+}
+
+TEST_F(TaiXiuMiniScreen, APauseForgetsTheSideSoNothingIsStakedOnNone) {
+  taps({"tai/choose", "add5K"});
+  stage().setPaused(true);
+  stage().setPaused(false);
+  tap("bet");
+  EXPECT_EQ(textOf("alertLine"), "Bạn chưa chọn Tài hay Xỉu");
+  EXPECT_THAT(server.requestsOf("30"), IsEmpty());
+  EXPECT_TRUE(sees("tai/choose") && sees("xiu/choose"));
+}
+
+TEST_F(TaiXiuMiniScreen, ASecondPhaseMessageDoesNotDoubleTheCountdown) {
+  phase(1, 12);
+  advance(3.5);
+  EXPECT_EQ(textOf("countdown/time"), "09");
+}
+
+TEST_F(TaiXiuMiniScreen, TheSumDecidesTheSideSixSecondsAfterTheThrow) {
+  for (const auto& [dice, side] : {std::pair{"5#3#2", "xiu"}, {"6#4#1", "tai"}, {"1#1#1", "xiu"}, {"6#6#6", "tai"}}) {
+    SCOPED_TRACE(dice);
+    phase(2, 15);
+    push(GamePacket("9").Put("nd", dice).Put("logTX", QString(30, '1')));
+    advance(5.5);
+    EXPECT_FALSE(sees("effect"));
+    EXPECT_EQ(Picture(look("dice1")).sprite().name(), QString("Dice/face") + dice[0]);
+    advance(1);
+    EXPECT_TRUE(sees(QString(side) + "/effect"));
+  }
+}
+
+TEST_F(TaiXiuMiniScreen, PairsAreXiuFirstAndALongTotalCountsAsNothing) {
+  push(GamePacket("16").Put("mab", Money{7}).Put("mib", 1.5e7).Put("lu", "3#1200"));
+  EXPECT_THAT(textsOf("total"), ElementsAre("0", "15.000.000"));
+  EXPECT_THAT(textsOf("players"), ElementsAre("1.200", "3"));
+}
+
+TEST_F(TaiXiuMiniScreen, UnreadableRepliesChangeNothing) {
+  for (const GamePacket& reply :
+       {GamePacket("9").Put("nd", "1#2"), GamePacket("9").Put("nd", "1#2#7"), GamePacket("9").Put("nd", 5),
+        GamePacket("29").Put("enc", "0#1#0"), GamePacket("29").Put("enc", "0#1#0#nan"), accepted(),
+        accepted().Put("lu", "4").Put("nm", Money{1})}) {
+    push(reply);
+  }
+  advance(7);
+  EXPECT_FALSE(sees("dice"));
+  EXPECT_EQ(textOf("tai/own"), "$0");
+  EXPECT_EQ(myInfo().CHIP(), kChips);
+}
+
+TEST_F(TaiXiuMiniScreen, ASettlementNeverOverwritesANewerBalanceAndSurvivesLeaving) {
+  push(GamePacket("29").Put("enc", "0#25000#0#1250000"));
+  push(accepted().Put("nm", Money{1'249'000}));
+  advance(7);
+  EXPECT_EQ(myInfo().CHIP(), 1'249'000);
+
+  push(GamePacket("29").Put("enc", "2000#0#0#1251000"));
+  push(GamePacket("110"));
+  waitForScene("HomeSceneV2");
+  EXPECT_EQ(myInfo().CHIP(), 1'251'000);
+}
+
+TEST_F(TaiXiuMiniScreen, ALostConnectionLeadsToTheLoginEvenWhileLeaving) {
+  tap("leave");
+  deliver(Tag::GameController, ConnectionLost{});
+  tap("alert/message/ok");
+  waitForScene("LoginScene");
+}
+
+}  // namespace
+}  // namespace veska
