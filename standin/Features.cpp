@@ -19,6 +19,8 @@
 #include "standin/rooms/common/Lobby.h"
 #include "standin/rooms/phom/PhomTable.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
+#include "standin/rooms/xito/LiengTable.h"
+#include "standin/rooms/xito/XTTable.h"
 #include "standin/session/Session.h"
 #include "standin/shop/TopUpShop.h"
 #include "standin/social/Friends.h"
@@ -57,6 +59,8 @@ void addFeatures(StandIn& server) {
   lobby.addGame<PhomTable>(PhomTable::kGameId);
   lobby.addGame<TLMNTable>(TLMNTable::kRankedGameId);
   lobby.addGame<TLMNTable>(TLMNTable::kCountingGameId, TLMNTable::kCountingBetsRequired);
+  lobby.addGame<XTTable>(XTTable::kGameId);
+  lobby.addGame<LiengTable>(LiengTable::kGameId);
 }
 
 }  // namespace veska::standin

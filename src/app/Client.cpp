@@ -13,6 +13,7 @@
 #include "minigames/xeng/XengController.h"
 #include "rooms/phom/PhomRoomController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
+#include "rooms/xito/StudRooms.h"
 #include "shop/MoneyServices.h"
 #include "shop/Shop.h"
 #include "social/Chat.h"
@@ -37,6 +38,7 @@ void registerFeatures() {
   registerMoneyServices();
   registerPhom();
   registerShop();
+  registerStudRooms();
   registerTienLen();
   registerXeng();
 }

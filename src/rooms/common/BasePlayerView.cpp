@@ -84,12 +84,14 @@ void BasePlayerView::ChangeMoney(Money amount) {
   showMoneyChange(amount);
 }
 
-void BasePlayerView::showMoneyChange(Money amount) {
+void BasePlayerView::showMoneyChange(Money amount) { floatMoney(amount, kMoneyRiseTime, kMoneyLife); }
+
+void BasePlayerView::floatMoney(Money amount, Seconds riseTime, Seconds life) {
   clearMoneyChange();
   moneyText.setColour(amount < 0 ? kLossColour : kGainColour);
   moneyText.setText((amount < 0 ? "" : "+") + Utilities::GetStringMoneyByLong(amount));
-  animate(moneyText).moveTo(moneyTextRest + kMoneyRise, kMoneyRiseTime);
-  moneyTextLife = after(kMoneyLife, [this] { clearMoneyChange(); });
+  animate(moneyText).moveTo(moneyTextRest + kMoneyRise, riseTime);
+  moneyTextLife = after(life, [this] { clearMoneyChange(); });
 }
 
 void BasePlayerView::clearMoneyChange() {

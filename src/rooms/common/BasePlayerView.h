@@ -46,6 +46,8 @@ class BasePlayerView : public Component {
   const AvatarView avatar = part("avatar");
 
  protected:
+  void floatMoney(Money amount, Seconds riseTime, Seconds life);
+
   Label txtChip = part("chips");
   Gauge timer = part("timer");
 

@@ -50,6 +50,8 @@ class CardRoomController : public Component {
   void placePlayers(const std::vector<std::optional<BaseUserInfo>>& players);
   // Ignores a seat that the table lacks, and the own one.
   void placeOpponent(int serverSeat, const BaseUserInfo& user);
+  // With the player's latest user variables.
+  void showPlayer(BasePlayerView& seat, const BaseUserInfo& user);
 
   std::vector<BasePlayerView*> seats;
   int serverPosition = 0;  // of the own seat
@@ -63,7 +65,6 @@ class CardRoomController : public Component {
 
  private:
   void addSeat(BasePlayerView& seat);
-  void showPlayer(BasePlayerView& seat, const BaseUserInfo& user);
   void NemBomVaoEnemy(const BasePlayerView& seat);
   Task thenHandleNextWork(Task task);
   void OnPublicMsg(const PublicMsg& message);

@@ -27,7 +27,10 @@ class PacketQueue {
   // Makes a command that was handled on arrival wait its turn.
   void delay(const QString& command) { routes.at(command).turn = Turn::Queued; }
   // Drops what waits, and no longer waits for the reply that is playing.
-  void clear() { GamePacketQueue.clear(), workDone = true; }
+  void restart() { clear(), workDone = true; }
+  // Makes the queued replies wait for HandleNextWork(), for the sake of one that was handled at once.
+  void hold() { workDone = false; }
+  void clear() { GamePacketQueue.clear(); }
 
  private:
   enum class Turn { AtOnce, Queued, Holding };

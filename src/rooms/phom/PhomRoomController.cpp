@@ -182,7 +182,7 @@ void PhomRoomController::ExitGame() {
 
 // Only the player who leaves is sent this; the others get a notice.
 void PhomRoomController::RspExitGame(const GamePacket& packet) {
-  queue.clear();
+  queue.restart();
   const bool hasBalance = packet.ContainKey(ParamKey::CHIP);
   if (hasBalance) myInfo().setCHIP(packet.GetLong(ParamKey::CHIP));
   askForWaitingRoom();

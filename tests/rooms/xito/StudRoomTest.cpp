@@ -1,0 +1,187 @@
+#include "support/CardNames.h"
+#include "support/ScreenTest.h"
+
+namespace veska {
+namespace {
+
+using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+
+constexpr int kMe = 1, kLan = 2, kBinh = 3;
+
+QString listOf(const QString& names, QChar separator) { return joinInts(cardsOf(names), separator); }
+
+// The player sits in the server's fourth seat, with Lan in the next and Bình in the second.
+class StudRoom : public ScreenTest {
+ protected:
+  void enter(GameScene scene) {
+    server.join({.id = 40, .isGame = true});
+    gameHelper().currentGid = scene == GameScene::XTScene ? GAMEID::XiTo : GAMEID::Lieng;
+    open(scene);
+    push(arrival(9, "Sớm", 0));
+    push(GamePacket("10")
+             .Put("rid", 7)
+             .Put("bm", Money{1000})
+             .Put("ui",
+                  "$3#binh#Bình#3000#b.png#0#0#4#-1##$$1#me#Minh#5000000#m.png#0#0#1#-1##$2#lan#Lan#9000#a.png#0#0#2#-"
+                  "1##"));
+  }
+  void start(const QString& cards = "As Kd") {
+    push(GamePacket("8").Put("ul", "3#1#2").Put("cl", listOf(cards, ',')).Put("auid", kMe));
+  }
+  void dealXiTo() {
+    enter(GameScene::XTScene);
+    start();
+    advance(2);
+    push(GamePacket("111").Put("uid", kMe).Put("cid", cardOf("As")));
+  }
+  void dealOne(const QString& cards, int first) {
+    push(GamePacket("115").Put("ul", "3#1#2").Put("cl", listOf(cards, '#')).Put("auid", first));
+  }
+  void bet(int who, int code, Money amount, int next) {
+    push(GamePacket("112").Put("uid", who).Put("i", code).Put("bm", amount).Put("ttb", Money{9000}).Put("auid", next));
+  }
+  void walkover() { push(GamePacket("15").Put("ul", "1").Put("grs", "1$2#2000$-1000#5002000$8000")); }
+  static GamePacket arrival(int id, const QString& name, int seat) {
+    return GamePacket("6").Put("ui", QString("%1#u%1#%2#7000#t.png#0#1#-1##").arg(id).arg(name)).Put("ps", seat);
+  }
+
+  CardId faceAt(const QString& place) const {
+    return sees(place + "/back") ? -1 : look(place + "/face").get("cardId").toInt();
+  }
+  QStringList offered() const {
+    QStringList names;
+    for (const char* name : {"check", "call", "raise", "moreRaises"}) {
+      if (sees(name) && look(name).get("enabled").toBool()) names << name;
+    }
+    return names;
+  }
+};
+
+TEST_F(StudRoom, RepliesThatComeDuringADealAreNotUndoneByIt) {
+  enter(GameScene::XTScene);
+  EXPECT_THAT(textsOf("name"), ElementsAre("Minh", "Lan", "Bình"))
+      << "an arrival before the room information is dropped";
+  start();
+  push(GamePacket("111").Put("uid", kLan).Put("cid", cardOf("9h")));
+  push(GamePacket("111").Put("uid", kMe).Put("cid", cardOf("As")));
+  dealOne("2s 3s 4s", kBinh);
+  bet(kBinh, 1, 1000, kMe);
+  advance(3);
+  EXPECT_EQ(faceAt("seat1/card1"), cardOf("9h"));
+  EXPECT_EQ(faceAt("seat0/card1"), cardOf("As"));
+  EXPECT_EQ(faceAt("seat0/card0"), cardOf("Kd"));
+  EXPECT_EQ(faceAt("seat3/card2"), cardOf("2s"));
+  EXPECT_THAT(offered(), ElementsAre("call", "moreRaises"));
+  EXPECT_THAT(lookAll("timer"), SizeIs(1));
+}
+
+TEST_F(StudRoom, TheButtonsFollowTheBettingRound) {
+  dealXiTo();
+  dealOne("2s 3s 4s", kMe);
+  advance(1.1);
+  EXPECT_THAT(offered(), ElementsAre("check", "raise", "moreRaises"));
+  tap("moreRaises");
+  advance(0.2);
+  EXPECT_FALSE(look("raisePart4").get("enabled").toBool());
+  tap("raise");
+  EXPECT_FALSE(sees("fold"));
+  bet(kMe, 1, 1000, kLan);
+  bet(kLan, 1, 1000, kBinh);
+  bet(kBinh, 2, 2000, kMe);
+  EXPECT_THAT(textsOf("action/text"), ElementsAre("Tố", "Theo", "Tố x2"));
+  EXPECT_TRUE(sounds.played.back().contains("AllMoney"));
+  EXPECT_THAT(offered(), ElementsAre("call"));
+
+  dealOne("5s 6s 7s", kLan);
+  push(GamePacket("113").Put("uid", kLan).Put("auid", kMe));
+  advance(1.1);
+  EXPECT_THAT(offered(), ElementsAre("raise", "moreRaises"));
+  tap("moreRaises");
+  advance(0.2);
+  tap("raisePart4");
+  EXPECT_EQ(lastSent(), GamePacket("112").Put("i", 3));
+  advance(11);
+  EXPECT_EQ(sounds.played.count("Sounds/Common/CountDown"), 5);
+  EXPECT_FALSE(sees("timer"));
+  EXPECT_EQ(server.pings, 1);
+}
+
+TEST_F(StudRoom, ANewHandCutsTheResultShortAndIsNotWipedByIt) {
+  dealXiTo();
+  walkover();
+  push(GamePacket("46").Put("ul", std::vector{kBinh}));
+  push(GamePacket("46").Put("ul", std::vector{kLan, 77}));
+  push(arrival(4, "Tư", 4));
+  push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 9));
+  advance(2);
+  EXPECT_THAT(textsOf("name"), ElementsAre("Minh", "Lan", "Bình"));
+  EXPECT_FALSE(sees("countdown"));
+
+  push(GamePacket("8").Put("ul", "1#4").Put("cl", listOf("2h 3h", ',')));
+  advance(6);
+  EXPECT_THAT(textsOf("name"), ElementsAre("Minh", "Tư"));
+  EXPECT_THAT(lookAll("back"), SizeIs(4));
+  EXPECT_TRUE(sees("pick") && sees("pot"));
+  EXPECT_EQ(myInfo().CHIP(), 5'001'000);
+}
+
+TEST_F(StudRoom, ALeaverHandsOnTheTurnAndLeavesNothingToTheNextOccupant) {
+  dealXiTo();
+  dealOne("2s 3s 4s", kLan);
+  push(GamePacket("110").Put("uid", kLan).Put("hn", "Bình"));
+  push(GamePacket("114").Put("uid", kLan).Put("auid", kMe));
+  push(arrival(4, "Tư", 4));
+  advance(1.1);
+  EXPECT_EQ(faceAt("seat1/card2"), -1);
+  EXPECT_THAT(offered(), Contains("raise"));
+  walkover();
+  push(GamePacket("46").Put("ul", std::vector{kLan, kMe}));
+  advance(5.1);
+  EXPECT_EQ(textOf("seat1/chips"), "7,000");
+  EXPECT_TRUE(seesText("Bạn không đủ tiền tham gia ván chơi."));
+  tap("alert/ok");
+  EXPECT_EQ(lastSent().cmd, "5");
+}
+
+TEST_F(StudRoom, BadRepliesNeverBlockTheQueue) {
+  dealXiTo();
+  expectFault("another type");
+  push(GamePacket("111").Put("uid", kLan).Put("cid", 99));
+  push(GamePacket("115").Put("ul", "x#1#77#2").Put("cl", "1#-5#3"));
+  push(GamePacket("115").Put("ul", 5));
+  push(GamePacket("116").Put("ul", "1#2").Put("cid", 52));
+  dealOne("2s 3s 4s", 77);
+  bet(77, 42, -5, 78);
+  push(arrival(4, "Tư", 5));
+  push(GamePacket("15").Put("ul", "1#2#77").Put("cl", "1$2#1$2$3$4$99").Put("grs", "1$2#x$0#1$8000"));
+  advance(4);
+  EXPECT_EQ(textOf("seat1/moneyChange"), "+0");
+  EXPECT_FALSE(sees("handType"));
+  EXPECT_EQ(myInfo().CHIP(), kChips - 1000);
+  push(GamePacket("15").Put("ul", 5));
+  push(arrival(4, "Tư", 0));
+  advance(10);
+  EXPECT_EQ(textOf("seat2/name"), "Tư");
+  EXPECT_FALSE(sees("face"));
+}
+
+TEST_F(StudRoom, LiengPlaysRepliesDuringItsDealAndKeepsItsButtons) {
+  enter(GameScene::LiengScene);
+  push(GamePacket("8").Put("ul", "3#1#2").Put("cl", listOf("As Kd 2c", ',')).Put("auid", kBinh));
+  bet(kBinh, 4, 1000, kMe);
+  EXPECT_EQ(textOf("seat4/action/text"), "Tố x8");
+  EXPECT_EQ(sounds.played.back(), "Sounds/TienLen/DoDi");
+  advance(2.5);
+  tap("call");
+  tap("call");
+  EXPECT_THAT(server.requestsOf("112"), SizeIs(2));
+
+  push(GamePacket("15").Put("ul", "3#1#2").Put("cl", "1$2$3#4$5$6#7$8$9").Put("usercardtype", "2#10$x$1#LIENG$3#0"));
+  EXPECT_THAT(textsOf("points"), ElementsAre("LIÊNG", "10", "0 ĐIỂM"));
+  tap("exit");
+  EXPECT_THAT(server.requestsOf("110"), IsEmpty()) << "the hand is over";
+  EXPECT_EQ(lastSent().cmd, "5");
+}
+
+}  // namespace
+}  // namespace veska
