@@ -24,6 +24,9 @@ class PacketQueue {
   // A command without a handler is dropped.
   void receive(const GamePacket& packet);
   void HandleNextWork();
+  // Makes the queued replies wait for HandleNextWork(), for the sake of one that was handled at once.
+  void hold() { workDone = false; }
+  void clear() { GamePacketQueue.clear(); }
 
  private:
   enum class Turn { AtOnce, Queued, Holding };
