@@ -14,15 +14,17 @@
 #include "standin/money/Loans.h"
 #include "standin/money/MoneyExchange.h"
 #include "standin/money/SafeBox.h"
+#include "standin/rooms/bacay/BaiCaoTable.h"
 #include "standin/rooms/common/Lobby.h"
+#include "standin/rooms/maubinh/MBTable.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
 #include "standin/session/Session.h"
+#include "standin/shop/TopUpShop.h"
 #include "standin/social/Friends.h"
 #include "standin/social/Levels.h"
 #include "standin/social/PlayerInfo.h"
 #include "standin/social/Posts.h"
 #include "standin/social/WorldChat.h"
-#include "standin/shop/TopUpShop.h"
 
 namespace veska::standin {
 
@@ -49,6 +51,8 @@ void addFeatures(StandIn& server) {
   server.feature<BauCuaRoom>();
   server.feature<TopUpShop>();
   Lobby& lobby = server.feature<Lobby>();
+  lobby.addGame<BaiCaoTable>(BaiCaoTable::kGameId);
+  lobby.addGame<MBTable>(MBTable::kGameId, MBTable::kBetsRequired);
   lobby.addGame<TLMNTable>(TLMNTable::kRankedGameId);
   lobby.addGame<TLMNTable>(TLMNTable::kCountingGameId, TLMNTable::kCountingBetsRequired);
 }

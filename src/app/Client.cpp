@@ -10,10 +10,12 @@
 #include "minigames/horses/DuanguaController.h"
 #include "minigames/taixiu/TaiXiuRoomController.h"
 #include "minigames/taixiumini/LuckyController.h"
+#include "rooms/bacay/BaiCaoRoomController.h"
+#include "rooms/maubinh/MBInGameController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "shop/MoneyServices.h"
-#include "social/Chat.h"
 #include "shop/Shop.h"
+#include "social/Chat.h"
 
 namespace veska {
 
@@ -34,6 +36,8 @@ void registerFeatures() {
   registerScene<BauCuaRoomController>(GameScene::BauCuaScene);
   registerMoneyServices();
   registerShop();
+  registerScene<BaiCaoRoomController>(GameScene::BaiCaoScence);
+  registerScene<MBInGameController>(GameScene::MBScene);
   registerTienLen();
 }
 
