@@ -16,8 +16,10 @@
 #include "standin/money/Loans.h"
 #include "standin/money/MoneyExchange.h"
 #include "standin/money/SafeBox.h"
+#include "standin/rooms/bacay/BaiCaoTable.h"
 #include "standin/rooms/common/Lobby.h"
 #include "standin/rooms/phom/PhomTable.h"
+#include "standin/rooms/maubinh/MBTable.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
 #include "standin/rooms/xito/LiengTable.h"
 #include "standin/rooms/xito/XTTable.h"
@@ -57,6 +59,8 @@ void addFeatures(StandIn& server) {
   server.feature<FruitMachine>();
   Lobby& lobby = server.feature<Lobby>();
   lobby.addGame<PhomTable>(PhomTable::kGameId);
+  lobby.addGame<BaiCaoTable>(BaiCaoTable::kGameId);
+  lobby.addGame<MBTable>(MBTable::kGameId, MBTable::kBetsRequired);
   lobby.addGame<TLMNTable>(TLMNTable::kRankedGameId);
   lobby.addGame<TLMNTable>(TLMNTable::kCountingGameId, TLMNTable::kCountingBetsRequired);
   lobby.addGame<XTTable>(XTTable::kGameId);

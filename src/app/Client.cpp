@@ -12,6 +12,8 @@
 #include "minigames/taixiumini/LuckyController.h"
 #include "minigames/xeng/XengController.h"
 #include "rooms/phom/PhomRoomController.h"
+#include "rooms/bacay/BaiCaoRoomController.h"
+#include "rooms/maubinh/MBInGameController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "rooms/xito/StudRooms.h"
 #include "shop/MoneyServices.h"
@@ -39,6 +41,8 @@ void registerFeatures() {
   registerPhom();
   registerShop();
   registerStudRooms();
+  registerScene<BaiCaoRoomController>(GameScene::BaiCaoScence);
+  registerScene<MBInGameController>(GameScene::MBScene);
   registerTienLen();
   registerXeng();
 }
