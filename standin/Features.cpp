@@ -1,5 +1,7 @@
 #include "standin/Features.h"
 
+#include "standin/estate/Estates.h"
+#include "standin/estate/Wardrobe.h"
 #include "standin/files/ItemBundle.h"
 #include "standin/files/Pictures.h"
 #include "standin/login/Belongings.h"
@@ -39,6 +41,8 @@ void addFeatures(StandIn& server) {
   server.feature<Belongings>();
   server.feature<Pictures>();
   server.feature<ItemBundle>();
+  server.feature<Estates>();
+  server.feature<Wardrobe>();
   server.feature<ChipRewards>();
   server.feature<GoodsShop>();
   server.feature<Loans>();

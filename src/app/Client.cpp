@@ -6,6 +6,7 @@
 #include "app/login/SplashController.h"
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
+#include "estate/Estate.h"
 #include "minigames/baucua/BauCuaRoomController.h"
 #include "minigames/horses/DuanguaController.h"
 #include "minigames/taixiu/TaiXiuRoomController.h"
@@ -33,6 +34,7 @@ void registerFeatures() {
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
   registerChat();
+  registerEstate();
   registerScene<LuckyController>(GameScene::TaiXiuMiniScene);
   registerScene<DuanguaController>(GameScene::DuaNguaScence);
   registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);
