@@ -57,7 +57,7 @@ Seat {
                             id: box
                             objectName: "box" + index
                             visible: false
-                            x: seat.amountsLeft ? -172 : 370; y: 22
+                            x: seat.amountsLeft ? -172 : index === 2 && scale > 1 ? 338 : 370; y: 22
                             width: 134; height: 42
                             color: Theme.deepNight
 
