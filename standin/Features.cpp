@@ -1,5 +1,6 @@
 #include "standin/Features.h"
 
+#include "standin/events/EventPosters.h"
 #include "standin/files/ItemBundle.h"
 #include "standin/files/Pictures.h"
 #include "standin/login/Belongings.h"
@@ -8,7 +9,9 @@
 #include "standin/minigames/BauCuaRoom.h"
 #include "standin/minigames/TaiXiuRoom.h"
 #include "standin/minigames/horses/HorseRacing.h"
+#include "standin/minigames/piggy/PiggyBanks.h"
 #include "standin/minigames/taixiumini/TaiXiuMini.h"
+#include "standin/minigames/wheels/Wheels.h"
 #include "standin/money/ChipRewards.h"
 #include "standin/money/GoodsShop.h"
 #include "standin/money/Loans.h"
@@ -17,12 +20,12 @@
 #include "standin/rooms/common/Lobby.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
 #include "standin/session/Session.h"
+#include "standin/shop/TopUpShop.h"
 #include "standin/social/Friends.h"
 #include "standin/social/Levels.h"
 #include "standin/social/PlayerInfo.h"
 #include "standin/social/Posts.h"
 #include "standin/social/WorldChat.h"
-#include "standin/shop/TopUpShop.h"
 
 namespace veska::standin {
 
@@ -48,6 +51,9 @@ void addFeatures(StandIn& server) {
   server.feature<TaiXiuRoom>();
   server.feature<BauCuaRoom>();
   server.feature<TopUpShop>();
+  server.feature<Wheels>();
+  server.feature<PiggyBanks>();
+  server.feature<EventPosters>();
   Lobby& lobby = server.feature<Lobby>();
   lobby.addGame<TLMNTable>(TLMNTable::kRankedGameId);
   lobby.addGame<TLMNTable>(TLMNTable::kCountingGameId, TLMNTable::kCountingBetsRequired);

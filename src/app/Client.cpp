@@ -4,16 +4,18 @@
 #include "app/lobby/LobbyController.h"
 #include "app/login/LoginController.h"
 #include "app/login/SplashController.h"
+#include "core/ui/BaseController.h"
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
 #include "minigames/baucua/BauCuaRoomController.h"
 #include "minigames/horses/DuanguaController.h"
+#include "minigames/piggy/EvenDapHeo.h"
 #include "minigames/taixiu/TaiXiuRoomController.h"
 #include "minigames/taixiumini/LuckyController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "shop/MoneyServices.h"
-#include "social/Chat.h"
 #include "shop/Shop.h"
+#include "social/Chat.h"
 
 namespace veska {
 
@@ -32,6 +34,7 @@ void registerFeatures() {
   registerScene<DuanguaController>(GameScene::DuaNguaScence);
   registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);
   registerScene<BauCuaRoomController>(GameScene::BauCuaScene);
+  registerModule<EvenDapHeo>(Modules::DapHeo);
   registerMoneyServices();
   registerShop();
   registerTienLen();
