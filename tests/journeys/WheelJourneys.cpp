@@ -70,8 +70,8 @@ TEST_F(JourneyWheelsAndPigs, TheSpecialWheelPaysGemsAndACard) {
 }
 
 TEST_F(JourneyWheelsAndPigs, TheCardWheelTakesAFreeTurnThenGold) {
-  player.gold = 20;
   reachHome();
+  player.gold = 25'000;
   tap("cardWheel");
   waitForText("1 lượt quay");
   controls.fix("wheelSlot", 4);
@@ -83,16 +83,16 @@ TEST_F(JourneyWheelsAndPigs, TheCardWheelTakesAFreeTurnThenGold) {
 
   controls.fix("wheelSlot", 0);
   tap("start");
-  EXPECT_TRUE(seesText("Dùng 10 Gold/lượt quay."));
+  EXPECT_TRUE(seesText("Dùng 10000 Gold/lượt quay."));
   tap("confirm/yes");
   waitForText("50.000 chip");
-  EXPECT_EQ(player.gold, 10);
+  EXPECT_EQ(player.gold, 15'000);
 
   player.gold = 0;
   tap("start");
   tap("confirm/yes");
   waitForText("không đủ Gold");
-  EXPECT_EQ(textOf("cardWheelPopup/gold"), "10");
+  EXPECT_EQ(textOf("cardWheelPopup/gold"), "15.000");
   tap("cardWheelPopup/close");
   expectServersChips();
 }

@@ -22,7 +22,7 @@ Item {
         }
 
         MouseArea { anchors.fill: parent }
-        PrizeWheel { x: 24; anchors.verticalCenter: parent.verticalCenter; width: 660; firstAngle: -22.5 }
+        PrizeWheel { x: 24; anchors.verticalCenter: parent.verticalCenter; width: 660; firstAngle: -23 }
         Column {
             anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.verticalCenter }
             width: 330

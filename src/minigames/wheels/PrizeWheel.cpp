@@ -16,7 +16,7 @@ QVariantMap faceOf(const WheelPrize& prize) {
   const QString thousands = Utilities::GetStringMoneyByLongBigSmall(prize.amount);
   switch (prize.kind) {
     case wheels::Chip: return face("Icon/chip", thousands);
-    case wheels::Gold: return face("Icon/gold", QString::number(prize.amount));
+    case wheels::Gold: return face("Icon/gold", thousands);
     case wheels::Gem: return face("Icon/gem", QString::number(prize.amount));
     case wheels::Card: return face("💳", thousands);
   }

@@ -19,12 +19,12 @@ using enum WheelPrize::Kind;
 
 // By "index" − 1.
 inline constexpr auto kFreePrizes = std::to_array<WheelPrize>({{Chip, 5'000},
-                                                               {Gold, 10},
+                                                               {Gold, 2'000},
                                                                {Chip, 20'000},
                                                                {Chip, 500'000},
-                                                               {Gold, 20},
+                                                               {Gold, 5'000},
                                                                {Chip, 50'000},
-                                                               {Gold, 50},
+                                                               {Gold, 10'000},
                                                                {Chip, 100'000}});
 // By "wi".
 inline constexpr auto kSpecialPrizes = std::to_array<WheelPrize>({{Card, 500'000},

@@ -34,7 +34,7 @@ QString nameOf(WheelPrize::Kind kind) { return std::array{"chip", "gold", "gem",
 
 // Dear prizes are rare.
 double weightOf(const WheelPrize& prize, int luckPercent) {
-  const Money worthInChips = prize.amount * std::array{1, 2'000, 5'000, 100}[static_cast<int>(prize.kind)];
+  const Money worthInChips = prize.amount * std::array{1, 5, 5'000, 100}[static_cast<int>(prize.kind)];
   return (prize.kind == Card ? 100.0 + luckPercent : 100.0) / static_cast<double>(worthInChips);
 }
 

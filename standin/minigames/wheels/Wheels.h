@@ -10,7 +10,7 @@ namespace veska::standin {
 
 class Wheels : public Feature {
  public:
-  static constexpr Money kGoldPerTurn = 10;
+  static constexpr Money kGoldPerTurn = 10'000;
   static constexpr Money kChipsPerSpin = 500'000;
 
   explicit Wheels(StandIn& server);

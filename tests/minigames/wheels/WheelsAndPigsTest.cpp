@@ -8,7 +8,11 @@ namespace veska {
 namespace {
 
 using testing::ElementsAre;
-using WheelScreens = ScreenTest;
+
+class WheelScreens : public ScreenTest {
+ protected:
+  WheelScreens() { http.answer("/game/inappId", R"({"products": ["wheel_1"]})"); }
+};
 
 constexpr auto kData = "/event/data/cardwheel";
 constexpr auto kSpin = "/event/cardwheel";
