@@ -2,6 +2,7 @@
 
 #include "standin/estate/Estates.h"
 #include "standin/estate/Wardrobe.h"
+#include "standin/events/EventPosters.h"
 #include "standin/files/ItemBundle.h"
 #include "standin/files/Pictures.h"
 #include "standin/login/Belongings.h"
@@ -10,8 +11,10 @@
 #include "standin/minigames/BauCuaRoom.h"
 #include "standin/minigames/TaiXiuRoom.h"
 #include "standin/minigames/horses/HorseRacing.h"
+#include "standin/minigames/piggy/PiggyBanks.h"
 #include "standin/minigames/slot/PokerSlot.h"
 #include "standin/minigames/taixiumini/TaiXiuMini.h"
+#include "standin/minigames/wheels/Wheels.h"
 #include "standin/minigames/xeng/FruitMachine.h"
 #include "standin/money/ChipRewards.h"
 #include "standin/money/GoodsShop.h"
@@ -20,8 +23,8 @@
 #include "standin/money/SafeBox.h"
 #include "standin/rooms/bacay/BaiCaoTable.h"
 #include "standin/rooms/common/Lobby.h"
-#include "standin/rooms/phom/PhomTable.h"
 #include "standin/rooms/maubinh/MBTable.h"
+#include "standin/rooms/phom/PhomTable.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
 #include "standin/rooms/xito/LiengTable.h"
 #include "standin/rooms/xito/XTTable.h"
@@ -61,6 +64,9 @@ void addFeatures(StandIn& server) {
   server.feature<TopUpShop>();
   server.feature<PokerSlot>();
   server.feature<FruitMachine>();
+  server.feature<Wheels>();
+  server.feature<PiggyBanks>();
+  server.feature<EventPosters>();
   Lobby& lobby = server.feature<Lobby>();
   lobby.addGame<PhomTable>(PhomTable::kGameId);
   lobby.addGame<BaiCaoTable>(BaiCaoTable::kGameId);

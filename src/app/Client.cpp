@@ -4,17 +4,19 @@
 #include "app/lobby/LobbyController.h"
 #include "app/login/LoginController.h"
 #include "app/login/SplashController.h"
+#include "core/ui/BaseController.h"
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
 #include "estate/Estate.h"
 #include "minigames/baucua/BauCuaRoomController.h"
 #include "minigames/horses/DuanguaController.h"
+#include "minigames/piggy/EvenDapHeo.h"
 #include "minigames/taixiu/TaiXiuRoomController.h"
 #include "minigames/taixiumini/LuckyController.h"
 #include "minigames/xeng/XengController.h"
-#include "rooms/phom/PhomRoomController.h"
 #include "rooms/bacay/BaiCaoRoomController.h"
 #include "rooms/maubinh/MBInGameController.h"
+#include "rooms/phom/PhomRoomController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "rooms/xito/StudRooms.h"
 #include "shop/MoneyServices.h"
@@ -39,6 +41,7 @@ void registerFeatures() {
   registerScene<DuanguaController>(GameScene::DuaNguaScence);
   registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);
   registerScene<BauCuaRoomController>(GameScene::BauCuaScene);
+  registerModule<EvenDapHeo>(Modules::DapHeo);
   registerMoneyServices();
   registerPhom();
   registerShop();

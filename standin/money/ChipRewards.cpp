@@ -7,21 +7,9 @@
 namespace veska::standin {
 namespace {
 
-using Keys = std::map<QString, QString>;
-
 const Json& rewards(const char* kind) { return catalogue("money/rewards.json").at(kind); }
 
 Money toppedUp(Account& account) { return account.section("payments").value("total", Money{0}); }
-
-// Asking twice gives the same key until it is spent.
-QString issueKey(Keys& keys, const Account& account) { return keys.try_emplace(account.id, newSecret()).first->second; }
-
-bool spendKey(Keys& keys, const WebCall& call) {
-  const auto key = keys.find(call.account().id);
-  if (key == keys.end() || key->second != call.text("adsk")) return false;
-  keys.erase(key);
-  return true;
-}
 
 // False when the list has the entry already.
 bool addOnce(Json& list, const Json& entry) {
@@ -44,10 +32,7 @@ ChipRewards::ChipRewards(StandIn& server) : Feature(server) {
   web.api("/event/giftcode", {this, &ChipRewards::redeemCode});
   web.api("/users/requestads", {this, &ChipRewards::offerVideo});
   web.api("/users/rewardads", {this, &ChipRewards::payVideo});
-  web.api("/users/requestglobalads",
-          {this, [this](WebCall& call) {
-             call.reply({{"status", 1}, {"adsk", issueKey(globalVideoKeys, call.account())}});
-           }});
+  web.api("/users/requestglobalads", {this, [this](WebCall& call) { globalVideoKeys.offer(call); }});
   web.api("/users/rewardglobalads", {this, &ChipRewards::payGlobalVideo});
 }
 
@@ -97,12 +82,12 @@ Json ChipRewards::videoOffer(Account& account) const {
 void ChipRewards::offerVideo(WebCall& call) {
   Json offer = videoOffer(call.account());
   if (offer.at("asc") >= offer.at("amax")) return call.refuse("Bạn đã hết lượt xem hôm nay");
-  if (!offer.contains("adsd")) offer["adsk"] = issueKey(videoKeys, call.account());
+  if (!offer.contains("adsd")) offer["adsk"] = videoKeys.issue(call.account());
   call.reply(offer);
 }
 
 void ChipRewards::payVideo(WebCall& call) {
-  if (!spendKey(videoKeys, call)) return call.refuse("Lượt xem không hợp lệ");
+  if (!videoKeys.spend(call)) return call.refuse("Lượt xem không hợp lệ");
   Account& account = call.account();
   Json& videos = account.section("videos");
   account.chip += rewards("videos").at(countToday(server, videos)).get<Money>();
@@ -115,7 +100,7 @@ void ChipRewards::payVideo(WebCall& call) {
 }
 
 void ChipRewards::payGlobalVideo(WebCall& call) {
-  if (!spendKey(globalVideoKeys, call)) return call.refuse("Lượt xem không hợp lệ");
+  if (!globalVideoKeys.spend(call)) return call.refuse("Lượt xem không hợp lệ");
   call.account().chip += kGlobalVideoReward;
   call.reply({{"status", 1}, {"chip", call.account().chip}});
 }

@@ -1,7 +1,7 @@
 // Chips for nothing: the tiers of accumulated top-ups, rewarded videos and gift codes.
 #pragma once
 
-#include "standin/StandIn.h"
+#include "standin/money/VideoKeys.h"
 
 namespace veska::standin {
 
@@ -22,8 +22,7 @@ class ChipRewards : public Feature {
   void payVideo(WebCall& call);
   void payGlobalVideo(WebCall& call);
 
-  // The unspent claim keys, by account id.
-  std::map<QString, QString> videoKeys, globalVideoKeys;
+  VideoKeys videoKeys, globalVideoKeys;
 };
 
 }  // namespace veska::standin

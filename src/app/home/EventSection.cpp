@@ -2,6 +2,7 @@
 #include "app/home/HomeSection.h"
 #include "app/home/HomeSections.h"
 #include "core/web/API.h"
+#include "events/popup/PopupEventManager.h"
 
 namespace veska {
 namespace {
@@ -13,13 +14,24 @@ class EventSection : public HomeSection {
     bindModule("menu/godOfGamblers", Modules::CuocThanBai);
     bindNotOpenYet("menu/tournament");
 
-    bindNotOpenYet("events");
+    bind("events", [this] { EventOnClick(); });
     bindModule("menu/eventNews", Modules::SuKien);
     bindNotOpenYet("menu/news");
     bind("menu/notice", [this] { XemTinTuc(); });
   }
 
  private:
+  void EventOnClick() {
+    home.SetEnableContent(false);
+    events->Init({this, &EventSection::BackEventOnClick});
+    events->Show();
+  }
+
+  void BackEventOnClick() {
+    home.SetEnableContent(true);
+    home.UpdateInfoUser();
+  }
+
   // The notice ("tin tức": news) is one picture, whose path the web service names.
   void XemTinTuc() { API::Instance().BaseCallService("/event/noticeimage", {}, {this, &EventSection::ShowTinTuc}); }
 
@@ -28,6 +40,8 @@ class EventSection : public HomeSection {
     notice.onClose([notice] { notice.destroy(); });
     Picture(notice.part("picture")).load(API::DOMAIN() + "/" + path);
   }
+
+  Lazy<PopupEventManager> events{popups};
 };
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The mini games that open from the home screen without a waiting room.
 #include "app/home/HomeSection.h"
 #include "app/home/HomeSections.h"
+#include "core/net/CommandKey.h"
+#include "core/net/Messages.h"
 #include "minigames/slot/SlotController.h"
+#include "minigames/wheels/PopupCardWheelManager.h"
+#include "minigames/wheels/PopupSpecialWheelManager.h"
 
 namespace veska {
 namespace {
@@ -15,12 +19,30 @@ class MiniGameSection : public HomeSection {
     bind("slot", [this] { SlotMachine->Show(); });
 
     bindModule("piggyBank", Modules::DapHeo);
-    bindNotOpenYet("specialWheel");
-    bindNotOpenYet("cardWheel");
+    bind("specialWheel", [this] { specWheel->showPopupSpecWhell(); });
+    bind("cardWheel", [this] {
+      cardWheel->Init({this, &MiniGameSection::BtnBackCardWheelOnClick});
+      cardWheel->Show();
+    });
+    listen(Tag::GameController, &MiniGameSection::forwardWheelReply);
   }
 
  private:
+  void forwardWheelReply(const GamePacket& packet) {
+    PopupSpecialWheelManager* wheel = specWheel.ifCreated();
+    if (!wheel) return;
+    if (packet.cmd == CommandKey::GET_SPEC_WHEEL) wheel->resGetSpecWheel(packet);
+    if (packet.cmd == CommandKey::START_ROLL_SPEC_WHEEL) wheel->onStartWheelResponse(packet);
+  }
+
+  void BtnBackCardWheelOnClick() {
+    cardWheel->Hide();
+    home.UpdateInfoUser();
+  }
+
   Lazy<SlotController> SlotMachine{popups};
+  Lazy<PopupSpecialWheelManager> specWheel{popups};
+  Lazy<PopupCardWheelManager> cardWheel{popups};
 };
 
 }  // namespace

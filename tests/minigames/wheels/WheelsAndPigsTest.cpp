@@ -1,0 +1,116 @@
+#include "events/popup/PopupEventManager.h"
+#include "minigames/piggy/EvenDapHeo.h"
+#include "minigames/wheels/PopupCardWheelManager.h"
+#include "minigames/wheels/PopupSpecialWheelManager.h"
+#include "support/ScreenTest.h"
+
+namespace veska {
+namespace {
+
+using testing::ElementsAre;
+
+class WheelScreens : public ScreenTest {
+ protected:
+  WheelScreens() { http.answer("/game/inappId", R"({"products": ["wheel_1"]})"); }
+};
+
+constexpr auto kData = "/event/data/cardwheel";
+constexpr auto kSpin = "/event/cardwheel";
+
+QByteArray cardWheelData(int turns) {
+  return R"({"data": [1, 2, 3, 4], "gold": "10", "turn": )" + QByteArray::number(turns) + "}";
+}
+
+TEST_F(WheelScreens, EachWheelStopsWithinItsSlot) {
+  const auto restsBetween = [](int target, int low, int high) {
+    return ((target - low) % 360 + 360) % 360 <= high - low;
+  };
+  for (int draw = 0; draw < 100; ++draw) {
+    EXPECT_THAT(wheels::cardWheelTarget(9, 10), testing::AllOf(testing::Ge(-3631), testing::Le(-3606)));
+    EXPECT_PRED3(restsBetween, wheels::freeWheelTarget(0), -45, -1);
+    EXPECT_PRED3(restsBetween, wheels::specialWheelTarget(3), -66, -55);
+  }
+}
+
+TEST_F(WheelScreens, TheCardWheelSpendsGoldOnlyOnAConfirmedAndGrantedSpin) {
+  myInfo().GOLD = 10;
+  open<PopupCardWheelManager>().Show();
+  http.reply(kData, cardWheelData(1));
+  frame();
+  tap("start");
+  tap("start");
+  EXPECT_EQ(http.count(kData), 2);
+  http.reply(kData, cardWheelData(0));
+  frame();
+  EXPECT_EQ(http.count(kSpin), 0);
+
+  for (const char* reply : {"", R"({"code": -1, "message": "Không"})", R"({"index": 5, "items": {"chip": 1}})"}) {
+    tap("confirm/yes");
+    http.reply(kData, cardWheelData(0));
+    EXPECT_EQ(myInfo().GOLD, 0);
+    http.reply(kSpin, reply);
+    EXPECT_EQ(myInfo().GOLD, 10) << reply;
+    EXPECT_EQ(myInfo().CHIP(), kChips);
+    tap("start");
+  }
+}
+
+TEST_F(WheelScreens, TheSpecialWheelIsFreeAgainAfterARefusalOrAnUnreadableSpin) {
+  auto& wheel = open<PopupSpecialWheelManager>();
+  wheel.showPopupSpecWhell();
+  frame();
+  const auto spin = GamePacket("146").Put("rt", 1).Put("w", 3).Put("chip", Money{1});
+  for (const GamePacket& reply : {spin, GamePacket(spin).Put("wi", 40), GamePacket(spin).Put("wi", QString("2")),
+                                  GamePacket("146").Put("we", true)}) {
+    server.forgetSent();
+    tap("spinWithChips");
+    tap("spinWithChips");
+    EXPECT_THAT(server.commands(), ElementsAre("146"));
+    wheel.onStartWheelResponse(reply);
+    frame();
+    tap("alerts/alert/ok");
+    EXPECT_EQ(myInfo().CHIP(), kChips);
+  }
+  EXPECT_TRUE(sees("buyTurns"));
+}
+
+TEST_F(WheelScreens, ASmashChangesOnlyItsOwnPigAndOnlyWhenItHasPaid) {
+  open<EvenDapHeo>();
+  http.reply("/event/pigdata", R"({"iron_hammer": 2, "silver_hammer": "5", "gold_hammer": 0})");
+  frame();
+  tap("iron/action");
+  advance(1.5);
+  http.reply("/event/pighammer", R"({"status": 0, "msg": "Đã đóng"})");
+  frame();
+  tap("alerts/alert/ok");
+  EXPECT_EQ(myInfo().CHIP(), kChips);
+  EXPECT_EQ(textOf("smash/hammers"), "2");
+
+  tap("again");
+  advance(1.8);
+  tap("smash/back");
+  tap("silver/action");
+  http.reply("/event/pighammer", R"({"id_heo": "1", "chip": 7, "wheel": "0", "hammer": 1, "final_chip": 5000007})");
+  EXPECT_EQ(myInfo().CHIP(), kChips + 7);
+  EXPECT_EQ(textOf("smash/hammers"), "5");
+  EXPECT_FALSE(sees("gift/turns") || sees("gift/card") || sees("gift/border"));
+  tap("smash/back");
+  EXPECT_THAT(textsOf("pigs/hammers"), ElementsAre("1", "5", "0"));
+}
+
+TEST_F(WheelScreens, ALatePosterGoesToTheEventThatAskedForIt) {
+  constexpr auto kPoster = "/files/events/poster/piggy.png";
+  open<PopupEventManager>().Show();
+  frame();
+  tap("piggy");
+  tap("topup");
+  http.reply(kPoster, pngFile());
+  frame();
+  EXPECT_FALSE(Picture(look("poster")).sprite());
+  tap("piggy");
+  EXPECT_TRUE(Picture(look("poster")).sprite());
+  EXPECT_EQ(http.count(kPoster), 1);
+}
+
+}  // namespace
+}  // namespace veska
