@@ -1,4 +1,4 @@
-// A new level is celebrated mid-screen; mere experience shows small, at the left, clear of the table.
+// A new level is celebrated mid-screen; mere experience shows small, in the top left corner, clear of the seats.
 import QtQuick
 import "qrc:/ui"
 
@@ -15,7 +15,7 @@ Item {
 
         objectName: "gain"
         visible: false
-        x: newLevel ? 800 : 190; y: newLevel ? 400 : 190
+        x: newLevel ? 800 : 270; y: newLevel ? 400 : 60
 
         Item {
             visible: gain.newLevel
