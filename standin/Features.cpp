@@ -1,6 +1,7 @@
 #include "standin/Features.h"
 
 #include "standin/estate/Estates.h"
+#include "standin/estate/Raids.h"
 #include "standin/estate/Wardrobe.h"
 #include "standin/files/ItemBundle.h"
 #include "standin/files/Pictures.h"
@@ -19,12 +20,12 @@
 #include "standin/rooms/common/Lobby.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
 #include "standin/session/Session.h"
+#include "standin/shop/TopUpShop.h"
 #include "standin/social/Friends.h"
 #include "standin/social/Levels.h"
 #include "standin/social/PlayerInfo.h"
 #include "standin/social/Posts.h"
 #include "standin/social/WorldChat.h"
-#include "standin/shop/TopUpShop.h"
 
 namespace veska::standin {
 
@@ -35,6 +36,7 @@ void addFeatures(StandIn& server) {
   server.feature<Pictures>();
   server.feature<ItemBundle>();
   server.feature<Estates>();
+  server.feature<Raids>();
   server.feature<Wardrobe>();
   server.feature<ChipRewards>();
   server.feature<GoodsShop>();

@@ -13,8 +13,8 @@
 #include "minigames/taixiumini/LuckyController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "shop/MoneyServices.h"
-#include "social/Chat.h"
 #include "shop/Shop.h"
+#include "social/Chat.h"
 
 namespace veska {
 
