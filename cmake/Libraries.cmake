@@ -1,3 +1,8 @@
+# Every library below app, for the three that may use them all: app, the stand-in and the tests.
+# Having one include root, they are not rebuilt when a library is added.
+add_library(all_layers INTERFACE)
+target_include_directories(all_layers INTERFACE ${PROJECT_SOURCE_DIR}/src)
+
 # veska_library(<name> [USES <library>...] [PRIVATE <library>...] [PRECOMPILE <header>...])
 #
 # Makes the current folder one static library: every .cpp below it but main.cpp, leaving out
@@ -35,7 +40,9 @@ function(veska_library name)
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
   target_include_directories(${name} PUBLIC ${root})
 
-  set_property(GLOBAL APPEND PROPERTY VESKA_LIBRARIES ${name})
+  if(NOT name MATCHES "^(app|standin)$")
+    target_link_libraries(all_layers INTERFACE $<LINK_ONLY:${name}>)
+  endif()
 endfunction()
 
 # Adds every direct sub-folder that has a CMakeLists.txt.

@@ -1,5 +1,7 @@
 #include "standin/Features.h"
 
+#include "standin/estate/Estates.h"
+#include "standin/estate/Wardrobe.h"
 #include "standin/files/ItemBundle.h"
 #include "standin/files/Pictures.h"
 #include "standin/login/Belongings.h"
@@ -8,23 +10,28 @@
 #include "standin/minigames/BauCuaRoom.h"
 #include "standin/minigames/TaiXiuRoom.h"
 #include "standin/minigames/horses/HorseRacing.h"
+#include "standin/minigames/slot/PokerSlot.h"
 #include "standin/minigames/taixiumini/TaiXiuMini.h"
+#include "standin/minigames/xeng/FruitMachine.h"
 #include "standin/money/ChipRewards.h"
 #include "standin/money/GoodsShop.h"
 #include "standin/money/Loans.h"
 #include "standin/money/MoneyExchange.h"
 #include "standin/money/SafeBox.h"
+#include "standin/rooms/bacay/BaiCaoTable.h"
 #include "standin/rooms/common/Lobby.h"
+#include "standin/rooms/phom/PhomTable.h"
+#include "standin/rooms/maubinh/MBTable.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
 #include "standin/rooms/xito/LiengTable.h"
 #include "standin/rooms/xito/XTTable.h"
 #include "standin/session/Session.h"
+#include "standin/shop/TopUpShop.h"
 #include "standin/social/Friends.h"
 #include "standin/social/Levels.h"
 #include "standin/social/PlayerInfo.h"
 #include "standin/social/Posts.h"
 #include "standin/social/WorldChat.h"
-#include "standin/shop/TopUpShop.h"
 
 namespace veska::standin {
 
@@ -34,6 +41,8 @@ void addFeatures(StandIn& server) {
   server.feature<Belongings>();
   server.feature<Pictures>();
   server.feature<ItemBundle>();
+  server.feature<Estates>();
+  server.feature<Wardrobe>();
   server.feature<ChipRewards>();
   server.feature<GoodsShop>();
   server.feature<Loans>();
@@ -50,7 +59,12 @@ void addFeatures(StandIn& server) {
   server.feature<TaiXiuRoom>();
   server.feature<BauCuaRoom>();
   server.feature<TopUpShop>();
+  server.feature<PokerSlot>();
+  server.feature<FruitMachine>();
   Lobby& lobby = server.feature<Lobby>();
+  lobby.addGame<PhomTable>(PhomTable::kGameId);
+  lobby.addGame<BaiCaoTable>(BaiCaoTable::kGameId);
+  lobby.addGame<MBTable>(MBTable::kGameId, MBTable::kBetsRequired);
   lobby.addGame<TLMNTable>(TLMNTable::kRankedGameId);
   lobby.addGame<TLMNTable>(TLMNTable::kCountingGameId, TLMNTable::kCountingBetsRequired);
   lobby.addGame<XTTable>(XTTable::kGameId);

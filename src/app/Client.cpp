@@ -6,15 +6,20 @@
 #include "app/login/SplashController.h"
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
+#include "estate/Estate.h"
 #include "minigames/baucua/BauCuaRoomController.h"
 #include "minigames/horses/DuanguaController.h"
 #include "minigames/taixiu/TaiXiuRoomController.h"
 #include "minigames/taixiumini/LuckyController.h"
+#include "minigames/xeng/XengController.h"
+#include "rooms/phom/PhomRoomController.h"
+#include "rooms/bacay/BaiCaoRoomController.h"
+#include "rooms/maubinh/MBInGameController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "rooms/xito/StudRooms.h"
 #include "shop/MoneyServices.h"
-#include "social/Chat.h"
 #include "shop/Shop.h"
+#include "social/Chat.h"
 
 namespace veska {
 
@@ -29,14 +34,19 @@ void registerFeatures() {
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
   registerChat();
+  registerEstate();
   registerScene<LuckyController>(GameScene::TaiXiuMiniScene);
   registerScene<DuanguaController>(GameScene::DuaNguaScence);
   registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);
   registerScene<BauCuaRoomController>(GameScene::BauCuaScene);
   registerMoneyServices();
+  registerPhom();
   registerShop();
   registerStudRooms();
+  registerScene<BaiCaoRoomController>(GameScene::BaiCaoScence);
+  registerScene<MBInGameController>(GameScene::MBScene);
   registerTienLen();
+  registerXeng();
 }
 
 void startClient() {

@@ -11,6 +11,8 @@ class Belongings : public Feature {
 
  private:
   void listBorders(WebCall& call);
+  void chooseBorder(WebCall& call);
+  void chooseAvatar(WebCall& call);
   void tellClan(WebCall& call);
 };
 

@@ -1,6 +1,7 @@
 // The estate, the item shop and marriage on the home screen.
 #include "app/home/HomeSection.h"
 #include "app/home/HomeSections.h"
+#include "estate/EstateData.h"
 
 namespace veska {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 class EstateSection : public HomeSection {
  public:
   EstateSection(Node root, HomeControllerV2& home) : HomeSection(root, home) {
+    requestEstateCatalogues();
     bindNotOpenYet("estate");
 
     bindModule("menu/attack", Modules::Brinehold);

@@ -1,6 +1,7 @@
 // The mini games that open from the home screen without a waiting room.
 #include "app/home/HomeSection.h"
 #include "app/home/HomeSections.h"
+#include "minigames/slot/SlotController.h"
 
 namespace veska {
 namespace {
@@ -11,12 +12,15 @@ class MiniGameSection : public HomeSection {
     bindScene("taixiumini", GameScene::TaiXiuMiniScene);
 
     bindScene("xeng", GameScene::XengHoaQua);
-    bindNotOpenYet("slot");
+    bind("slot", [this] { SlotMachine->Show(); });
 
     bindModule("piggyBank", Modules::DapHeo);
     bindNotOpenYet("specialWheel");
     bindNotOpenYet("cardWheel");
   }
+
+ private:
+  Lazy<SlotController> SlotMachine{popups};
 };
 
 }  // namespace

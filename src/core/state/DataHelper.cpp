@@ -109,6 +109,8 @@ void DataHelper::ClearData_TaiSan() {
   clear(data.DuLieuSoHuu_V2, data.DuLieuMap, data.DuLieuMap_Enemy);
   clear(data.DuLieu_Skin, data.DuLieu_Skin_Special, data.DuLieu_SkinSoHuu);
   clear(data.DuLieu_GiftItems, data.DuLieu_GiftItems_SoHuu);
+  data.MY_DiemTaiSan = 0;
+  data.IsInitShopVatPham = false;
   data.IsInitItemShop = false;
   data.IsInit_GiftInfo = false;
 }

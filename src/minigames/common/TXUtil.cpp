@@ -1,5 +1,6 @@
 #include "minigames/common/TXUtil.h"
 
+#include "core/text/ShortMoney.h"
 #include "core/text/Utilities.h"
 
 namespace veska::TXUtil {
@@ -10,13 +11,6 @@ using namespace TaiXiuConst;
 constexpr int kServerSumOffset = 7;
 constexpr Money kMostLargestChips = 5;
 constexpr int kLargestChip = kDenominations.size() - 1;
-
-struct Unit {
-  Money size;
-  QChar letter;
-};
-constexpr std::array kUnits{Unit{Utilities::BILLION, u'B'}, Unit{Utilities::MILLION, u'M'},
-                            Unit{Utilities::THOUNSAND, u'K'}};
 
 }  // namespace
 
@@ -91,19 +85,14 @@ int ConvertBetMoneyToSpriteIndex(Money betMoney) {
   return stake == kStakes.end() ? -1 : static_cast<int>(stake - kStakes.begin());
 }
 
-QString ConvertMoneyToShortText(Money money) {
-  for (const Unit& unit : kUnits) {
-    if (money >= unit.size) return QString::number(money / unit.size) + unit.letter;
-  }
-  return "0";
-}
+QString ConvertMoneyToShortText(Money money) { return shortMoneyText(money); }
 
 std::optional<Money> ConvertShortTextToMoney(const QString& text) {
   const auto digitsEnd = std::ranges::find_if(text, [](QChar letter) { return letter < u'0' || letter > u'9'; });
   const std::optional<Money> number = parseLong(text.left(digitsEnd - text.begin()));
   if (!number) return {};
-  const auto unit = std::ranges::find(kUnits, text.back(), &Unit::letter);
-  return unit == kUnits.end() ? 0 : *number * unit->size;
+  const auto unit = std::ranges::find(kMoneyUnits, text.back(), &MoneyUnit::letter);
+  return unit == kMoneyUnits.end() ? 0 : *number * unit->size;
 }
 
 QString ConvertMoneyToText(Money money) { return Utilities::groupDigits(money); }

@@ -36,6 +36,8 @@ class CardRoomController : public Component {
 
   // Runs a task that a holding command began, then lets the queue go on, even if the task fails.
   TaskHandle playOut(Task task) { return start(thenHandleNextWork(std::move(task))); }
+  // Ends every task of the room, and the throws that have yet to begin.
+  void stopRoutines() { stopTasks(), thrownItems.stopDelayedThrows(); }
   static void send(const GamePacket& request);
   // Asks for the game's room list; the answer ends this scene.
   static void requestRoomList();

@@ -2,7 +2,7 @@
 
 namespace veska {
 
-Deck::Deck(Node root) : Component(root) {
+Deck::Deck(Node root, QString cardScene) : Component(root), cardScene(std::move(cardScene)) {
   for (CardId id = 0; id < kDeckSize; ++id) {
     const Card& card = cards.emplace_back(makeCardBack());
     card.setName("card" + QString::number(id));
@@ -39,7 +39,7 @@ void Deck::collect(const Card& card) {
 }
 
 Node Deck::makeCardBack() const {
-  const Node card = root.create("ui/Card.qml");
+  const Node card = root.create(cardScene);
   card.set("width", root.size().width());
   card.setPosition({0, 0});
   return card;

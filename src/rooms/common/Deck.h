@@ -21,7 +21,7 @@ class Card : public Node {
 class Deck : public Component {
  public:
   // Every card is as wide as the root.
-  explicit Deck(Node root);
+  explicit Deck(Node root, QString cardScene = "ui/Card.qml");
 
   const Card& operator[](CardId id) const { return cards.at(id); }
 
@@ -37,6 +37,7 @@ class Deck : public Component {
  private:
   void collect(const Card& card);
 
+  const QString cardScene;
   std::vector<Card> cards;
 };
 

@@ -24,6 +24,10 @@ class PacketQueue {
   // A command without a handler is dropped.
   void receive(const GamePacket& packet);
   void HandleNextWork();
+  // Makes a command that was handled on arrival wait its turn.
+  void delay(const QString& command) { routes.at(command).turn = Turn::Queued; }
+  // Drops what waits, and no longer waits for the reply that is playing.
+  void restart() { clear(), workDone = true; }
   // Makes the queued replies wait for HandleNextWork(), for the sake of one that was handled at once.
   void hold() { workDone = false; }
   void clear() { GamePacketQueue.clear(); }

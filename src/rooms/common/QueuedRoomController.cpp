@@ -68,7 +68,8 @@ void QueuedRoomController::handleOwnExit() {
 void QueuedRoomController::KickUser(const GamePacket& packet) {
   for (const int id : packet.GetIntArray(ParamKey::USER_LIST)) {
     if (id == myInfo().SFS_ID) {
-      popupAlert.Show("Bạn bị mời ra khỏi bàn vì không đủ tiền, vui lòng nạp thêm!", {this, requestRoomList});
+      popupAlert.Show("Bạn bị mời ra khỏi bàn vì không đủ tiền, vui lòng nạp thêm!",
+                      {this, &QueuedRoomController::leaveTable});
     } else if (BasePlayerView* seat = seatOf(id)) {
       seat->HidePlayer();
     }
@@ -86,6 +87,7 @@ void QueuedRoomController::ExitGame() {
 // The server's seconds run while the last result is still on show.
 Task QueuedRoomController::CountDownAtStartGame(int secondsUntilStart) {
   const Seconds arrival = Clock::realNow();
+  if (countDownDelay > 0) co_await seconds(countDownDelay);
   co_await until([this] { return !isAnimationStarting; });
   const int waited = static_cast<int>(Clock::realNow() - arrival);
 

@@ -12,10 +12,13 @@ class QueuedRoomController : public CardRoomController {
   QueuedRoomController(Node root, QString exitWarning);
 
   virtual void SetGameRoomInfo(const GamePacket& packet);
+  // Where a player who cannot pay goes after reading so.
+  virtual void leaveTable() { requestRoomList(); }
   void hideCountDown() { statusTextObject.hide(); }
 
   bool isStarting = false;           // a game is running for the player
   bool isAnimationStarting = false;  // a result is on show
+  Seconds countDownDelay = 0;        // between the server's notice and the first number
 
  private:
   void OnSFSResponse(const GamePacket& packet) override;

@@ -18,6 +18,7 @@ class ThrownItems : public Component {
   // The player's own throw.
   void throwAt(const BasePlayerView& target, int kind);
   void ResponseNemBoom(const GamePacket& packet);
+  void stopDelayedThrows() { stopTasks(); }
 
  private:
   using Seat = BasePlayerView;

@@ -30,6 +30,8 @@ class CardTable : public Room {
   const TableSetup setup;
 
   bool isPlaying() const { return phase == Phase::Playing || setup.alwaysBusy; }
+  // Whether someone who asks for this table by its number may sit and watch the running round.
+  virtual bool admitsWatchers() const { return false; }
   bool isFull() const { return std::ssize(players()) >= setup.seats; }
   // Whoever has sat longest. A table is never empty while it is open.
   Player& host() const { return *players().front(); }
@@ -38,7 +40,7 @@ class CardTable : public Room {
   Player* playerAt(int seat) const { return seats.at(seat); }
   // -1 for someone who is not seated.
   int seatOf(const Player& player) const;
-  // In seat order. Nobody sits down during a round, so all of them are in it.
+  // In seat order. Only a watcher sits down during a round.
   std::vector<Player*> seated() const;
 
   // Takes the first free seat; the table must have one.

@@ -31,9 +31,10 @@ ParamObject levelOf(const Account& account) {
       .Put("max_exp", Account::experienceForLevel(account.level() + 1));
 }
 
-std::optional<Refusal> obstacle(const CardTable& table, const Player& player, const QString& password) {
+std::optional<Refusal> obstacle(const CardTable& table, const Player& player, const QString& password,
+                                bool mayWatch = false) {
   if (table.isFull()) return kTableFull;
-  if (table.isPlaying()) return kRoundRunning;
+  if (table.isPlaying() && !mayWatch) return kRoundRunning;
   if (player.account.chip < table.setup.required) return kTooFewChips;
   if (!table.setup.password.isEmpty() && password != table.setup.password) return kWrongPassword;
   return std::nullopt;
@@ -93,7 +94,7 @@ void Lobby::create(Command& command) {
 void Lobby::join(Command& command) {
   CardTable* table = findTable(command.params.GetInt("rid"));
   if (!table) return command.refuse(kNoSuchTable);
-  const auto refusal = obstacle(*table, command.player, command.params.GetString("pwr"));
+  const auto refusal = obstacle(*table, command.player, command.params.GetString("pwr"), table->admitsWatchers());
   if (refusal && !table->has(command.player)) return command.refuse(*refusal);
   place(command.player, *table, command.name);
 }

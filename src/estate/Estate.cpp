@@ -1,0 +1,7 @@
+#include "estate/Estate.h"
+
+namespace veska {
+
+void registerEstate() {}
+
+}  // namespace veska

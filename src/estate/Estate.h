@@ -1,0 +1,8 @@
+// The estate library's entry point.
+#pragma once
+
+namespace veska {
+
+void registerEstate();
+
+}  // namespace veska

@@ -1,0 +1,129 @@
+#include "rooms/maubinh/MBPlayerView.h"
+
+#include "core/text/Utilities.h"
+
+namespace veska {
+namespace {
+
+constexpr double kSizeSmall = 0.8;
+constexpr Seconds kResizeTime = 0.3;
+constexpr double ALPHA_CARD = 0.05;
+constexpr int kAceFace = 1;
+
+constexpr double kBoxPopScale = 1.5;
+constexpr Seconds kBoxPopTime = 0.2;
+constexpr Seconds kBoxCloseTime = 0.1;
+constexpr QColor kRowGain(255, 255, 0);
+constexpr QColor kRowLoss(227, 227, 227);
+constexpr QColor kSummaryGain(255, 235, 4);
+constexpr QColor kSummaryLoss(255, 0, 0);
+
+void writeBox(const Node& box, Money money) {
+  const Label amount = box.part("amount");
+  amount.setText(Utilities::GetStringMoneyByLong(money, true));
+  amount.setColour(money > 0 ? kRowGain : kRowLoss);
+}
+
+}  // namespace
+
+// The small hand
+
+MBHandView::MBHandView(Node root) : Component(root) {
+  for (int place = 0; place < kMBCards; ++place) cards.emplace_back(part("small" + QString::number(place)));
+  root.setScale(kSizeSmall);
+}
+
+void MBHandView::draw(const Cards& hand) {
+  for (int place = 0; place < kMBCards; ++place) cards[place].setId(cardAt(hand, place));
+}
+
+void MBHandView::setFaceUp(bool faceUp) {
+  for (const Card& card : cards) card.setFaceUp(faceUp);
+}
+
+void MBHandView::presentRow(int row) {
+  rows.front().bringToFront();
+  rows.at(row).bringToFront();
+  for (int place = 0; place < kMBCards; ++place) {
+    cards[place].setDimmed(place / kMBRowLength < row);
+    if (place / kMBRowLength == row) cards[place].setFaceUp(true);
+  }
+}
+
+void MBHandView::restore() {
+  for (int row = kMBRows - 1; row >= 0; --row) rows[row].bringToFront();
+  for (const Card& card : cards) {
+    card.setDimmed(false);
+    card.setOpacity(1);
+  }
+}
+
+void MBHandView::dimAllButAces() {
+  for (const Card& card : cards) card.setOpacity(faceOf(card.Id()) == kAceFace ? 1 : ALPHA_CARD);
+}
+
+void MBHandView::setEnlarged(bool enlarged) { animate(root).scaleTo(enlarged ? 1 : kSizeSmall, kResizeTime); }
+
+// The labels and amounts
+
+void MBRowView::ShowValueRow(int row, MBType type) {
+  labels.HideValueRows();
+  labels.ShowValueRow(row, type);
+  animate(boxes.at(row)).scaleTo(kBoxPopScale, kBoxPopTime);
+}
+
+void MBRowView::ShowResultRow(int row, Money money) {
+  if (row > 0) closeBox(row - 1);
+  writeBox(boxes.at(row), money);
+  boxes.at(row).show();
+}
+
+void MBRowView::showAces(Money money) {
+  labels.HideValueRows();
+  closeBox(kMBRows - 1);
+  showSummary("Chi Át: ", money);
+  summary.show();
+}
+
+void MBRowView::showTotal(Money money) {
+  showSummary("Kết quả: ", money);
+  for (const Node& box : boxes) box.show();
+}
+
+void MBRowView::showSummary(const QString& title, Money money) {
+  txtResultRow.setText(title);
+  txtResultRowChip.setText((money < 0 ? "" : "+") + Utilities::GetStringMoneyByLong(money));
+  txtResultRowChip.setColour(money < 0 ? kSummaryLoss : kSummaryGain);
+}
+
+void MBRowView::closeBox(int row) {
+  boxes.at(row).hide();
+  animate(boxes.at(row)).scaleTo(1, kBoxCloseTime);
+}
+
+void MBRowView::clear() {
+  labels.clear();
+  summary.hide();
+  for (int row = 0; row < kMBRows; ++row) {
+    closeBox(row);
+    writeBox(boxes[row], 0);
+  }
+}
+
+// The seat
+
+void MBPlayerView::showProgress(Progress progress) {
+  StateSorting.show(!isOwn() && progress == Progress::Sorting);
+  StateSorted.show(!isOwn() && progress == Progress::Sorted);
+}
+
+void MBPlayerView::clearHand() {
+  hand.root.hide();
+  hand.restore();
+  hand.setFaceUp(false);
+  rows.clear();
+  showProgress(Progress::None);
+  SetEnableDie(false);
+}
+
+}  // namespace veska

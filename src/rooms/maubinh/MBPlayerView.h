@@ -1,0 +1,77 @@
+// A seat of Mậu binh: its small hand of three rows, the labels on that hand, and the money of each phase of a result.
+#pragma once
+
+#include "rooms/common/BasePlayerView.h"
+#include "rooms/common/Deck.h"
+#include "rooms/maubinh/MBLabels.h"
+
+namespace veska {
+
+// The small hand.
+class MBHandView : public Component {
+ public:
+  explicit MBHandView(Node root);
+
+  void draw(const Cards& hand);
+  void setFaceUp(bool faceUp);
+  // Turns a row up, in front of the others, and darkens the rows before it.
+  void presentRow(int row);
+  // Every row lit and opaque, the first in front.
+  void restore();
+  void dimAllButAces();
+  // The hand grows for a result.
+  void setEnlarged(bool enlarged);
+
+ private:
+  std::array<Node, kMBRows> rows{part("row0"), part("row1"), part("row2")};
+  std::vector<Card> cards;
+};
+
+// The labels and amounts beside the hand.
+class MBRowView : public Component {
+ public:
+  explicit MBRowView(Node root) : Component(root) {}
+
+  void Enable(bool shown) { panel.show(shown); }
+  // Names one row in place of the row before, and lets its box pop.
+  void ShowValueRow(int row, MBType type);
+  void ShowResultRow(int row, Money money);
+  void showAces(Money money);
+  void showTotal(Money money);
+  void clear();
+
+  const MBLabels labels = root;
+
+ private:
+  void showSummary(const QString& title, Money money);
+  void closeBox(int row);
+
+  Node panel = part("rowPanel");
+  std::array<Node, kMBRows> boxes{part("box0"), part("box1"), part("box2")};
+  Node summary = part("summary");
+  Label txtResultRow = part("summaryTitle");
+  Label txtResultRowChip = part("summaryAmount");
+};
+
+class MBPlayerView : public BasePlayerView {
+ public:
+  enum class Progress { None, Sorting, Sorted };
+
+  using BasePlayerView::BasePlayerView;
+
+  // Only an opponent's seat shows it.
+  void showProgress(Progress progress);
+  void SetEnableDie(bool died) { die.show(died); }
+  // Takes the hand and everything on it off the table.
+  void clearHand();
+
+  MBHandView& hand = attach<MBHandView>("hand");
+  MBRowView& rows = attach<MBRowView>("rowView");
+
+ private:
+  Node StateSorting = part("sorting");
+  Node StateSorted = part("sorted");
+  Node die = part("die");
+};
+
+}  // namespace veska

@@ -1,0 +1,60 @@
+#include "rooms/phom/PhomDeck.h"
+
+namespace veska {
+namespace {
+
+constexpr Seconds kBackFlight = 0.4;
+constexpr Point kMarkLow{0, 160};
+constexpr Point kMarkHigh{0, 190};
+constexpr Seconds kMarkMove = 0.3;
+constexpr int kMarkMoves = 68;
+
+}  // namespace
+
+void PhomDeck::onCardTap(const Callback<CardId>& handler) const {
+  for (CardId id = 0; id < kDeckSize; ++id) Button((*this)[id].part("tap")).onClick([handler, id] { handler(id); });
+}
+
+void PhomDeck::put(const Cards& cards, const Node& zone, double scale, const QColor& mask) {
+  for (const CardId id : cards) {
+    const bool arrives = (*this)[id].parent() != zone;
+    const Card& card = deal(id, zone, scale);
+    card.bringToFront();
+    animate(card).stop();
+    if (arrives) card.setPosition({0, 0});
+    SetMaskColor(id, mask);
+  }
+}
+
+Cards PhomDeck::cardsIn(const Node& zone) const {
+  Cards cards;
+  for (const Card card : zone.children()) cards.push_back(card.Id());
+  return cards;
+}
+
+void PhomDeck::AnimateGoUpAndDownNoticeMark(CardId card) {
+  HideAllCardNoticeMarks();
+  noticeMark = (*this)[card].part("noticeMark");
+  noticeMark.setPosition(kMarkLow);
+  noticeMark.show();
+  animate(noticeMark).moveTo(kMarkHigh, kMarkMove).yoyo(kMarkMoves);
+}
+
+void PhomDeck::HideAllCardNoticeMarks() {
+  if (!noticeMark) return;
+  animate(noticeMark).stop();
+  noticeMark.hide();
+}
+
+void PhomDeck::flyCardBackTo(Point worldPosition) {
+  const Node back = makeCardBack();
+  back.setScale(kTableScale);
+  animate(back).flyTo(worldPosition, kBackFlight).ease(Ease::Linear).then([back] { back.destroy(); });
+}
+
+void PhomDeck::setCardsLeft(int count) {
+  DeckCardBack.show(count > 0);
+  NumOfCardsLeft.setText(count > 0 ? QString::number(count) : QString());
+}
+
+}  // namespace veska

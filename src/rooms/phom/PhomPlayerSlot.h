@@ -1,0 +1,62 @@
+// The player's own seat at a Phỏm table: the hand with its framed melds, the selection and the buttons.
+#pragma once
+
+#include <array>
+
+#include "rooms/phom/PhomSlot.h"
+
+namespace veska {
+
+enum class PhomButton { Draw, Meld, Discard, LayDown, SendCard, ChangeCombo };
+
+class PhomPlayerSlot : public PhomSlot {
+ public:
+  PhomPlayerSlot(Node root, int position, PhomDeck& deck, Node ButtonsZone);
+
+  void Reset() override;
+  void addEatenCard(CardId card) override { EatenCards.push_back(card); }
+  bool hasEaten(CardId card) const { return holds(EatenCards, card); }
+  // The own hand is on show already.
+  void AnimateShowCombination(const Combination& hand) override { combination = hand; }
+
+  // Shows the hand in the server's order, with nothing selected.
+  void takeHand(const Combination& hand);
+  // Lowers every card and lays the hand out again.
+  void AnimateSortHandZone();
+  void HideMeldBorders() const;
+
+  // A card is raised exactly while it is selected.
+  const Cards& CurrentSelectedCards() const { return selection; }
+  void clearSelection();
+
+  // The opener only discards. Two recommended cards or more offer an eat.
+  void AnimateStartTurn(bool isStartGame, const Cards& recommendedEatenCards);
+  void AnimateEndTurn() override;
+  void DecideToShowLayDownOrDiscardButton();
+  void DecideToShowSendCardOrDiscardButton(const Cards& recommendedSentCards);
+
+  const Button& button(PhomButton which) const { return buttons.at(static_cast<int>(which)); }
+  void ShowButton(PhomButton which) const { button(which).show(); }
+  void HideButton(PhomButton which) const { button(which).hide(); }
+
+ private:
+  void onCardTap(CardId card);
+  void PickCard(CardId card);
+  void pickOnly(const Cards& cards);
+  void PickRecommendedLaidDownCards();
+  Point placeOf(CardId card) const;
+  void settle(CardId card);
+  void frameMelds(double height);
+  void hideButtons() const;
+
+  Node ButtonsZone;
+  std::array<Button, 6> buttons{ButtonsZone.part("draw"),    ButtonsZone.part("eat"),       ButtonsZone.part("discard"),
+                                ButtonsZone.part("layDown"), ButtonsZone.part("sendCards"), ButtonsZone.part("change")};
+  std::vector<Node> MeldBorders = part("meldBorders").children();
+
+  Combination combination;
+  Cards selection;
+  TaskHandle IsAutoPickingCard;  // runs while the cards slide, when a tap would hit the wrong one
+};
+
+}  // namespace veska

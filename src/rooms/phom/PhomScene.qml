@@ -1,0 +1,85 @@
+import QtQuick
+import "qrc:/ui"
+import "qrc:/rooms/common"
+
+CardRoom {
+    title: "PHỎM"
+    titleY: 600
+    rules: [[
+        ["Mục tiêu", "Mỗi người nhận 9 lá, người đi đầu nhận 10. Hãy ghép bài thành phỏm và giữ lại càng ít điểm càng tốt: A tính 1 điểm, J 11, Q 12, K 13."],
+        ["Phỏm", "Từ 3 lá cùng số, hoặc từ 3 lá cùng chất liền nhau. A chỉ đứng trước 2. Muốn xếp bài cách khác, chọn một phỏm trong lượt của mình rồi bấm Đổi phỏm."],
+        ["Lượt chơi", "Bốc một lá, hoặc ăn lá người trước vừa đánh nếu ghép được phỏm, rồi đánh một lá. Mỗi phỏm chỉ chứa một lá ăn, và không được đánh phá phỏm đó. Hết 20 giây, máy đi thay bạn."],
+        ["Hạ và gửi", "Sau 3 lá đã đánh, bạn hạ phỏm, gửi bài lẻ vào phỏm người khác đã hạ, rồi đánh lá cuối. Không hạ được phỏm nào là cháy. Ván kết thúc khi hết nọc."],
+        ["Ăn bài", "Người bị ăn mất 1 cược; bị ăn chốt (vòng cuối) mất 4 cược. Người ăn nhận 95% số đó."],
+        ["Tính tiền", "Ít điểm nhất thắng; bằng điểm thì ai hạ trước thắng. Nhì trả 1 cược, Ba 2, Bét 3. Cháy hoặc thoát giữa ván mất 4 cược."],
+        ["Ù", "Còn không quá một lá lẻ là ù, bài chia không có cạ nào là ù khan: mỗi nhà trả 5 cược. Cả 10 lá vào phỏm: 10 cược. Ai cho một người ăn 3 lá phải đền cả làng."]
+    ]]
+
+    Item {
+        id: drawPile
+        objectName: "drawPile"
+        visible: false
+        x: 757; y: 338
+
+        Item {
+            objectName: "pile"
+
+            Card { x: -6; y: 4; width: 86 }
+            Card { width: 86 }
+            Badge { labelName: "cardsLeft"; x: 43 - width / 2; y: 39; color: Theme.deepNight; border.color: Theme.gold; scale: 1.2 }
+        }
+    }
+
+    PhomSeat {
+        objectName: "seat0"; x: 12; y: 700
+        handAt: Qt.point(905, 798); discardsAt: Qt.point(725, 526); upperRowAt: Qt.point(335, 632); lowerRowAt: Qt.point(560, 632)
+    }
+    PhomSeat {
+        objectName: "seat1"; x: 1392; y: 300
+        handAt: Qt.point(1344, 350); discardsAt: Qt.point(1060, 336); upperRowAt: Qt.point(1000, 458); lowerRowAt: Qt.point(1000, 512)
+    }
+    PhomSeat {
+        objectName: "seat2"; x: 700; y: 12; moneyAt: Qt.point(200, 50)
+        handAt: Qt.point(1105, 164); discardsAt: Qt.point(740, 268); upperRowAt: Qt.point(535, 160); lowerRowAt: Qt.point(535, 216)
+    }
+    PhomSeat {
+        objectName: "seat3"; x: 8; y: 300
+        handAt: Qt.point(256, 350); discardsAt: Qt.point(420, 336); upperRowAt: Qt.point(360, 458); lowerRowAt: Qt.point(360, 512)
+    }
+
+    Item {
+        objectName: "turnButtons"
+        visible: false
+        x: 900; y: 566
+
+        Button { objectName: "change"; visible: false; width: 210; text: "Đổi phỏm" }
+        Button { objectName: "eat"; visible: false; x: 224; width: 200; text: "Ăn"; kind: "green" }
+        Repeater {
+            model: [["draw", "Bốc"], ["discard", "Đánh"], ["layDown", "Hạ phỏm"], ["sendCards", "Gửi bài"]]
+
+            Button { objectName: modelData[0]; visible: false; x: 438; width: 220; text: modelData[1]; kind: "gold" }
+        }
+    }
+
+    Well {
+        visible: boardInfo.text !== ""
+        x: 800 - width / 2; y: drawPile.visible ? 760 : 310
+        width: boardInfo.implicitWidth + 80; height: countdown.text ? 136 : 72
+        radius: 36
+
+        Label { id: boardInfo; objectName: "boardInfo"; x: 40; y: 18 }
+        Label { id: countdown; objectName: "countdown"; y: 52; width: parent.width; size: 60; bold: true; centred: true; color: Theme.gold }
+    }
+    Button { objectName: "start"; visible: !drawPile.visible; x: 680; y: 462; text: "Bắt đầu"; kind: "gold" }
+    Rectangle {
+        visible: refusal.text !== ""
+        x: 884 - width; y: 590
+        width: refusal.implicitWidth + 56; height: 56
+        radius: 28
+        color: Theme.deepRed
+        border { width: 2; color: Theme.gold }
+
+        Label { id: refusal; objectName: "refusal"; anchors.centerIn: parent; size: 26; bold: true }
+    }
+    Item { objectName: "deck"; x: 740; y: 315; width: 120; height: 162 }
+}

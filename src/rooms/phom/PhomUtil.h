@@ -1,0 +1,98 @@
+// The melds ("phỏm") of the rummy game Phỏm, and the records in which its server describes hands and
+// seats. The server finds the melds; the client only tests a selection.
+#pragma once
+
+#include "core/cards/Cards.h"
+#include "rooms/common/BaseUserInfo.h"
+
+namespace veska {
+
+// A hand as the server has arranged it.
+struct Combination {
+  Cards All;
+  Cards ChosenMeld;  // fixed by the player's eat or choice
+  std::vector<Cards> Runs;
+  std::vector<Cards> Sets;
+  Cards Waits;  // one card short of a meld
+  Cards Trashs;
+
+  // The chosen meld, the sets, then the runs: the order in which a hand shows them.
+  std::vector<Cards> melds() const;
+  Cards GetSortedCards() const;
+  // The sum of the faces, melded or not.
+  int GetAllScore() const;
+};
+
+// The two rows in which a player's laid-down melds lie.
+struct LaidDownRows {
+  Cards upper;
+  Cards lower;
+};
+
+// A player's rows after someone has sent cards onto them.
+struct SentGroup {
+  int TakenSlotId = -1;
+  LaidDownRows rows;
+};
+
+enum class PhomStatus {
+  None,
+  LOSE,
+  BURN,  // laid down no meld
+  LOSE_FOR_ALL,
+  WIN,
+  WIN_BY_9_MELD_CARDS,
+  WIN_BY_9_TRASH_CARDS,
+  WIN_BY_10_MELD_CARDS,
+  WIN_BY_10_TRASH_CARDS,
+  RANK_1,
+  RANK_2,
+  RANK_3,
+  RANK_4,
+};
+
+// What a seat record says of the game.
+struct PhomSlotRecord {
+  int SfsId = -1;
+  Money GoldInfo = 0;
+  bool IsWin = false;
+  Money ChangedMoneyInfo = 0;
+  PhomStatus EndGameStatusInfo = PhomStatus::None;
+  Combination combination;
+  Cards DiscardedCards;
+  Cards EatenCards;
+  LaidDownRows laidDown;
+  bool IsWatcher = false;
+};
+
+namespace PhomUtil {
+
+// A player lays down in the turn that follows this many discards.
+inline constexpr int kDiscardsBeforeLayDown = 3;
+inline constexpr int kLastRound = 4;
+inline constexpr int kHandSize = 9;
+
+// The ace is the lowest face only.
+bool IsRun(Cards cards);
+bool IsSet(const Cards& cards);
+inline bool IsMeld(const Cards& cards) { return IsRun(cards) || IsSet(cards); }
+bool IsMeldInCombination(const Cards& meld, const Combination& combination);
+
+// What is left of an eat's price after the house's share.
+Money eatGain(Money price);
+
+// These give nothing for a malformed text.
+std::optional<Combination> ToCombination(const QString& text);
+std::optional<std::vector<SentGroup>> ConvertStringToSentGroups(const QString& text);
+std::optional<std::vector<PhomSlotRecord>> ConvertStringToSlots(const QString& text);
+// By server position, with a gap for a free seat or a malformed record.
+std::vector<std::optional<BaseUserInfo>> playersOf(const QString& text);
+
+// A rummy ("ù") wins outright, with no scores counted.
+bool isRummy(const PhomSlotRecord& record);
+bool isRummyOrLoseForAll(const PhomSlotRecord& record);
+// A score only matters between two players who both laid down.
+bool CanShowScore(const PhomSlotRecord& record, const std::vector<PhomSlotRecord>& records);
+
+}  // namespace PhomUtil
+}  // namespace veska

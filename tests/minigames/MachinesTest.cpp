@@ -1,0 +1,107 @@
+#include "minigames/slot/SlotController.h"
+#include "minigames/xeng/XengBoard.h"
+#include "support/ScreenTest.h"
+
+namespace veska {
+namespace {
+
+using testing::ElementsAre;
+
+class SlotScreen : public ScreenTest {
+ protected:
+  SlotScreen() { open<SlotController>().Show(); }
+};
+
+TEST_F(SlotScreen, TheJackpotGrowsAHundredASecondAtAnyFrameRate) {
+  http.reply("/event/pokerinit", R"({"now": 12900, "last_vorlix": "10000"})");
+  for (int frames = 0; frames < 240; ++frames) stage().frame(1.0 / 120, 1.0 / 120);
+  EXPECT_NEAR(textOf("jackpot").toInt(), 400, 1);
+}
+
+TEST_F(SlotScreen, AnUnreadableSpinChangesNothingAndStopsAuto) {
+  for (const char* reply : {"", R"({"status": 0, "chip": 1})", R"({"status": 1, "chip": 1, "cards": [1, 2, 3, 4, 52]})",
+                            R"({"status": 1, "cards": [1, 2, 3, 4, 5]})"}) {
+    tap("auto");
+    tap("spin");
+    tap("spin");
+    http.reply("/event/poker", reply);
+    advance(4);
+    EXPECT_EQ(myInfo().CHIP(), kChips);
+  }
+  EXPECT_EQ(http.count("/event/poker"), 4);
+}
+
+TEST_F(SlotScreen, SwitchingAutoOffInThePauseStakesNothingMore) {
+  tap("auto");
+  tap("spin");
+  http.reply("/event/poker",
+             R"({"status": 1, "chip": 9, "chip_receive": 0, "card_index": -1, "cards": [1, 2, 3, 4, 5]})");
+  myInfo().setCHIP(kChips);
+  advance(3.4);
+  EXPECT_EQ(textOf("win"), "-0K");
+  tap("auto");
+  advance(2);
+  EXPECT_EQ(http.count("/event/poker"), 1);
+}
+
+TEST(XengBoard, ThePointerEndsOnTheLampItWasSentTo) {
+  for (int lamp = 0; lamp < 24; ++lamp) EXPECT_EQ(xeng::lampUnder(xeng::pointerEndAngle(lamp)), lamp);
+  EXPECT_EQ(xeng::pointerEndAngle(2), -6878);
+  EXPECT_EQ(xeng::lampUnder(-30), std::nullopt);
+}
+
+class XengScreen : public ScreenTest {
+ protected:
+  XengScreen() {
+    myInfo().BAR_POINT = 10;
+    open(GameScene::XengHoaQua);
+    for (const char* place : {"place1", "place1", "place4"}) tap(place);
+  }
+};
+
+TEST_F(XengScreen, ARefusedOrUnreadableRunGivesTheCreditBack) {
+  tap("auto");
+  for (const char* reply : {R"({"status": -1})", "<html>", R"({"index": 24, "current_point": 0})",
+                            R"({"index": 6, "current_point": 0, "lucky_bonus": [{"index": -1}]})"}) {
+    tap("go");
+    EXPECT_EQ(textOf("credit"), "7");
+    EXPECT_EQ(http.last("/bargame/go").field("bet_items"), "1:2,4:1");
+    http.reply("/bargame/go", reply);
+    if (sees("alerts/ok")) tap("alerts/ok");
+    EXPECT_EQ(textOf("credit"), "10");
+  }
+  tap("place8");
+  EXPECT_THAT(textsOf("bet"), ElementsAre("0", "0", "0", "0", "0", "0", "0", "1"));
+}
+
+TEST_F(XengScreen, ALuckyLampWithoutAWinEndsTheTurnLikeALoss) {
+  tap("go");
+  http.reply("/bargame/go", R"({"index": 18, "current_point": 7})");
+  advance(7.2);
+  EXPECT_TRUE(look("lamp18").get("lit").toBool());
+  EXPECT_TRUE(sounds.played.contains("Sounds/BarXengHoaQua/Nuot"));
+  tap("place2");
+  EXPECT_THAT(textsOf("bet"), ElementsAre("0", "1", "0", "0", "0", "0", "0", "0"));
+}
+
+TEST_F(XengScreen, AutoPlayStopsWhenSwitchedOffAfterCollecting) {
+  tap("auto");
+  tap("go");
+  http.reply("/bargame/go", R"({"index": 4, "id": 1, "first_point": 10, "win_point": 10, "current_point": 17})");
+  advance(7.2);
+  EXPECT_EQ(textOf("credit"), "17");
+  tap("auto");
+  advance(2);
+  EXPECT_EQ(http.count("/bargame/go"), 1);
+}
+
+TEST_F(XengScreen, LeavingMidRunLeavesNoSoundLooping) {
+  tap("go");
+  http.reply("/bargame/go", R"({"index": 4, "current_point": 7})");
+  advance(2);
+  tap("back");
+  EXPECT_THAT(sounds.looping, ElementsAre("Sounds/Music/Home"));
+}
+
+}  // namespace
+}  // namespace veska

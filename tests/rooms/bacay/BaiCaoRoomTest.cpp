@@ -1,0 +1,56 @@
+#include "support/CardNames.h"
+#include "support/ScreenTest.h"
+
+namespace veska {
+namespace {
+
+class BaCayRoom : public ScreenTest {
+ protected:
+  BaCayRoom() {
+    server.join({.id = 40, .isGame = true});
+    gameHelper().currentGid = GAMEID::BaiCao;
+    open(GameScene::BaiCaoScence);
+    push(GamePacket("10").Put("bm", Money{1000}).Put("ui", "2#lan#Lan#9000#a#0#2#-1$$$$$1#me#Minh#5000000#m#0#1#-1"));
+  }
+
+  static ParamObject outcome(int id, const char* cards, Money change, int point) {
+    ParamObject entry;
+    entry.Put("sfsid", id).Put("card", cards).Put("changed_chip", change).Put("final_chip", Money{7});
+    return entry.Put("point", point);
+  }
+  void deal(const ParamObject& own = outcome(1, "0_1_2", 1000, 6)) {
+    const auto data = ParamArray().Add(own).Add(outcome(2, "3_99_5_6_7", -1000, 10)).Add(outcome(9, "8_9_10", 5, 1));
+    push(GamePacket("8").Put("time_waiting", Money{5000}).Put("bet_money", Money{1000}).Put("data", data));
+  }
+};
+
+TEST_F(BaCayRoom, AnEarlyOrRepeatedEndRevealsAndPaysOnce) {
+  deal();
+  EXPECT_EQ(textOf("roundTime"), "4");
+  push(GamePacket("15"));
+  push(GamePacket("15"));
+  advance(4);
+  EXPECT_TRUE(sees("card2"));
+  EXPECT_FALSE(sees("back0"));
+  EXPECT_EQ(textOf("seat1/chips"), "8.000");
+  EXPECT_THAT(textsOf("point"), testing::Not(testing::Contains("10 ĐIỂM")));
+  advance(20);
+  EXPECT_EQ(myInfo().CHIP(), kChips + 1000);
+}
+
+TEST_F(BaCayRoom, ArrivalsWaitForTheResultWhichANewDealCutsShort) {
+  deal(ParamObject().Put("sfsid", 1));
+  advance(4);
+  push(GamePacket("15"));
+  push(GamePacket("6").Put("ui", "4#tu#Tư#100#t#0#1#-1").Put("ps", 1));
+  advance(3);
+  EXPECT_FALSE(seesText("Tư"));
+  EXPECT_EQ(myInfo().CHIP(), kChips);
+  deal();
+  advance(10);
+  EXPECT_TRUE(sees("seat2/back2"));
+  EXPECT_TRUE(sees("card0"));
+}
+
+}  // namespace
+}  // namespace veska

@@ -1,0 +1,125 @@
+#include "standin/rooms/maubinh/MBRules.h"
+#include "support/CardNames.h"
+#include "support/ScreenTest.h"
+
+namespace veska {
+namespace {
+
+constexpr auto kStrong = "Ks Kc Kd 9s 9c Qs Qc 7d 7h 2s As Jd 4c";
+constexpr auto kWeak = "Tc Td 8c 8d 2d 6c 6d 3s 4s 9h Jc 5c 3d";
+constexpr auto kInvalid = "Jc 5c 3d 8d 2d 6c 6d 3s 4s 9h Tc Td 8c";
+constexpr auto kDragon = "2c 3c 4d 5s 6s 7s 8s 9d Ts Js Qd Kh Ac";
+
+TEST(MauBinhStakes, ScoresADuelTheSameFromBothSides) {
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {kStrong, kWeak, 3 + 3 + 1},  // three rows, the sweep, an ace
+      {kStrong, kInvalid, 6 + 1},  {kInvalid, kInvalid, 0},
+      {kDragon, kStrong, 12},      {"Ks Kc Kd Kh 2c Qs Qc Qd 7h 7s 4s 4d 4c", kWeak, 4 + 2 + 3 + 3},
+  };
+  for (const auto& [first, second, chi] : cases) {
+    EXPECT_EQ(standin::MBDuel::between(cardsOf(first), cardsOf(second)).total(), chi) << first << " / " << second;
+    EXPECT_EQ(standin::MBDuel::between(cardsOf(second), cardsOf(first)).total(), -chi) << second << " / " << first;
+  }
+  EXPECT_EQ(MBVerdict::of(standin::arrangeForBot(cardsOf(kInvalid))).status, MBVerdict::Status::Rows);
+}
+
+// The player sits in the server's third seat, with Lan after and Bình opposite.
+class MauBinhRoom : public ScreenTest {
+ protected:
+  MauBinhRoom() {
+    server.join({.id = 40, .isGame = true});
+    gameHelper().currentGid = GAMEID::MauBinh;
+    open(GameScene::MBScene);
+    push(GamePacket("10")
+             .Put("bm", Money{1000})
+             .Put("ui", "3#binh#Bình#2000#b#0#0#4#-1$$1#me#Minh#5000000#m#0#0#1#-1$2#lan#Lan#9000#a#0#0#2#-1"));
+  }
+
+  void deal(const Cards& cards = cardsOf(kStrong)) {
+    push(GamePacket("8").Put("cl", cards));
+    waitFor("board");
+  }
+  // The player beats Lan; Bình is not in the result.
+  void finish() {
+    const QString hands = joinInts(cardsOf(kStrong), ',') + '$' + joinInts(cardsOf(kWeak), ',');
+    push(
+        GamePacket("15").Put("grs", QString("1$2#" + hands + "###1$2#1$-1#1$-1##1$-1#2#7$-7#7000$-7000#5007000$2000")));
+  }
+  Point big(int place) { return look("big" + QString::number(place)).worldPosition(); }
+};
+
+TEST_F(MauBinhRoom, OnlyADropOnAnotherCardSwapsAndTheEchoHasTheLastWord) {
+  deal();
+  const Point home = big(0);
+  drag(home, {700, 0});
+  advance(0.5);
+  EXPECT_EQ(big(0), home);
+  EXPECT_THAT(server.requestsOf("106"), testing::IsEmpty());
+
+  press(home);
+  moveTo(big(1));
+  moveTo(big(7));
+  release();
+  EXPECT_EQ(lastSent(), GamePacket("106").Put("c1", 0).Put("c2", 7));
+  EXPECT_EQ(look("big7").get("cardId").toInt(), cardOf("Ks"));
+  EXPECT_FALSE(look("big7").get("dimmed").toBool());
+
+  push(GamePacket("106").Put("cl", "1,x,99"));
+  EXPECT_EQ(textOf("board/type0"), "Cù lũ");
+  push(GamePacket("106").Put("cl", joinInts(cardsOf(kInvalid), ',')));
+  EXPECT_TRUE(sees("board/fail"));
+  tap("sortFinish");
+  EXPECT_EQ(lastSent(), GamePacket("107"));
+}
+
+TEST_F(MauBinhRoom, TheTimerTicksTenTimes) {
+  deal();
+  EXPECT_EQ(textOf("seconds"), "60");
+  advance(62);
+  EXPECT_EQ(std::ranges::count(sounds.played, "Sounds/Common/CountDown"), 10);
+  EXPECT_FALSE(sees("arrangeTimer"));
+}
+
+TEST_F(MauBinhRoom, ANewDealSettlesTheResultThatItCutsShort) {
+  deal();
+  finish();
+  advance(6);
+  EXPECT_EQ(textOf("seat1/box1/amount"), "-1.000");
+  EXPECT_EQ(myInfo().CHIP(), kChips);
+  deal();
+  EXPECT_EQ(myInfo().CHIP(), kChips + 7000);
+  advance(30);
+  EXPECT_TRUE(sees("board"));
+  EXPECT_TRUE(sees("seat1/hand"));
+  EXPECT_FALSE(sees("summary"));
+}
+
+TEST_F(MauBinhRoom, ALeaversBalanceNeverReachesTheNextOccupantAndKicksWaitForTheEnd) {
+  deal();
+  finish();
+  push(GamePacket("46").Put("ul", std::vector{3}));
+  push(GamePacket("46").Put("ul", std::vector{1}));
+  push(GamePacket("110").Put("uid", 2));
+  EXPECT_TRUE(seesText("Lan"));
+  push(GamePacket("6").Put("ui", "4#tu#Tư#100#t#0#1#-1").Put("ps", 3));
+  advance(24);
+  EXPECT_EQ(textOf("seat1/chips"), "100");
+  EXPECT_TRUE(seesText("Bình"));
+  advance(2);
+  EXPECT_FALSE(seesText("Bình"));
+  EXPECT_TRUE(seesText("Không đủ tiền chơi ván tiếp theo"));
+}
+
+TEST_F(MauBinhRoom, MalformedRepliesChangeNoBalance) {
+  deal({-4, 52, 7});
+  EXPECT_FALSE(sees("type0"));
+  for (const char* result : {"", "1$9#1,2$#9#1#1$9$x#x", "1############x"}) {
+    push(GamePacket("15").Put("grs", result));
+    advance(31);
+    EXPECT_TRUE(seesText("Chờ bắt đầu ván mới")) << result;
+  }
+  EXPECT_EQ(myInfo().CHIP(), kChips);
+}
+
+}  // namespace
+}  // namespace veska

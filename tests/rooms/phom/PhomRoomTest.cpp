@@ -1,0 +1,113 @@
+#include "support/CardNames.h"
+#include "support/ScreenTest.h"
+
+namespace veska {
+namespace {
+
+constexpr int kMe = 1, kLan = 2, kBinh = 3;
+
+QString seat(int id, const QString& result = "false|0||") {
+  const QString name = QStringList{"Minh", "Lan", "Bình"}[id - 1];
+  return QString("%1|u%1|%2|9000|a.png|%3|||||false|0|1|-1||").arg(id).arg(name, result);
+}
+QString hand(const QString& cards) { return QString("%1#####%1").arg(joinInts(cardsOf(cards), '_')); }
+
+class PhomRoom : public ScreenTest {
+ protected:
+  PhomRoom() {
+    server.join({.id = 40, .isGame = true});
+    gameHelper().currentGid = GAMEID::Phom;
+    open(GameScene::PhomScene);
+  }
+
+  void seatPlayers(const QString& seats) { push(GamePacket("10").Put("TurnTime", Money{20'000}).Put("Slots", seats)); }
+  void deal(const QString& cards = "As 3s 5s 7c 9c Jc Kd 2d 4h") {
+    push(GamePacket("StartGameOK").Put("StartSlotId", kLan).Put("DeckSize", 11).Put("Combination", hand(cards)));
+    advance(2);
+  }
+  void sitAndDeal() {
+    seatPlayers(seat(kBinh) + "$$" + seat(kMe) + '$' + seat(kLan));
+    deal();
+  }
+  Node card(const char* name) { return look("card" + QString::number(cardOf(name))); }
+  static GamePacket turnOf(int id) { return GamePacket("StartTurnOK").Put("StartTurnSlotId", id); }
+};
+
+TEST_F(PhomRoom, WithoutASeatOnlyTheWayOutWorks) {
+  push(GamePacket("6").Put("Slots", '$' + seat(kLan)));
+  seatPlayers(seat(kLan));
+  push(GamePacket("6").Put("Slots", '$' + seat(kLan)));
+  EXPECT_FALSE(sees("name"));
+  EXPECT_TRUE(seesText("Bàn Chơi Đã Bắt Đầu!"));
+  push(GamePacket("5"));
+  waitForScene("WaitingRoom");
+}
+
+TEST_F(PhomRoom, ARummyShowsNoScoresAndAnEarlyStartClearsTheTable) {
+  sitAndDeal();
+  push(GamePacket("PlayerEndGameOK")
+           .Put("ExitedPlayerId", -1)
+           .Put("Slots", seat(kMe, "false|0|1|") + '$' +
+                             seat(kLan, "true|-500|5|" + hand("6s 6c 6d 8h 9h Th Qs Qc Qd")) + '$' +
+                             seat(kBinh, "false|-500|3|" + hand("2s 4s 8s Ts Ac 3c 5c 7d Kh"))));
+  advance(1);
+  EXPECT_EQ(look("seat1/special").get("text").toString(), "Ù");
+  EXPECT_EQ(look("seat2/special").get("text").toString(), "ĐỀN LÀNG");
+  EXPECT_FALSE(sees("seat0/special"));
+  EXPECT_FALSE(sees("score") || sees("rank"));
+  EXPECT_EQ(textOf("seat1/moneyChange"), "-500");
+  EXPECT_EQ(myInfo().CHIP(), kChips);
+  snapshot("phom/rummy");
+
+  push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 2));
+  deal("Ah 2h");
+  EXPECT_FALSE(sees("special") || sees("card5") || sees("card0"));
+  advance(10);
+  EXPECT_TRUE(sees("card39"));
+  EXPECT_EQ(textOf("cardsLeft"), "11");
+}
+
+TEST_F(PhomRoom, APlayerWhoReturnsPlaysAtTheNewSeat) {
+  sitAndDeal();
+  push(GamePacket("NoticeExit").Put("ExitedPlayerId", kLan));
+  push(GamePacket("6").Put("Slots", seat(kBinh) + '$' + seat(kLan) + '$' + seat(kMe) + '$'));
+  push(turnOf(kLan));
+  advance(1);
+  EXPECT_TRUE(sees("seat3/timer"));
+  EXPECT_TRUE(sees("seat1/invite"));
+}
+
+TEST_F(PhomRoom, ADrawLeavesNoCardSecretlySelected) {
+  sitAndDeal();
+  push(turnOf(kMe));
+  advance(1);
+  tap(card("3s").part("tap"));
+  EXPECT_GT(card("3s").position().y(), 0);
+  push(GamePacket("DrawCardOK")
+           .Put("DrawnCardSlotId", kMe)
+           .Put("DrawnCardId", cardOf("Qh"))
+           .Put("Combination", hand("As 3s 5s 7c 9c Jc Kd 2d 4h Qh")));
+  advance(1);
+  EXPECT_EQ(card("3s").position().y(), 0);
+  tap("discard");
+  EXPECT_EQ(textOf("refusal"), "Vui lòng chọn 1 lá bài.");
+}
+
+TEST_F(PhomRoom, BadRepliesNeverBlockTheQueue) {
+  sitAndDeal();
+  expectFault("another type");
+  push(GamePacket("DiscardOK").Put("DiscardSlotId", kLan).Put("DiscardedCardId", 52));
+  push(GamePacket("DrawCardOK").Put("DrawnCardSlotId", kMe).Put("Combination", "##"));
+  push(GamePacket("MeldCardsOK").Put("eatenSlotId", 99).Put("beEatenCardId", -7));
+  push(GamePacket("SendCardsOK").Put("SentGroups", "x"));
+  push(GamePacket("LayDownOK").Put("LaidDownSlotId", "Lan"));
+  push(GamePacket("NoticeExit").Put("ExitedPlayerId", -1));
+  push(GamePacket("PlayerEndGameOK").Put("Slots", "1|2"));
+  push(GamePacket("46").Put("ul", std::vector{kLan}));
+  push(turnOf(kMe));
+  advance(2);
+  EXPECT_TRUE(sees("draw") && sees("seat1/name"));
+}
+
+}  // namespace
+}  // namespace veska
