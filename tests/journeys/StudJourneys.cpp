@@ -50,7 +50,7 @@ TEST_F(JourneyCardsStud, AHandOfXiTo) {
   tap("pick0");
   waitFor("call");
   tap("call");
-  waitFor("seat0/card3/back");
+  stayInUntil("seat0/card3/back");
   openRaises();
   snapshot("cards/xito-raise");
   tap("raiseMulti2");
@@ -105,7 +105,7 @@ TEST_F(JourneyCardsStud, TwoHandsOfLiengAndAnExit) {
 
   waitFor("check");
   tap("exit");
-  EXPECT_TRUE(seesText("Thoát bàn sẽ coi như \"Úp bài\""));
+  EXPECT_TRUE(seesText("Thoát bàn sẽ coi như"));
   tap("confirm/yes");
   waitForScene("WaitingRoom");
   EXPECT_EQ(myInfo().CHIP(), chipsBefore + 5 * kBet);

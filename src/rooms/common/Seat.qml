@@ -12,6 +12,7 @@ Item {
     property bool speaksLeft: x > 900
     // Where a gain or loss is written, from the seat's top left corner.
     property point moneyAt: Qt.point(0, -50)
+    property bool moneyOnPlate: false
     readonly property bool ownsParts: true
 
     width: 200
@@ -60,7 +61,9 @@ Item {
             color: "#e612081c"
         }
         Label { id: result; objectName: "result"; visible: false; x: 100 - width / 2; y: 72; height: 42; size: 30; bold: true; outlined: true }
+        Well { visible: seat.moneyOnPlate && money.text !== ""; anchors { fill: money; leftMargin: -8; rightMargin: -8 } color: "#e612081c" }
         Label {
+            id: money
             objectName: "moneyChange"
             x: seat.moneyAt.x; y: seat.moneyAt.y
             width: 200; height: 44

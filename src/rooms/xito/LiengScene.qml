@@ -21,7 +21,7 @@ CardRoom {
     StudSeat { objectName: "seat0"; x: 370; y: 696; cardCount: 3; cardWidth: 124; cardStep: 112; handX: 256; handY: -104 }
     StudSeat { objectName: "seat1"; x: 1388; y: 390; cardCount: 3 }
     StudSeat { objectName: "seat2"; x: 1240; y: 130; cardCount: 3 }
-    StudSeat { objectName: "seat3"; x: 700; y: 14; cardCount: 3; handX: -6; handY: 196; moneyAt: Qt.point(-190, 60) }
+    StudSeat { objectName: "seat3"; x: 700; y: 14; cardCount: 3; handX: -6; handY: 196; moneyAt: Qt.point(-214, 60) }
     StudSeat { objectName: "seat4"; x: 160; y: 130; cardCount: 3 }
     StudSeat { objectName: "seat5"; x: 12; y: 390; cardCount: 3 }
 

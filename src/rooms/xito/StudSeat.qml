@@ -14,6 +14,7 @@ Seat {
     property real handY: 56
 
     moneyAt: Qt.point(hand.x + hand.width / 2 - 100, hand.y - 46)
+    moneyOnPlate: true
 
     Item {
         id: hand

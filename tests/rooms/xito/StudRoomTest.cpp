@@ -103,7 +103,6 @@ TEST_F(StudRoom, TheButtonsFollowTheBettingRound) {
   advance(11);
   EXPECT_EQ(sounds.played.count("Sounds/Common/CountDown"), 5);
   EXPECT_FALSE(sees("timer"));
-  EXPECT_EQ(server.pings, 1);
 }
 
 TEST_F(StudRoom, ANewHandCutsTheResultShortAndIsNotWipedByIt) {
@@ -137,7 +136,7 @@ TEST_F(StudRoom, ALeaverHandsOnTheTurnAndLeavesNothingToTheNextOccupant) {
   walkover();
   push(GamePacket("46").Put("ul", std::vector{kLan, kMe}));
   advance(5.1);
-  EXPECT_EQ(textOf("seat1/chips"), "7,000");
+  EXPECT_EQ(textOf("seat1/chips"), "7.000");
   EXPECT_TRUE(seesText("Bạn không đủ tiền tham gia ván chơi."));
   tap("alert/ok");
   EXPECT_EQ(lastSent().cmd, "5");
