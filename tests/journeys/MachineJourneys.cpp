@@ -55,7 +55,7 @@ TEST_F(JourneyWheelsMachines, XengFromGemsToADoubledWinAndBack) {
   tap("exchange/close");
 
   press(look("place2").worldPosition());
-  advance(0.55);
+  advance(0.5);
   release();
   tap("betAll");
   EXPECT_EQ(textOf("credit"), "489");
