@@ -1,0 +1,60 @@
+#include "support/TableJourney.h"
+
+namespace veska {
+namespace {
+
+using protocol::ParamObject;
+using testing::ElementsAre;
+
+struct Room {
+  const char* tile;
+  const char* scene;
+};
+
+void PrintTo(const Room& room, std::ostream* out) { *out << room.tile; }
+
+class JourneyCardsTableLife : public TableJourney, public testing::WithParamInterface<Room> {};
+
+TEST_P(JourneyCardsTableLife, InviteChatThrowAndBeThrownAt) {
+  reachHome();
+  Peer& lan = addPeer("Lan");
+  standin::Account& guarded = server.world.addAccount("Hộ Vệ");
+  controls.replace("/userinfo/userAvoidItem", R"([{"user_id": ")" + guarded.id.toUtf8() + R"(", "item_id": "1"}])");
+  createTable(GetParam().tile, GetParam().scene);
+
+  tap("seat1/invite");
+  tapText("Lan");
+  tap("inviteList/close");
+  EXPECT_TRUE(lan.take("45").GetString("ivn").startsWith(player.name));
+  // Neither newcomer asks for the room information, so no game starts.
+  const ParamObject seatRequest = ParamObject().Put("rid", table().setup.number).Put("gid", gameHelper().currentGid);
+  for (Peer* peer : {&lan, &addPeer(guarded)}) peer->sendToZone("7", seatRequest);
+  waitFor("seat2/info");
+
+  lan.say(QString::number(lan.id) + "#2#Chào cả bàn");
+  waitFor("seat1/speech");
+  tap("openChat");
+  tap(lookAll("emotionCell").front());
+  EXPECT_TRUE(sees("seat0/emotion"));
+
+  for (const QString seat : {"seat1", "seat2"}) {
+    tap(seat + "/info");
+    advance(0.4);
+    tap("throw0");
+    advance(2.5);
+  }
+  std::vector<int> kinds;
+  for (const auto& command : controls.commands("bomb")) kinds.push_back(command.params.GetInt("bomb_type"));
+  EXPECT_THAT(kinds, ElementsAre(0, 6));
+
+  lan.sendToZone("bomb",
+                 ParamObject().Put("sfsid_nem", lan.id).Put("sfsid_binem", myInfo().SFS_ID).Put("bomb_type", 2));
+  waitFor("thrownItem");
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyCardsTableLife,
+                         testing::Values(Room{"bacay", "BaiCaoScence"}, Room{"xito", "XTScene"},
+                                         Room{"lieng", "LiengScene"}, Room{"maubinh", "MBScene"}));
+
+}  // namespace
+}  // namespace veska
