@@ -7,6 +7,8 @@
 #include "standin/login/Belongings.h"
 #include "standin/login/SignIn.h"
 #include "standin/login/StartUp.h"
+#include "standin/lottery/FortuneSticks.h"
+#include "standin/lottery/LotteryHall.h"
 #include "standin/minigames/BauCuaRoom.h"
 #include "standin/minigames/TaiXiuRoom.h"
 #include "standin/minigames/horses/HorseRacing.h"
@@ -20,8 +22,8 @@
 #include "standin/money/SafeBox.h"
 #include "standin/rooms/bacay/BaiCaoTable.h"
 #include "standin/rooms/common/Lobby.h"
-#include "standin/rooms/phom/PhomTable.h"
 #include "standin/rooms/maubinh/MBTable.h"
+#include "standin/rooms/phom/PhomTable.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
 #include "standin/rooms/xito/LiengTable.h"
 #include "standin/rooms/xito/XTTable.h"
@@ -59,6 +61,8 @@ void addFeatures(StandIn& server) {
   server.feature<TaiXiuRoom>();
   server.feature<BauCuaRoom>();
   server.feature<TopUpShop>();
+  server.feature<LotteryHall>();
+  server.feature<FortuneSticks>();
   server.feature<PokerSlot>();
   server.feature<FruitMachine>();
   Lobby& lobby = server.feature<Lobby>();

@@ -7,14 +7,15 @@
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
 #include "estate/Estate.h"
+#include "lottery/Lottery.h"
 #include "minigames/baucua/BauCuaRoomController.h"
 #include "minigames/horses/DuanguaController.h"
 #include "minigames/taixiu/TaiXiuRoomController.h"
 #include "minigames/taixiumini/LuckyController.h"
 #include "minigames/xeng/XengController.h"
-#include "rooms/phom/PhomRoomController.h"
 #include "rooms/bacay/BaiCaoRoomController.h"
 #include "rooms/maubinh/MBInGameController.h"
+#include "rooms/phom/PhomRoomController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "rooms/xito/StudRooms.h"
 #include "shop/MoneyServices.h"
@@ -39,6 +40,7 @@ void registerFeatures() {
   registerScene<DuanguaController>(GameScene::DuaNguaScence);
   registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);
   registerScene<BauCuaRoomController>(GameScene::BauCuaScene);
+  registerLottery();
   registerMoneyServices();
   registerPhom();
   registerShop();
