@@ -9,6 +9,8 @@
 #include "standin/login/Belongings.h"
 #include "standin/login/SignIn.h"
 #include "standin/login/StartUp.h"
+#include "standin/lottery/FortuneSticks.h"
+#include "standin/lottery/LotteryHall.h"
 #include "standin/minigames/BauCuaRoom.h"
 #include "standin/minigames/TaiXiuRoom.h"
 #include "standin/minigames/horses/HorseRacing.h"
@@ -64,6 +66,8 @@ void addFeatures(StandIn& server) {
   server.feature<TaiXiuRoom>();
   server.feature<BauCuaRoom>();
   server.feature<TopUpShop>();
+  server.feature<LotteryHall>();
+  server.feature<FortuneSticks>();
   server.feature<PokerSlot>();
   server.feature<FruitMachine>();
   server.feature<Wheels>();

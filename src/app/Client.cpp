@@ -8,6 +8,7 @@
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
 #include "estate/Estate.h"
+#include "lottery/Lottery.h"
 #include "minigames/baucua/BauCuaRoomController.h"
 #include "minigames/horses/DuanguaController.h"
 #include "minigames/piggy/EvenDapHeo.h"
@@ -42,6 +43,7 @@ void registerFeatures() {
   registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);
   registerScene<BauCuaRoomController>(GameScene::BauCuaScene);
   registerModule<EvenDapHeo>(Modules::DapHeo);
+  registerLottery();
   registerMoneyServices();
   registerPhom();
   registerShop();

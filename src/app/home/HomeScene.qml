@@ -77,7 +77,11 @@ Scene {
             GameTile { objectName: "baucua"; gameID: 11; text: "Bầu cua"; colour: "#d47a1c" }
             GameTile { objectName: "taixiumini"; text: "Tài xỉu mini"; colour: "#b0328a" }
             GameTile { objectName: "horse"; gameID: 9; text: "Đua ngựa"; colour: "#4f9a2c" }
-            GameTile { objectName: "lottery"; text: "Lô đề"; colour: "#1f86b0" }
+            GameTile {
+                objectName: "lottery"; text: "Lô đề"; colour: "#1f86b0"
+
+                Marker { objectName: "lotteryResults"; visible: false; anchors.right: parent.right }
+            }
             GameTile { objectName: "xeng"; text: "Xèng"; colour: "#7a46c8" }
             GameTile { objectName: "slot"; text: "Mini poker"; colour: "#3f55c8" }
         }
