@@ -174,6 +174,7 @@ TEST_F(JourneyShopMoney, ALoanIsTakenAndRepaidWithInterest) {
   tap("summary/close");
   advance(0.1);
   EXPECT_THAT(controls.commands("122"), SizeIs(refreshes + 1));
+  expectHeaderChips(before - 20'000);
 }
 
 TEST_F(JourneyShopMoney, ChipsAndGemsAreGivenAndChipsBecomeGems) {

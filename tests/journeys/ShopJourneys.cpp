@@ -72,6 +72,12 @@ TEST_F(JourneyShopTopUp, ACardPaysOnceAndShowsInTheHistory) {
   tap("shopPopup/close");
   EXPECT_EQ(textOf("header/chips"), Utilities::GetStringMoneyByLong(player.chip));
   EXPECT_FALSE(log().join('\n').contains("0012345678"));
+
+  tap("topUpRewards");
+  waitFor("tiers/claim");
+  tap("tiers/claim");
+  waitFor("tiers/claimed");
+  EXPECT_EQ(myInfo().CHIP(), before + 2'384'000);
 }
 
 TEST_F(JourneyShopTopUp, ARefusedStoreReportIsSentAgainFromTheHistoryInALaterScene) {
