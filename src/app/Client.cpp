@@ -22,6 +22,7 @@
 #include "shop/MoneyServices.h"
 #include "shop/Shop.h"
 #include "social/Chat.h"
+#include "social/ProfileScreens.h"
 
 namespace veska {
 
@@ -36,6 +37,7 @@ void registerFeatures() {
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
   registerChat();
+  registerProfileScreens();
   registerEstate();
   registerScene<LuckyController>(GameScene::TaiXiuMiniScene);
   registerScene<DuanguaController>(GameScene::DuaNguaScence);
