@@ -38,7 +38,7 @@ Popup {
                 spacing: 4
 
                 Reward { objectName: "chipReward"; icon: "Icon/chip" }
-                Reward { objectName: "turnReward"; icon: "Game/wheel" }
+                Reward { objectName: "turnReward"; icon: "🎡" }
             }
             Button { id: claim; objectName: "claim"; x: 1020; y: 19; width: 220; text: "Nhận"; kind: "green" }
             Row {

@@ -36,10 +36,10 @@ Popup {
         x: 376
         spacing: 10
 
-        Tab { objectName: "detailsTab"; width: 270; text: "Thông tin"; checked: true }
-        Tab { objectName: "vipTab"; width: 270; text: "VIP" }
-        Tab { objectName: "looksTab"; width: 270; text: "Ảnh đại diện" }
-        Tab { objectName: "safeBoxTab"; width: 270; text: "Két sắt" }
+        Tab { objectName: "detailsTab"; width: 258; text: "Thông tin"; checked: true }
+        Tab { objectName: "vipTab"; width: 258; text: "VIP" }
+        Tab { objectName: "looksTab"; width: 258; text: "Ảnh đại diện" }
+        Tab { objectName: "safeBoxTab"; width: 258; text: "Két sắt" }
     }
     Item {
         anchors { fill: parent; leftMargin: 376; topMargin: 100 }
