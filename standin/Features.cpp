@@ -34,9 +34,13 @@
 #include "standin/session/Session.h"
 #include "standin/shop/TopUpShop.h"
 #include "standin/social/Friends.h"
+#include "standin/social/Inboxes.h"
 #include "standin/social/Levels.h"
+#include "standin/social/Missions.h"
 #include "standin/social/PlayerInfo.h"
 #include "standin/social/Posts.h"
+#include "standin/social/Profiles.h"
+#include "standin/social/Rankings.h"
 #include "standin/social/WorldChat.h"
 
 namespace veska::standin {
@@ -61,6 +65,10 @@ void addFeatures(StandIn& server) {
   server.feature<PlayerInfo>();
   server.feature<Posts>();
   server.feature<Levels>();
+  server.feature<Profiles>();
+  server.feature<Inboxes>();
+  server.feature<Rankings>();
+  server.feature<Missions>();
   server.feature<TaiXiuMini>();
   server.feature<HorseRacing>();
   server.feature<TaiXiuRoom>();

@@ -23,6 +23,7 @@
 #include "shop/MoneyServices.h"
 #include "shop/Shop.h"
 #include "social/Chat.h"
+#include "social/ProfileScreens.h"
 
 namespace veska {
 
@@ -37,6 +38,7 @@ void registerFeatures() {
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
   registerChat();
+  registerProfileScreens();
   registerEstate();
   registerScene<LuckyController>(GameScene::TaiXiuMiniScene);
   registerScene<DuanguaController>(GameScene::DuaNguaScence);

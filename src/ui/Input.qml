@@ -16,6 +16,8 @@ Rectangle {
     signal accepted
     signal editingFinished
 
+    // An alias reports its changes to C++ only once something in QML listens to it.
+    onTextChanged: {}
     implicitWidth: 480
     implicitHeight: Theme.target
     radius: 20

@@ -8,7 +8,6 @@ Belongings::Belongings(StandIn& server) : Feature(server) {
   web.api("/users/getavatarborder", {this, &Belongings::listBorders});
   web.api("/users/getusercclan", {this, &Belongings::tellClan});
   web.api("/users/chooseavatarborder", {this, &Belongings::chooseBorder});
-  web.api("/users/update", {this, &Belongings::chooseAvatar});
   web.api("/married/getmymarried", {this, [](WebCall& call) { call.reply({{"gender", call.account().gender}}); }});
   web.api("/userinfo/userAvoidItem", {this, [](WebCall& call) { call.reply(Json::array()); }});
 }
@@ -33,11 +32,6 @@ void Belongings::chooseBorder(WebCall& call) {
   if (std::none_of(owned.begin(), owned.end(), isChosen)) return call.reply({{"status", -1}});
   call.account().border = border.toInt();
   call.reply({{"status", 1}, {"avatar_border", border}});
-}
-
-void Belongings::chooseAvatar(WebCall& call) {
-  if (!call.text("avatar").isEmpty()) call.account().avatar = call.text("avatar");
-  call.reply({{"status", 1}, {"avatar", call.account().avatar}});
 }
 
 void Belongings::tellClan(WebCall& call) {

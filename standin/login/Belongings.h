@@ -12,7 +12,6 @@ class Belongings : public Feature {
  private:
   void listBorders(WebCall& call);
   void chooseBorder(WebCall& call);
-  void chooseAvatar(WebCall& call);
   void tellClan(WebCall& call);
 };
 

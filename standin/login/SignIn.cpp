@@ -15,17 +15,16 @@ QString deviceHashOf(const WebCall& call) {
   return QCryptographicHash::hash(call.text("device_id").toUtf8(), QCryptographicHash::Sha256).toHex();
 }
 
-// A name travels inside delimited records, so it must hold none of their separators.
-bool isUsableName(const QString& name) {
-  return !name.isEmpty() && std::ranges::none_of(name, [](QChar letter) { return QString("#$|;").contains(letter); });
-}
-
 void giveRandomAvatar(Account& account, Chance& chance) {
   const int avatars = static_cast<int>(catalogue("frame/looks.json").at("avatars").size());
   account.avatar = QString("avatar_%1.png").arg(chance.range(0, avatars));
 }
 
 }  // namespace
+
+bool isUsableName(const QString& name) {
+  return !name.isEmpty() && std::ranges::none_of(name, [](QChar letter) { return QString("#$|;").contains(letter); });
+}
 
 SignIn::SignIn(StandIn& server) : Feature(server) {
   web.api("/users/create", {this, &SignIn::signUp}, Access::ClientKey);
@@ -94,8 +93,6 @@ void SignIn::admit(WebCall& call, Account& account) {
         {"cmnd", account.identityCard}}},
       {"bonus", payDailyBonuses(account)},
       {"first_payment", 0},
-      {"unread_inbox", 0},
-      {"ref_id", ""},
       {"myref_id", account.id},
       {"payment_status", 1}};
   for (const auto& listener : listeners) listener(account, reply);

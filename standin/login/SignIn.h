@@ -5,6 +5,9 @@
 
 namespace veska::standin {
 
+// A name travels inside delimited records, so it must hold none of their separators.
+bool isUsableName(const QString& name);
+
 class SignIn : public Feature {
  public:
   explicit SignIn(StandIn& server);

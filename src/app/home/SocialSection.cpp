@@ -1,6 +1,9 @@
 // The home screen's inbox, missions, rankings, posts and clans.
 #include "app/home/HomeSection.h"
 #include "app/home/HomeSections.h"
+#include "core/net/SFS.h"
+#include "social/inbox/PopupInboxManager.h"
+#include "social/profile/ChangeNameController.h"
 #include "social/vip/VIP_Controll.h"
 
 namespace veska {
@@ -9,8 +12,8 @@ namespace {
 class SocialSection : public HomeSection {
  public:
   SocialSection(Node root, HomeControllerV2& home) : HomeSection(root, home) {
-    bindNotOpenYet("inbox");
-    bindNotOpenYet("menu/rename");
+    bind("inbox", [this] { InboxOnClick(); });
+    bind("menu/rename", [this] { PanelChangeName->Show({this, &SocialSection::OnCloseChangeName}); });
     bindModule("missions", Modules::Mission);
     bindModule("rankings", Modules::Achievement);
 
@@ -21,6 +24,24 @@ class SocialSection : public HomeSection {
   }
 
  private:
+  void InboxOnClick() {
+    inbox->Init({this, &SocialSection::InboxExitOnClick});
+    inbox->Show();
+  }
+
+  void InboxExitOnClick() {
+    inbox->Hide();
+    home.UpdateInfoUser();
+  }
+
+  void OnCloseChangeName(const QString& nameKey) {
+    if (nameKey.isEmpty()) return;
+    home.UpdateInfoUser();
+    SFS::Instance().UpdateUserName(nameKey);
+  }
+
+  Lazy<PopupInboxManager> inbox{popups};
+  Lazy<ChangeNameController> PanelChangeName{popups};
   Lazy<VIP_Controll> vipTable{popups};
 };
 

@@ -6,8 +6,8 @@
 #include "core/state/MyInfo.h"
 #include "core/text/ConstText.h"
 #include "core/text/Utilities.h"
-#include "core/ui/BaseController.h"
 #include "core/ui/LoadingManager.h"
+#include "social/rankings/PopupAchivementManager.h"
 
 namespace veska {
 namespace {
@@ -44,7 +44,12 @@ void LobbyController::bindButtons() {
   inputRoomId.onReturn([this] { BtnEnterOnClick(); });
   onClick("create", [this] { popupCreateRoom.Show(); });
   onClick("quickJoin", [this] { QuickGameOnClick(); });
-  onClick("rankings", [this] { openModule(Modules::Achievement, popupLayer()); });
+  onClick("rankings", [this] { BtnAchivementOnClick(); });
+}
+
+void LobbyController::BtnAchivementOnClick() {
+  spawn<PopupAchivementManager>(popupLayer()).onExit = {this, &LobbyController::BackAchivementOnClick};
+  SetEnableContent(false);
 }
 
 void LobbyController::requestRooms(int level) {

@@ -19,6 +19,8 @@ class LobbyController : public MenuScreen {
  private:
   void bindButtons();
   void requestRooms(int level);
+  void BtnAchivementOnClick();
+  void BackAchivementOnClick() { SetEnableContent(true); }
   void BtnRefreshOnClick();
   void BtnEnterOnClick();
   void ItemRoomOnClick(int roomId, bool isPlaying);

@@ -42,6 +42,7 @@ void MenuScreen::UpdateInfoUser() {
   me.AVATAR_FACEBOOK_LOAD |= GameHelper::savedLoginType() == LoginType::Facebook;
   if (!me.AVATAR_FACEBOOK_LOAD) avatar.showMe();
   ShowOrHideUnreadInbox();
+  if (InfoUser.ifCreated()) InfoUser->refresh();
 }
 
 void MenuScreen::ShowOrHideUnreadInbox() {
@@ -65,16 +66,35 @@ void MenuScreen::BtnBackShopOnClick() {
   checkMoney();
 }
 
-void MenuScreen::checkMoney() {
-  CheckMoney(home() ? Label() : txtChip, {this, [this] { ShopOnClick(); }});
-}
+void MenuScreen::checkMoney() { CheckMoney(home() ? Label() : txtChip, {this, &MenuScreen::BtnShopInfoOnClick}); }
 
 void MenuScreen::offerFirstPurchase() {
   if (myInfo().CHIP() > kFirstPurchaseChips || myInfo().FIRST_PAYMENT != 0) return;
   overlayHooks().showFirstPurchase({this, [this] { ShopOnClick(); }});
 }
 
-void MenuScreen::BtnAvatarOnClick() { AlertController::api().showNoneActiveFeature(); }
+void MenuScreen::BtnAvatarOnClick() {
+  InfoUser->Init({.saveClick = {this, &MenuScreen::BtnSaveInfoOnClick},
+                  .closeClick = {this, &MenuScreen::BtnCloseInfoOnClick},
+                  .shopClick = {this, &MenuScreen::BtnShopInfoOnClick},
+                  .ShowBorAvatar = {this, [this](const Sprite& border) { avatar.border.setSprite(border); }}});
+  InfoUser->Show();
+}
+
+void MenuScreen::BtnSaveInfoOnClick() {
+  InfoUser->Hide();
+  avatar.showMe();
+}
+
+void MenuScreen::BtnCloseInfoOnClick() {
+  InfoUser->Hide();
+  if (GameHelper::savedLoginType() != LoginType::Facebook) avatar.showMe();
+}
+
+void MenuScreen::BtnShopInfoOnClick() {
+  if (InfoUser.ifCreated()) InfoUser->Hide();
+  ShopOnClick();
+}
 
 void MenuScreen::requestOwnClan(Callback<> done) {
   API::Instance().RequestLayIdBangHoi(myInfo().ID, {this, [done](const QString& text) {

@@ -10,6 +10,7 @@
 #include "core/ui/PopupAlertManager.h"
 #include "core/ui/PopupModuleManager.h"
 #include "shop/catalogue/PopupShopManager.h"
+#include "social/profile/PopupInfomationManager.h"
 
 namespace veska {
 
@@ -39,6 +40,7 @@ class MenuScreen : public HostScreen {
 
   void RspInvited(const GamePacket& packet);
   void BtnAvatarOnClick();
+  void BtnShopInfoOnClick();
   void checkMoney();
   void offerFirstPurchase();
   // Stores the player's clan and the master clan in MyInfo.
@@ -53,6 +55,8 @@ class MenuScreen : public HostScreen {
  private:
   void onPause(bool paused) override;
   void BtnOkInvitedOnClick(const InvitationRecord& invitation);
+  void BtnSaveInfoOnClick();
+  void BtnCloseInfoOnClick();
   void ShowOrHideUnreadInbox();
   void BtnBackShopOnClick();
 
@@ -63,6 +67,7 @@ class MenuScreen : public HostScreen {
   Label txtGem = part("header/gems");
   Node ImgUnreadInbox = part("unread");
   Label TxtUnreadInbox = part("unreadCount");
+  Lazy<PopupInfomationManager> InfoUser{PanelPopup};
   AnimHomeController& coins = attach<AnimHomeController>("coins", txtChip);
   Lazy<PopupShopManager> shop{PanelPopup};
 };

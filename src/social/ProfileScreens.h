@@ -1,0 +1,8 @@
+// The way in to the rankings and the missions, which open as modules.
+#pragma once
+
+namespace veska {
+
+void registerProfileScreens();
+
+}  // namespace veska
