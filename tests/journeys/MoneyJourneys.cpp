@@ -1,6 +1,5 @@
 #include "core/text/Utilities.h"
-#include "core/ui/HostScreen.h"
-#include "core/ui/Scenes.h"
+#include "core/ui/PopupTweens.h"
 #include "standin/money/ChipRewards.h"
 #include "support/Journey.h"
 
@@ -115,7 +114,9 @@ TEST_F(JourneyShopMoney, TheSafeBoxKeepsChipsBehindItsSecret) {
   player.setVipLevel(2);
   reachHome();
   const Money before = player.chip;
-  openModule("Modules/SafeBox", HostScreen::current()->popupLayer());
+  tap("header/profile");
+  advance(kPopupMotion);
+  tap("safeBoxTab");
   waitFor("newSecret");
   type("newSecret", "0420");
   type("repeatedSecret", "0420");
