@@ -1,6 +1,7 @@
 #include "standin/Features.h"
 
 #include "standin/estate/Estates.h"
+#include "standin/estate/Raids.h"
 #include "standin/estate/Wardrobe.h"
 #include "standin/files/ItemBundle.h"
 #include "standin/files/Pictures.h"
@@ -42,6 +43,7 @@ void addFeatures(StandIn& server) {
   server.feature<Pictures>();
   server.feature<ItemBundle>();
   server.feature<Estates>();
+  server.feature<Raids>();
   server.feature<Wardrobe>();
   server.feature<ChipRewards>();
   server.feature<GoodsShop>();

@@ -1,7 +1,10 @@
 #include "estate/Estate.h"
 
+#include "core/ui/BaseController.h"
+#include "estate/attack/FortuneWheelManager.h"
+
 namespace veska {
 
-void registerEstate() {}
+void registerEstate() { registerModule<FortuneWheelManager>(Modules::Brinehold); }
 
 }  // namespace veska

@@ -4,6 +4,7 @@ import QtQuick
 
 Popup {
     default property alias buttons: row.data
+    property alias text: message.text
 
     title: "Thông báo"
     dialogWidth: 900

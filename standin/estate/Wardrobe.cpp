@@ -57,7 +57,8 @@ void Wardrobe::dressBots() {
   for (Account* bot : world.bots()) {
     const Json& id = skins[turn++ % skins.size()].at("id");
     Json& wardrobe = of(*bot);
-    if (wardrobe["skins"].empty()) wardrobe.update({{"skins", Json::array({id})}, {"active", id}, {"points", turn * 35}});
+    if (wardrobe["skins"].empty())
+      wardrobe.update({{"skins", Json::array({id})}, {"active", id}, {"points", turn * 35}});
   }
 }
 

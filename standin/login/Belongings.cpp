@@ -26,7 +26,9 @@ void Belongings::listBorders(WebCall& call) {
 
 void Belongings::chooseBorder(WebCall& call) {
   const QString border = call.text("avatar_border");
-  const auto isChosen = [&](const Json& id) { return (id.is_string() ? id.get<QString>() : QString::number(id.get<int>())) == border; };
+  const auto isChosen = [&](const Json& id) {
+    return (id.is_string() ? id.get<QString>() : QString::number(id.get<int>())) == border;
+  };
   const Json owned = call.account().section("borders").value("owned", Json::array());
   if (std::none_of(owned.begin(), owned.end(), isChosen)) return call.reply({{"status", -1}});
   call.account().border = border.toInt();

@@ -113,4 +113,10 @@ Scene {
 
     HomeMenu {}
     MenuOverlays {}
+    Cover {
+        objectName: "estateWait"
+        visible: false
+
+        Spinner { anchors.centerIn: parent }
+    }
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/state/GameHelper.h"
+#include "core/state/MyInfo.h"
 #include "core/web/API.h"
 #include "core/web/Downloads.h"
 #include "engine/Log.h"
@@ -109,6 +110,7 @@ void DataHelper::ClearData_TaiSan() {
   clear(data.DuLieuSoHuu_V2, data.DuLieuMap, data.DuLieuMap_Enemy);
   clear(data.DuLieu_Skin, data.DuLieu_Skin_Special, data.DuLieu_SkinSoHuu);
   clear(data.DuLieu_GiftItems, data.DuLieu_GiftItems_SoHuu);
+  myInfo().KHIEN_PIRATE = 0;
   data.MY_DiemTaiSan = 0;
   data.IsInitShopVatPham = false;
   data.IsInitItemShop = false;

@@ -1,0 +1,59 @@
+// The attack wheel: a spin for gems wins chips, a shield, another spin or a shot at someone's estate.
+#pragma once
+
+#include "core/net/GamePacket.h"
+#include "estate/attack/AttackEffects.h"
+
+namespace veska {
+
+class FortuneWheelManager : public Component {
+ public:
+  static constexpr auto kScene = "estate/attack/FortuneWheelManager.qml";
+
+  explicit FortuneWheelManager(Node root);
+
+ private:
+  void onHidden() override;
+  void CloseBrinehold();
+  void OnSFSResponse(const GamePacket& packet);
+
+  void TurnWheel();
+  void requestSpin();
+  void onSpin(const GamePacket& packet);
+  int showResultKind(const QString& result, Money chips);
+  Task turnTo(int kind, QString result);
+  void floatUp(const Node& node, Point from, Point to);
+
+  void takeVictim(const GamePacket& packet);
+  void onVictimChanged(const GamePacket& packet);
+  void listEnemies(const GamePacket& packet);
+  void SetDataClickKeThu(const QString& id, const QString& name);
+
+  // Show and leave the victim's estate ("tài sản").
+  void OpenTaisan();
+  void CloseTaiSan();
+  // Readies the weapon for the attack ("tấn công").
+  void TanCong();
+  void ItemTaiSanOnClick(const QString& assetId);
+  void onAttack(const GamePacket& packet);
+  Task fire(AttackOutcome outcome);
+
+  Node wheel = part("wheel");
+  Node ResultObj = part("result");
+  Label CurrentGemText = part("gems");
+  Label TxtUserName = part("victim");
+  Label TxtChipReceive = part("spoil");
+  Node Weapon = part("weapon");
+  Popup PanelAttack = part("prompt");
+  Popup PanelTheLe = part("rules");
+  Popup ListKethu = part("enemies");  // "kẻ thù" is enemy
+  MadControll& Mad = attach<MadControll>("map");
+  AttackEffects& effects = attachTo<AttackEffects>(root, Mad, method(&FortuneWheelManager::CloseTaiSan));
+
+  bool _isStarted = false;  // a spin is under way, or its attack
+  bool isShooting = false;  // this spin's attack has been sent and not refused
+  QString curIdBeAttack;    // the victim's user id
+  QString IdTaiSan_Click;   // the asset aimed at
+};
+
+}  // namespace veska

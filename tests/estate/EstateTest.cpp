@@ -1,0 +1,76 @@
+#include "estate/EstateData.h"
+#include "estate/TestItemInHome.h"
+#include "estate/attack/FortuneWheelManager.h"
+#include "support/ScreenTest.h"
+
+namespace veska {
+namespace {
+
+TEST(EstateRules, AmountsTruncateAsTheServiceDoes) {
+  EXPECT_EQ(revenueAt({.chip = 1999}, kShop, 2), 2);
+  EXPECT_EQ(revenueAt({.chip = 7000, .gem = 3}, kCar, 2), 30'000);
+  EXPECT_EQ(valueAt({.gem = 2}, 1, {{0, 9.f}, {1, 0.25f}, {2, 9.f}}), 12'500'000);
+  EXPECT_EQ(valueAt({.chip = 1000}, 0, {{0, 9.f}}), 1000);
+  EXPECT_EQ(upgradeGems({.gem = 10}, kCar, 0.7f), 7);
+  EXPECT_EQ(upgradeGems({.chip = 100'000'000}, kShop, 0.2f), 4);
+  EXPECT_EQ(repairChips(7, 10), 1);
+  EXPECT_EQ(healthShare(0, 0), 0);
+}
+
+TEST(EstateRules, Descriptions) {
+  for (const auto& [markup, lines] : {std::pair{"<p>A</p><p>B</p>", "A\nB"},
+                                      {"<p>A</p><p>B</p><p>C</p><p>D</p>", "A\nB\nC"},
+                                      {"plain", "plain"},
+                                      {"<p", "<p"}})
+    EXPECT_EQ(XuLyChuoiThongTin(markup), lines);
+  EXPECT_EQ(skinDescription("a:1#b:2#c:3"), "<color=red>a</color>1\n<color=red>b</color>2\n<color=red>c</color>3");
+  EXPECT_EQ(skinDescription("a:1#b"), "a:1#b");
+}
+
+using EstateScreen = ScreenTest;
+
+TEST_F(EstateScreen, TheOwnMapHoldsOnlyWhatIsOwned) {
+  dataHelper().DuLieuShop["s"] = {.id = "s", .chip = 5000};
+  const QString reply = R"({"assets":[{"id":{"$id":"a"},"asset_id":{"$id":"s"},"level":2}],"shield":2,"placed_assets":[
+      {"pos":1,"id":"a","id_asset":{"$id":"s"},"level":2},{"pos":4,"id":"gone","id_asset":{"$id":"s"},"level":1}]})";
+  ASSERT_TRUE(readOwnEstate(reply));
+  EXPECT_EQ(myInfo().DOANHTHU, 10);
+  EXPECT_EQ(dataHelper().DuLieuMap[4].id, "");
+  EXPECT_EQ(http.last("/userassetsv2/placeAsset").field("location"), "4");
+
+  for (const char* broken : {"", "<html>", "[]"}) EXPECT_FALSE(readOwnEstate(broken));
+  EXPECT_EQ(dataHelper().DuLieuMap[1].id, "a");
+
+  ASSERT_TRUE(readOwnEstate("false"));
+  EXPECT_EQ(dataHelper().DuLieuMap[1].id, "");
+  EXPECT_EQ(myInfo().DOANHTHU, 0);
+}
+
+TEST_F(EstateScreen, APurchaseCountsOnlyOnSuccessEvenIfThePanelHasGone) {
+  auto& panel = open<TestItemInHome>();
+  panel.Show(Skin_info{.id = "k", .chip = kChips});
+  for (const char* refusal : {R"({"status":0,"msg":"Hết hàng"})", "", R"({"status":1})"}) {
+    tap("buyPanel/chips");
+    http.reply("/skin/buy", refusal);
+    tap("message/ok");
+    EXPECT_EQ(myInfo().CHIP(), kChips);
+  }
+  tap("buyPanel/chips");
+  panel.root.destroy();
+  http.reply("/skin/buy", R"({"status":"1","chip":4000000,"gem":0,"skinId":"k"})");
+  EXPECT_EQ(myInfo().CHIP(), 4'000'000);
+  EXPECT_TRUE(dataHelper().DuLieu_SkinSoHuu.contains("k"));
+}
+
+TEST_F(EstateScreen, ClosingTheWheelInMidSpinSilencesIt) {
+  myInfo().GEM = 5;
+  open<FortuneWheelManager>();
+  tap("spin");
+  push(GamePacket("pirateWheel").Put("status", 1).Put("result", "lucky"));
+  EXPECT_TRUE(sounds.isPlaying("Sounds/Brinehold/WheelLoop"));
+  tap("leave");
+  EXPECT_FALSE(sounds.isPlaying("Sounds/Brinehold/WheelLoop"));
+}
+
+}  // namespace
+}  // namespace veska
