@@ -1,6 +1,8 @@
 #include "standin/Features.h"
 
 #include "standin/estate/Estates.h"
+#include "standin/estate/ItemShop.h"
+#include "standin/estate/Marriages.h"
 #include "standin/estate/Raids.h"
 #include "standin/estate/Wardrobe.h"
 #include "standin/files/ItemBundle.h"
@@ -21,8 +23,8 @@
 #include "standin/money/SafeBox.h"
 #include "standin/rooms/bacay/BaiCaoTable.h"
 #include "standin/rooms/common/Lobby.h"
-#include "standin/rooms/phom/PhomTable.h"
 #include "standin/rooms/maubinh/MBTable.h"
+#include "standin/rooms/phom/PhomTable.h"
 #include "standin/rooms/tlmn/TLMNTable.h"
 #include "standin/rooms/xito/LiengTable.h"
 #include "standin/rooms/xito/XTTable.h"
@@ -45,6 +47,8 @@ void addFeatures(StandIn& server) {
   server.feature<Estates>();
   server.feature<Raids>();
   server.feature<Wardrobe>();
+  server.feature<ItemShop>();
+  server.feature<Marriages>();
   server.feature<ChipRewards>();
   server.feature<GoodsShop>();
   server.feature<Loans>();

@@ -12,9 +12,9 @@
 #include "minigames/taixiu/TaiXiuRoomController.h"
 #include "minigames/taixiumini/LuckyController.h"
 #include "minigames/xeng/XengController.h"
-#include "rooms/phom/PhomRoomController.h"
 #include "rooms/bacay/BaiCaoRoomController.h"
 #include "rooms/maubinh/MBInGameController.h"
+#include "rooms/phom/PhomRoomController.h"
 #include "rooms/tlmn/TLMNRoomController.h"
 #include "rooms/xito/StudRooms.h"
 #include "shop/MoneyServices.h"
@@ -35,6 +35,7 @@ void registerFeatures() {
   registerScene<LobbyController>(GameScene::WaitingRoom);
   registerChat();
   registerEstate();
+  registerItemsAndMarriage();
   registerScene<LuckyController>(GameScene::TaiXiuMiniScene);
   registerScene<DuanguaController>(GameScene::DuaNguaScence);
   registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);

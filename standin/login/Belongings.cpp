@@ -9,8 +9,6 @@ Belongings::Belongings(StandIn& server) : Feature(server) {
   web.api("/users/getusercclan", {this, &Belongings::tellClan});
   web.api("/users/chooseavatarborder", {this, &Belongings::chooseBorder});
   web.api("/users/update", {this, &Belongings::chooseAvatar});
-  web.api("/married/getmymarried", {this, [](WebCall& call) { call.reply({{"gender", call.account().gender}}); }});
-  web.api("/userinfo/userAvoidItem", {this, [](WebCall& call) { call.reply(Json::array()); }});
 }
 
 void Belongings::listBorders(WebCall& call) {
