@@ -105,7 +105,11 @@ Scene {
         Picture { objectName: "explosion"; visible: false; width: 280; height: 280; source: "💥" }
         Bar { objectName: "drainingHealth"; visible: false; width: 240; height: 30; colour: Theme.red }
         Item { objectName: "shots"; anchors.fill: parent }
-        Label { objectName: "spoil"; visible: false; width: 700; height: 100; size: 76; bold: true; centred: true; outlined: true; color: Theme.gold }
+        Item {
+            x: 230; y: 820
+
+            Label { objectName: "spoil"; visible: false; width: 400; height: 100; size: 72; bold: true; centred: true; shrinks: true; outlined: true }
+        }
     }
 
     MessageBox {

@@ -22,48 +22,42 @@ Item {
             model: [[560, 236, 210], [230, 250, 150], [890, 250, 150], [200, 478, 150], [560, 478, 150],
                     [920, 478, 150], [370, 668, 130], [750, 668, 130]]
 
-            Item {
+            Tap {
                 objectName: "spot" + index
-                signal clicked
-
                 x: modelData[0] - width / 2; y: modelData[1] - modelData[2]
                 width: 250; height: modelData[2] + 60
+                silent: !map.tappable
+                pressedScale: map.tappable ? 0.95 : 1
 
-                Tap {
-                    anchors.fill: parent
-                    pressedScale: map.tappable ? 0.95 : 1
-                    onClicked: if (map.tappable) parent.clicked()
+                Picture {
+                    id: building
+                    objectName: "picture"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: modelData[2]; height: width
+                    source: index ? "Estate/plot" : "🏠"
+                }
+                Rectangle {
+                    objectName: "add"
+                    visible: false
+                    anchors { centerIn: building; verticalCenterOffset: 14 }
+                    width: 60; height: 60
+                    radius: 30
+                    color: Theme.deepGold
+                    border { width: 3; color: Theme.text }
 
-                    Picture {
-                        id: building
-                        objectName: "picture"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: modelData[2]; height: width
-                        source: index ? "Estate/plot" : "🏠"
-                    }
-                    Rectangle {
-                        objectName: "add"
-                        visible: false
-                        anchors { centerIn: building; verticalCenterOffset: 14 }
-                        width: 60; height: 60
-                        radius: 30
-                        color: Theme.deepGold
-                        border { width: 3; color: Theme.text }
+                    Picture { anchors.centerIn: parent; width: 36; height: 36; source: "Icon/plus" }
+                }
+                Well {
+                    objectName: "info"
+                    visible: false
+                    y: building.height - 4
+                    width: parent.width; height: 62
+                    radius: 14
 
-                        Picture { anchors.centerIn: parent; width: 36; height: 36; source: "Icon/plus" }
-                    }
-                    Well {
-                        objectName: "info"
-                        visible: false
-                        y: building.height - 4
-                        width: parent.width; height: 62
-                        radius: 14
-
-                        Label { objectName: "level"; x: 10; width: 104; height: 40; size: Theme.small; shrinks: true }
-                        Picture { x: 114; y: 8; width: 24; height: 24; source: "Icon/chip" }
-                        Label { objectName: "revenue"; x: 142; width: 102; height: 40; size: Theme.small; color: Theme.gold; shrinks: true }
-                        Bar { objectName: "health"; x: 10; y: 40; width: 230; height: 14; colour: fill < 0.5 ? Theme.error : Theme.good }
-                    }
+                    Label { objectName: "level"; x: 10; width: 104; height: 40; size: Theme.small; shrinks: true }
+                    Picture { x: 114; y: 8; width: 24; height: 24; source: "Icon/chip" }
+                    Label { objectName: "revenue"; x: 142; width: 102; height: 40; size: Theme.small; color: Theme.gold; shrinks: true }
+                    Bar { objectName: "health"; x: 10; y: 40; width: 230; height: 14; colour: fill < 0.5 ? Theme.error : Theme.good }
                 }
             }
         }
