@@ -13,15 +13,16 @@ TEST_F(EstateItemsScreen, ABorderIsOwnedOnlyOnceTheServiceAgrees) {
   const QString path = "/users/buyavatarborder";
   dataHelper().DicDataBoderAvatar = {
       {"0", {"0", "0", "1", ""}}, {"1", {"1", "0", "1000", ""}}, {"2", {"2", "0", "", "9"}}};
+  myInfo().GEM = 8;
   open<ShopBorderAvatar>().open();
   frame();
-  tap(lookAll("border").at(1));
+  tap(lookAll("borders/border").at(1));
   tap("borderBox/buy");
   EXPECT_EQ(textOf("message/text"), "Không đủ GEM!");
   tap("message/ok");
   tap("borderBox/close");
 
-  tap(lookAll("border").at(0));
+  tap(lookAll("borders/border").at(0));
   for (const auto& [reply, text] : {std::pair{R"({"status":-2})", "Khung Avatar không tồn tại!"},
                                     {R"({"status":"-4","chip":1})", "Không đủ CHIP!"},
                                     {R"({"status":7})", ""},
@@ -35,9 +36,9 @@ TEST_F(EstateItemsScreen, ABorderIsOwnedOnlyOnceTheServiceAgrees) {
 
   tap("borderBox/buy");
   http.reply(path, R"({"status":1,"avatar_border":[1],"chip":"4000000","gem":"0"})");
-  EXPECT_EQ(textOf("ownChips"), "4.000.000");
+  EXPECT_EQ(textOf("ownChips"), "4M");
   tap("message/ok");
-  tap(lookAll("border").at(0));
+  tap(lookAll("borders/border").at(0));
   tap("borderBox/buy");
   EXPECT_EQ(textOf("message/text"), "Bạn đã sở hữu khung Avatar này!");
   EXPECT_EQ(http.count(path), 5);
@@ -100,7 +101,7 @@ TEST_F(EstateItemsScreen, LateRepliesAboutOnePlayerLeaveTheNextAlone) {
   http.reply("/skin/giveGift", R"({"status":"1","point":"71"})");
   EXPECT_EQ(textOf("showcase/points"), "...");
   EXPECT_FALSE(sees("map/spot1/info"));
-  EXPECT_EQ(Picture(look("showcase/figure")).sprite(), defaultFigure(-1));
+  EXPECT_EQ(look("showcase/figure").get("source").toString(), "🧑");
   EXPECT_EQ(dataHelper().DuLieu_GiftItems_SoHuu.value("g").soluong, 1);
 
   http.reply("/skin/userskin", R"({"point":"5"})");

@@ -1,4 +1,5 @@
 #include "core/state/DataHelper.h"
+#include "core/text/Utilities.h"
 #include "standin/estate/Marriages.h"
 #include "standin/estate/Wardrobe.h"
 #include "standin/social/Friends.h"
@@ -64,7 +65,12 @@ TEST_F(JourneyEstateItems, BuysABorderAHouseAndASkin) {
   acknowledge("Giao dịch thành công.");
   EXPECT_FALSE(seesText("Pháp sư"));
   tap("ShopBorderAvatar/back");
-  EXPECT_EQ(textOf("header/chips").remove('.').toLongLong(), before - 10'000'000);
+  EXPECT_EQ(textOf("header/chips"), Utilities::GetStringMoneyByLong(before - 10'000'000));
+
+  tap("tlmn");
+  waitForScene("WaitingRoom");
+  tap("itemShop");
+  EXPECT_THAT(lookAll("borders/border"), SizeIs(6)) << "the bought one has left the list";
 }
 
 TEST_F(JourneyEstateItems, BuysANameColourAndProtection) {
@@ -74,7 +80,7 @@ TEST_F(JourneyEstateItems, BuysANameColourAndProtection) {
   tap("colourTab");
   picture("shop-colours");
   tap(lookAll("colours/colour").at(4));
-  acknowledge("Bạn Muốn Mua Màu Này Với Giá 2.000.000");
+  acknowledge("Bạn Muốn Mua Màu Này Với Giá 2M");
   acknowledge("Đổi Màu Vip Vip Công");
   EXPECT_EQ(dataHelper().UserColorChat.value(player.name), "110,200,255;" + player.id);
 
@@ -98,9 +104,16 @@ TEST_F(JourneyEstateItems, BuysANameColourAndProtection) {
   tap("sandboxStore/buy");
   acknowledge("Bạn đã mua Ô Hộ Mệnh trong 60 ngày.");
 
-  launch();
   reachHome();
   EXPECT_EQ(dataHelper().UserColorChat.value(player.name), "110,200,255;" + player.id);
+  tap("worldChat");
+  waitForText("Chào cả nhà");
+  type("chat/message", "Tên mình có màu mới");
+  tap("chat/send");
+  waitForText("Tên mình có màu mới");
+  picture("coloured-name");
+  tap("chat/close");
+  advance(0.5);
   createTable("tlmn", "TLMNScene");
   advance(0.2);
   EXPECT_EQ(dataHelper().DicThanBai.value(player.id), 2);
@@ -111,7 +124,7 @@ TEST_F(JourneyEstateItems, ProposesIsAcceptedAndDivorces) {
   standin::Account& lan = server.world.addAccount("lananh", kPassword);
   lan.gender = 2;
   server.feature<standin::Friends>().befriend(player, lan);
-  player.chip = 6'000'000'000;
+  player.chip = 8'000'000'000;
   reachHome();
   const Money before = player.chip;
   openWedding();
@@ -121,22 +134,25 @@ TEST_F(JourneyEstateItems, ProposesIsAcceptedAndDivorces) {
   tap("propose");
   picture("wedding-friends");
   tap(lookAll("friend/choose").at(0));
-  tapText("Nhẫn bạc");
+  tapText("Nhẫn kim cương");
   picture("wedding-rings");
   tap("rings/next");
   type("writing/letter", "Làm vợ anh nhé! <color=red>Anh hứa</color> sẽ nhường em mọi ván bài.");
   picture("wedding-writing");
   tap("writing/next");
   picture("wedding-costs");
-  EXPECT_EQ(textOf("costs/total"), "5.001.000.000");
+  EXPECT_EQ(textOf("costs/total"), "7B");
   tap("costs/next");
   picture("wedding-vow");
   EXPECT_TRUE(seesText("lấy " + lan.name + " làm vợ"));
   tap("vow/next");
   acknowledge("Đã gửi lời cầu hôn");
-  EXPECT_EQ(myInfo().CHIP(), before - 5'001'000'000);
+  EXPECT_EQ(myInfo().CHIP(), before - 7'000'000'000);
 
-  launch();
+  tap("PanelWedding/back");
+  tap("openSettings");
+  tap("logOut");
+  waitForScene("LoginScene");
   signIn("lananh", kPassword);
   waitForScene("HomeSceneV2");
   dismissNotices();

@@ -66,6 +66,6 @@ Item {
         objectName: "chipOffer"
         title: "Mua bằng chip"
 
-        Button { objectName: "buy"; width: 380; icon: "Icon/chip"; kind: "gold" }
+        Button { objectName: "buy"; width: 380; icon: "Icon/chip"; kind: "green" }
     }
 }

@@ -80,8 +80,8 @@ Item {
             columns: 3
             row: ShelfCell {
                 objectName: "charm"
-                width: protection.rowWidth; height: 460
-                pictureSize: 280
+                width: protection.rowWidth; height: 700
+                pictureSize: 370
                 note: "Chặn vật phẩm bị ném"
 
                 Picture { anchors.fill: parent; source: "Effect/rays" }

@@ -46,7 +46,7 @@ Item {
 
     Spouse { x: module.married ? 760 : 915; figureName: "own"; labelName: "ownName" }
     Spouse { visible: module.married; x: 1070; figureName: "partner"; labelName: "partnerName" }
-    Picture { visible: module.married; x: 1010; y: 290; width: 100; height: 100; source: "💞" }
+    Picture { visible: module.married; x: 1010; y: 350; width: 100; height: 100; source: "💞" }
 
     Row {
         x: 1060 - width / 2; y: 790

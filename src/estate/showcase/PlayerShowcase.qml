@@ -20,9 +20,9 @@ Item {
         anchors.fill: parent
         radius: 20
 
-        Label { id: heading; x: 28; y: 8; height: 80; size: Theme.large; bold: true; color: Theme.gold }
-        IconButton { objectName: "hide"; anchors { right: parent.right; top: parent.top; margins: 10 } icon: "Icon/down" }
-        List { id: list; objectName: "list"; anchors { fill: parent; margins: 14; leftMargin: 26; topMargin: 96 } columns: 4; spacing: 12 }
+        Label { id: heading; x: 122; y: 10; height: 80; size: Theme.large; bold: true; color: Theme.gold }
+        IconButton { objectName: "hide"; x: 26; y: 10; icon: "Icon/back" }
+        List { id: list; objectName: "list"; anchors { fill: parent; margins: 14; leftMargin: 26; topMargin: 100 } columns: 4; spacing: 12 }
     }
 
     objectName: "showcase"
