@@ -1,6 +1,8 @@
 #include "standin/Features.h"
 
 #include "standin/estate/Estates.h"
+#include "standin/estate/ItemShop.h"
+#include "standin/estate/Marriages.h"
 #include "standin/estate/Raids.h"
 #include "standin/estate/Wardrobe.h"
 #include "standin/events/EventPosters.h"
@@ -54,6 +56,8 @@ void addFeatures(StandIn& server) {
   server.feature<Estates>();
   server.feature<Raids>();
   server.feature<Wardrobe>();
+  server.feature<ItemShop>();
+  server.feature<Marriages>();
   server.feature<ChipRewards>();
   server.feature<GoodsShop>();
   server.feature<Loans>();

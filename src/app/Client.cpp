@@ -40,6 +40,7 @@ void registerFeatures() {
   registerChat();
   registerProfileScreens();
   registerEstate();
+  registerItemsAndMarriage();
   registerScene<LuckyController>(GameScene::TaiXiuMiniScene);
   registerScene<DuanguaController>(GameScene::DuaNguaScence);
   registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);

@@ -1,8 +1,9 @@
-// The estate library's entry point.
+// The estate library's entry points.
 #pragma once
 
 namespace veska {
 
 void registerEstate();
+void registerItemsAndMarriage();
 
 }  // namespace veska

@@ -35,7 +35,6 @@ Pictures::Pictures(StandIn& server) : Feature(server) {
   web.files("/files/clan/", {this, [](WebCall& call) { serveDisc(call, "clans"); }});
   // Each edition has a border folder of its own; they all hold the same pictures.
   web.files("/files/avatar_border/", {this, serveBorder});
-  web.files("/files/assets/ring/", {this, [](WebCall& call) { call.replyPicture(paintIcon("💍")); }});
   web.files("/files/thanbai/", {this, [](WebCall& call) { call.replyPicture(paintDisc("👑", QColor("#8a3fd1"))); }});
   web.page(QString("/") + kNotice, {this, serveNotice});
   web.api("/event/noticeimage", {this, [](WebCall& call) { call.replyText(kNotice); }});

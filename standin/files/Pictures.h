@@ -1,4 +1,4 @@
-// The pictures that every screen needs: avatars, borders, clan logos, rings and the notice.
+// The pictures that every screen needs: avatars, borders, clan logos and the notice.
 #pragma once
 
 #include "standin/StandIn.h"

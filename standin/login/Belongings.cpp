@@ -8,8 +8,6 @@ Belongings::Belongings(StandIn& server) : Feature(server) {
   web.api("/users/getavatarborder", {this, &Belongings::listBorders});
   web.api("/users/getusercclan", {this, &Belongings::tellClan});
   web.api("/users/chooseavatarborder", {this, &Belongings::chooseBorder});
-  web.api("/married/getmymarried", {this, [](WebCall& call) { call.reply({{"gender", call.account().gender}}); }});
-  web.api("/userinfo/userAvoidItem", {this, [](WebCall& call) { call.reply(Json::array()); }});
 }
 
 void Belongings::listBorders(WebCall& call) {

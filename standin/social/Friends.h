@@ -11,6 +11,8 @@ class Friends : public Feature {
 
   std::vector<Account*> of(Account& account) { return listed(account, "friends"); }
   void befriend(Account& first, Account& second);
+  // Gives an account its first friends and requests, once.
+  void introduceBots(Account& newcomer);
 
  private:
   void list(Command& command);
@@ -19,7 +21,6 @@ class Friends : public Feature {
   void unfriend(Command& command);
   void answerWhisper(Player& sender, Player& recipient, const QString& text);
 
-  void introduceBots(Account& newcomer);
   std::vector<Account*> listed(Account& account, const char* list);
   void tell(const Account& account, const QString& command, const ParamObject& params = {});
 };

@@ -44,6 +44,7 @@ void LobbyController::bindButtons() {
   inputRoomId.onReturn([this] { BtnEnterOnClick(); });
   onClick("create", [this] { popupCreateRoom.Show(); });
   onClick("quickJoin", [this] { QuickGameOnClick(); });
+  onClick("itemShop", [this] { OpenPanelShopBorAvatar(); });
   onClick("rankings", [this] { BtnAchivementOnClick(); });
 }
 

@@ -22,6 +22,7 @@ Scene {
         Label { objectName: "level"; height: 36; size: Theme.small; bold: true; color: Theme.gold }
     }
     Badge { objectName: "unread"; labelName: "unreadCount"; x: 186; y: 6 }
+    IconButton { objectName: "itemShop"; x: 1316; y: 20; icon: "Icon/shop" }
     IconButton { objectName: "rankings"; x: 1410; y: 20; icon: "Icon/trophy" }
     IconButton { objectName: "openSettings"; x: 1504; y: 20; icon: "Icon/settings" }
 

@@ -105,7 +105,7 @@ void MenuScreen::requestOwnClan(Callback<> done) {
                                                     }});
 }
 
-void MenuScreen::OpenPanelShopBorAvatar() { AlertController::api().showNoneActiveFeature(); }
+void MenuScreen::OpenPanelShopBorAvatar() { PanelShopBorAvatar->open(); }
 
 void MenuScreen::RspInvited(const GamePacket& packet) {
   if (const auto invitation = InvitationRecord::parse(packet.GetString("ivn"))) popupInvited.Show(*invitation);

@@ -9,6 +9,7 @@
 #include "core/ui/HostScreen.h"
 #include "core/ui/PopupAlertManager.h"
 #include "core/ui/PopupModuleManager.h"
+#include "estate/items/ShopBorderAvatar.h"
 #include "shop/catalogue/PopupShopManager.h"
 #include "social/profile/PopupInfomationManager.h"
 
@@ -70,6 +71,7 @@ class MenuScreen : public HostScreen {
   Lazy<PopupInfomationManager> InfoUser{PanelPopup};
   AnimHomeController& coins = attach<AnimHomeController>("coins", txtChip);
   Lazy<PopupShopManager> shop{PanelPopup};
+  Lazy<ShopBorderAvatar> PanelShopBorAvatar{PanelPopup};
 };
 
 }  // namespace veska

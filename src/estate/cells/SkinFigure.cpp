@@ -6,7 +6,7 @@
 
 namespace veska {
 
-Sprite defaultFigure(int gender) { return gender == 1 ? "👨" : gender == 2 ? "👩" : "🧑"; }
+Sprite defaultFigure(int gender) { return gender == kMan ? "👨" : gender == kWoman ? "👩" : "🧑"; }
 
 void SkinFigure::wear(const QString& skinId, int gender) {
   animate(picture).stop();

@@ -5,7 +5,10 @@
 
 namespace veska {
 
-// For gender 1 a man, for 2 a woman.
+inline constexpr int kMan = 1;
+inline constexpr int kWoman = 2;
+
+// Any other gender gives a neutral figure.
 Sprite defaultFigure(int gender);
 
 // Attach it to a Picture.

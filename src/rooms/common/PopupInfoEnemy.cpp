@@ -7,6 +7,7 @@
 #include "core/ui/AlertController.h"
 #include "core/ui/ItemBoomControll.h"
 #include "core/ui/PopupTweens.h"
+#include "estate/showcase/PlayerShowcase.h"
 
 namespace veska {
 namespace {
@@ -15,7 +16,7 @@ constexpr QColor kLockedTint(128, 128, 128);
 
 }  // namespace
 
-PopupInfoEnemy::PopupInfoEnemy(Node root) : Component(root) {
+PopupInfoEnemy::PopupInfoEnemy(Node root) : Component(root), showcase(attach<PlayerShowcase>("showcase", root)) {
   popup.onClose([this] { ClosePopup(); });
   btnAddFriend.onClick([this] { AddFriend(); });
 }
@@ -54,6 +55,7 @@ void PopupInfoEnemy::open(const OtherPlayer& player, bool atTable) {
   const bool chatIsOn = myInfo().CHAT_STATUS != 0;
   btnAddFriend.show(chatIsOn);
   txtFriendStatus.setText(chatIsOn ? "Người lạ" : "...");
+  showcase.show({player.userId, player.gender, player.partnerName, player.partnerId});
   DoOpen(*this, popup);
 }
 

@@ -6,6 +6,8 @@
 
 namespace veska {
 
+class PlayerShowcase;
+
 struct OtherPlayer {
   QString userId;
   QString name;
@@ -38,6 +40,7 @@ class PopupInfoEnemy : public Component {
   AvatarView avatar = part("avatar");
   Button btnAddFriend = part("addFriend");
   Label txtFriendStatus = part("friendStatus");
+  PlayerShowcase& showcase;
   OtherPlayer shown;
 };
 

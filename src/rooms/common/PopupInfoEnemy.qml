@@ -1,5 +1,6 @@
 import QtQuick
 import "qrc:/ui"
+import "qrc:/estate/showcase"
 
 Popup {
     id: popup
@@ -8,11 +9,12 @@ Popup {
 
     objectName: "playerInfo"
     title: "Thông tin người chơi"
-    dialogWidth: 1380
-    dialogHeight: 800
+    dialogWidth: 1570
+    dialogHeight: 880
 
+    PlayerShowcase { anchors.fill: parent; footer: popup.atTable ? 124 : 0 }
     Well {
-        width: 520; height: 500
+        width: 520; height: 406
 
         Avatar { objectName: "avatar"; x: 20; y: 20; width: 150 }
         Label { objectName: "name"; x: 190; y: 28; width: 316; size: Theme.large; bold: true }
@@ -27,7 +29,7 @@ Popup {
             Fact { labelName: "gems"; text: "Gem" }
         }
         Grid {
-            x: 20; y: 312
+            x: 20; y: popup.atTable ? 306 : 250
             columns: 2
             spacing: 12
 
@@ -38,20 +40,20 @@ Popup {
     }
     Row {
         visible: popup.atTable
-        anchors.bottom: parent.bottom
+        anchors { right: parent.right; bottom: parent.bottom }
         spacing: 12
 
-        Label { width: 200; height: 136; text: "Ném vật phẩm"; wraps: true; centred: true; color: Theme.muted }
+        Label { width: 130; height: 112; text: "Ném vật phẩm"; size: Theme.small; wraps: true; centred: true; color: Theme.muted }
         Repeater {
             model: 6
 
             Tap {
                 objectName: "throw" + index
-                width: 174; height: 136
+                width: 128; height: 112
 
                 Well { anchors.fill: parent }
-                Picture { objectName: "icon"; anchors.centerIn: parent; width: 92; height: 92 }
-                Label { objectName: "needs"; y: 100; width: parent.width; size: Theme.small; bold: true; centred: true; outlined: true; color: Theme.gold }
+                Picture { objectName: "icon"; anchors.centerIn: parent; width: 80; height: 80 }
+                Label { objectName: "needs"; y: 78; width: parent.width; size: Theme.small; bold: true; centred: true; outlined: true; color: Theme.gold }
             }
         }
     }

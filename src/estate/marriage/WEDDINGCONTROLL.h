@@ -1,0 +1,35 @@
+// The marriage module: the couple, the matchmaker Nguyệt Lão, the player's gender, and divorce ("ly hôn").
+// It reads the marriage once, so what happens in it shows at the next opening.
+#pragma once
+
+#include "estate/marriage/Courtship.h"
+
+namespace veska {
+
+class WEDDINGCONTROLL : public Component {
+ public:
+  static constexpr auto kScene = "estate/marriage/WEDDINGCONTROLL.qml";
+
+  explicit WEDDINGCONTROLL(Node root);
+
+ private:
+  void RspTinhTrangHonNhan(const QString& text);
+  void showCouple(const JSONNode& marriage);
+  void showSingle();
+  void say(const QString& words);
+  void confirm(const QString& question, Callback<> yes);
+
+  void BtnGioiTinhClick();
+  void chooseGender(int gender);
+  void BtnXacNhanGioiTinhClick();
+  void divorce();
+
+  Picture ImgUser = part("own");
+  Label TxtTenUser = part("ownName");
+  Label TxtNguyetLao = part("words");
+  Popup PanelGioiTinh = part("genderPanel");
+  Popup Pan_ConFrim = part("confirm");
+  Courtship courtship{.say = {this, &WEDDINGCONTROLL::say}, .confirm = {this, &WEDDINGCONTROLL::confirm}};
+};
+
+}  // namespace veska

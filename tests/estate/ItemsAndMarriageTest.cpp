@@ -1,0 +1,112 @@
+#include "core/state/DataHelper.h"
+#include "estate/items/ShopBorderAvatar.h"
+#include "estate/marriage/WEDDINGCONTROLL.h"
+#include "rooms/common/PopupInfoEnemy.h"
+#include "support/ScreenTest.h"
+
+namespace veska {
+namespace {
+
+using EstateItemsScreen = ScreenTest;
+
+TEST_F(EstateItemsScreen, ABorderIsOwnedOnlyOnceTheServiceAgrees) {
+  const QString path = "/users/buyavatarborder";
+  dataHelper().DicDataBoderAvatar = {
+      {"0", {"0", "0", "1", ""}}, {"1", {"1", "0", "1000", ""}}, {"2", {"2", "0", "", "9"}}};
+  myInfo().GEM = 8;
+  open<ShopBorderAvatar>().open();
+  frame();
+  tap(lookAll("borders/border").at(1));
+  tap("borderBox/buy");
+  EXPECT_EQ(textOf("message/text"), "Không đủ GEM!");
+  tap("message/ok");
+  tap("borderBox/close");
+
+  tap(lookAll("borders/border").at(0));
+  for (const auto& [reply, text] : {std::pair{R"({"status":-2})", "Khung Avatar không tồn tại!"},
+                                    {R"({"status":"-4","chip":1})", "Không đủ CHIP!"},
+                                    {R"({"status":7})", ""},
+                                    {"<html>", ""}}) {
+    tap("borderBox/buy");
+    http.reply(path, reply);
+    EXPECT_EQ(textsOf("message/text").join(""), text);
+    if (*text) tap("message/ok");
+  }
+  EXPECT_EQ(myInfo().CHIP(), kChips);
+
+  tap("borderBox/buy");
+  http.reply(path, R"({"status":1,"avatar_border":[1],"chip":"4000000","gem":"0"})");
+  EXPECT_EQ(textOf("ownChips"), "4M");
+  tap("message/ok");
+  tap(lookAll("borders/border").at(0));
+  tap("borderBox/buy");
+  EXPECT_EQ(textOf("message/text"), "Bạn đã sở hữu khung Avatar này!");
+  EXPECT_EQ(http.count(path), 5);
+}
+
+TEST_F(EstateItemsScreen, RefreshedNameColoursKeepTheirOwners) {
+  auto& colours = dataHelper().UserColorChat;
+  dataHelper().ShopColorItems = {.cost = 10, .color = {"1,2,3"}};
+  colours = {{"Lan", "9,9,9;lan"}, {"Gone", "8,8,8;gone"}};
+  myInfo().NAME = "Me";
+  open<ShopBorderAvatar>().open();
+  tap("colourTab");
+  http.answer("/userinfo/changeColor", R"({"status":1,"chip":""})");
+  for (const char* list : {R"([{"username":"Lan","color":"7,7,7"},{"username":"Me","color":"1,2,3"}])", "<html>"}) {
+    tap("colour");
+    tapText("Đồng Ý");
+    waitFor("message/ok");
+    tap("message/ok");
+    http.reply("/userinfo/usercolor", list);
+    EXPECT_EQ(colours, (OrderedMap<QString, QString>{{"Lan", "7,7,7;lan"}, {"Me", "1,2,3;" + myInfo().ID}}));
+  }
+  EXPECT_EQ(myInfo().CHIP(), kChips);
+}
+
+TEST_F(EstateItemsScreen, FailedMarriageRequestsLeaveNothingLocked) {
+  myInfo().ID_GioiTinh = 2;
+  open<WEDDINGCONTROLL>();
+  http.fail("/married/getmymarried");
+  EXPECT_FALSE(sees("PanelWedding"));
+  EXPECT_EQ(myInfo().ID_GioiTinh, 2);
+  tapText("Đồng Ý");
+
+  open<WEDDINGCONTROLL>();
+  http.reply("/married/getmymarried", R"({"gender":"2","married":[]})");
+  frame();
+  for (const auto& [button, path, none] : {std::tuple{"propose", "/married/getfriend", "Rât tiêc!"},
+                                           {"openLetters", "/married/getmarriedinvitation", "chưa nhận được"}}) {
+    tap(button);
+    http.fail(path);
+    EXPECT_FALSE(seesText(none));
+    tap(button);
+    http.reply(path, "[]");
+    EXPECT_TRUE(seesText(none));
+  }
+}
+
+TEST_F(EstateItemsScreen, LateRepliesAboutOnePlayerLeaveTheNextAlone) {
+  dataHelper().DuLieu_GiftItems["g"] = {.ten = "Hoa", .id = "g"};
+  dataHelper().DuLieu_GiftItems_SoHuu["g"] = {.id = "g", .soluong = 2};
+  auto& popup = open<PopupInfoEnemy>();
+  popup.InitInChat({.userId = "a", .gender = 2}, {});
+  advance(0.5);
+  tap("giveGift");
+  tapText("Hoa");
+  tap("presentAlert/give");
+
+  popup.InitInChat({.userId = "b"}, {});
+  http.reply("/skin/userskin", R"({"point":"70"})");
+  http.reply("/userassetsv2/getUserAsset", R"({"placed_assets":[{"pos":1,"id":"x","level":3}]})");
+  http.reply("/skin/giveGift", R"({"status":"1","point":"71"})");
+  EXPECT_EQ(textOf("showcase/points"), "...");
+  EXPECT_FALSE(sees("map/spot1/info"));
+  EXPECT_EQ(look("showcase/figure").get("source").toString(), "🧑");
+  EXPECT_EQ(dataHelper().DuLieu_GiftItems_SoHuu.value("g").soluong, 1);
+
+  http.reply("/skin/userskin", R"({"point":"5"})");
+  EXPECT_EQ(textOf("showcase/points"), "5");
+}
+
+}  // namespace
+}  // namespace veska
