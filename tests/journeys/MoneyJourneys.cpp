@@ -1,5 +1,4 @@
 #include "core/text/Utilities.h"
-#include "core/ui/PopupTweens.h"
 #include "standin/money/ChipRewards.h"
 #include "support/Journey.h"
 
@@ -115,7 +114,7 @@ TEST_F(JourneyShopMoney, TheSafeBoxKeepsChipsBehindItsSecret) {
   reachHome();
   const Money before = player.chip;
   tap("header/profile");
-  advance(kPopupMotion);
+  advance(0.5);
   tap("safeBoxTab");
   waitFor("newSecret");
   type("newSecret", "0420");
