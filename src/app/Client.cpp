@@ -8,6 +8,7 @@
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
 #include "estate/Estate.h"
+#include "events/Events.h"
 #include "lottery/Lottery.h"
 #include "minigames/baucua/BauCuaRoomController.h"
 #include "minigames/horses/DuanguaController.h"
@@ -55,6 +56,7 @@ void registerFeatures() {
   registerScene<MBInGameController>(GameScene::MBScene);
   registerTienLen();
   registerXeng();
+  registerEvents();
 }
 
 void startClient() {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace veska {
+
+void registerEvents();
+
+}  // namespace veska

@@ -1,0 +1,71 @@
+#include "core/text/Utilities.h"
+#include "standin/events/Guessing.h"
+#include "support/Journey.h"
+
+namespace veska {
+namespace {
+
+using standin::Guessing;
+using testing::ElementsAre;
+
+class JourneyEventsGuess : public Journey {
+ protected:
+  void acknowledge(const QString& text) {
+    waitForText(text);
+    tap("alerts/alert/ok");
+  }
+};
+
+TEST_F(JourneyEventsGuess, GuessTheWinnerAndStakeOnAMatch) {
+  reachHome();
+  const Money chips = player.chip;
+  tapInMenu("godOfGamblers");
+  waitForText("GIẢI ĐANG BẮT ĐẦU TỈ LỆ DỰ ĐOÁN LÀ x5");
+  snapshot("events/gods-competitors");
+
+  tap(lookAll("competitors/rows/guess").front());
+  tap(lookAll("guessPanel/add").at(0));
+  tap("guessPanel/send");
+  acknowledge("BẠN PHẢI DỰ ĐOÁN ÍT NHẤT LÀ 1MCHIP");
+  tap(lookAll("guessPanel/add").at(1));
+  snapshot("events/gods-guess");
+  tap("guessPanel/send");
+  acknowledge("DỰ ĐOÁN THÀNH CÔNG");
+  const Money guessed = Guessing::kMinimumGuess + 100'000;
+  EXPECT_EQ(player.chip, chips - guessed);
+  EXPECT_EQ(myInfo().CHIP(), player.chip);
+  waitForText(Utilities::GetStringMoneyByLongBigSmall(guessed));
+  EXPECT_EQ(textsOf("competitors/rows/count").front(), "1");
+
+  tap("showHistory");
+  waitFor("guessHistory/rows/ratio");
+  EXPECT_THAT(textsOf("guessHistory/rows/stake"), ElementsAre("1,1M"));
+  snapshot("events/gods-history");
+  tap("guessHistory/close");
+
+  tap("matchesTab");
+  waitFor("matches/rows/bet1");
+  // The first match has been decided.
+  tap(lookAll("matches/rows/bet1").at(0));
+  acknowledge("Cặp đấu đã có kết quả.");
+  for (int taps = 0; taps < 2; ++taps) tap(lookAll("matches/rows/add").at(4));
+  tap(lookAll("matches/rows/bet1").at(1));
+  acknowledge("Cược 200000 Thành Công");
+  EXPECT_EQ(player.chip, chips - guessed - 200'000);
+  waitForText("200K");
+  snapshot("events/gods-matches");
+
+  tap(lookAll("matches/rows/history1").at(1));
+  waitFor("matchHistory/rows/winner");
+  EXPECT_THAT(textsOf("matchHistory/rows/winner"), ElementsAre("Chờ Kết Quả"));
+  snapshot("events/gods-match-history");
+  tap("matchHistory/close");
+  tap("godOfGamblers/close");
+  // Only the server's push tells home of the match stake.
+  EXPECT_EQ(textOf("header/chips"), Utilities::GetStringMoneyByLong(player.chip));
+  EXPECT_EQ(myInfo().CHIP(), player.chip);
+  EXPECT_THAT(controls.errors, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace veska
