@@ -7,6 +7,7 @@
 #include "standin/estate/Wardrobe.h"
 #include "standin/events/EventPosters.h"
 #include "standin/events/Guessing.h"
+#include "standin/events/Tournaments.h"
 #include "standin/files/ItemBundle.h"
 #include "standin/files/Pictures.h"
 #include "standin/login/Belongings.h"
@@ -87,6 +88,7 @@ void addFeatures(StandIn& server) {
   server.feature<PiggyBanks>();
   server.feature<EventPosters>();
   server.feature<Guessing>();
+  server.feature<Tournaments>();
   Lobby& lobby = server.feature<Lobby>();
   lobby.addGame<PhomTable>(PhomTable::kGameId);
   lobby.addGame<BaiCaoTable>(BaiCaoTable::kGameId);

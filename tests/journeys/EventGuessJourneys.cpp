@@ -1,5 +1,7 @@
 #include "core/text/Utilities.h"
 #include "standin/events/Guessing.h"
+#include "standin/events/Tournaments.h"
+#include "standin/rooms/common/Lobby.h"
 #include "support/Journey.h"
 
 namespace veska {
@@ -64,6 +66,47 @@ TEST_F(JourneyEventsGuess, GuessTheWinnerAndStakeOnAMatch) {
   // Only the server's push tells home of the match stake.
   EXPECT_EQ(textOf("header/chips"), Utilities::GetStringMoneyByLong(player.chip));
   EXPECT_EQ(myInfo().CHIP(), player.chip);
+  EXPECT_THAT(controls.errors, testing::IsEmpty());
+}
+
+class JourneyEventsTournament : public JourneyEventsGuess {};
+
+TEST_F(JourneyEventsTournament, TheArenaOpensAndSeatsThePlayerUnderTheChosenCap) {
+  reachHome();
+  tapInMenu("tournament");
+  acknowledge("Sự kiện chưa diễn ra, Đấu trường mở lúc");
+  tap("expand");
+  EXPECT_TRUE(sees("menu/tournamentClock/time"));
+  snapshot("events/tournament-countdown");
+  tap("menu/close");
+  waitForText("Đã đến giờ diễn ra sự kiện Đấu trường", standin::Tournaments::kOpensAfter + 5);
+  advance(12);
+  snapshot("events/tournament-opening");
+
+  tapInMenu("tournament");
+  waitFor("tournament/moneyWon");
+  snapshot("events/tournament-games");
+  tap("tournament/moneyWon");
+  tap("tournament/game6");
+  waitFor("tournamentRoom/rows/name");
+  EXPECT_EQ(textOf("tournamentRoom/game"), "Tiến Lên Đếm Lá");
+  tap("weekTab");
+  waitFor("tournamentRoom/rows/name");
+  snapshot("events/tournament-room");
+
+  tap("tournamentRoom/join");
+  waitForText("50.000");
+  tapText("50.000");
+  snapshot("events/tournament-cap");
+  tap("betCap/join");
+  waitForScene("TLMNScene");
+  EXPECT_EQ(gameHelper().currentGid, 6);
+  const standin::Player* me = server.zone.find(player);
+  ASSERT_TRUE(me && me->isInGame());
+  const auto* table = dynamic_cast<const standin::CardTable*>(me->place());
+  ASSERT_TRUE(table);
+  EXPECT_LE(table->setup.bet, 50'000);
+  EXPECT_EQ(table->setup.gameId, 6);
   EXPECT_THAT(controls.errors, testing::IsEmpty());
 }
 

@@ -12,7 +12,6 @@ class EventSection : public HomeSection {
   EventSection(Node root, HomeControllerV2& home) : HomeSection(root, home) {
     bindScene("eventRoom", GameScene::EventScene);
     bindModule("menu/godOfGamblers", Modules::CuocThanBai);
-    bindNotOpenYet("menu/tournament");
 
     bind("events", [this] { EventOnClick(); });
     bindModule("menu/eventNews", Modules::SuKien);
