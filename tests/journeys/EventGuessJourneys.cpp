@@ -110,5 +110,21 @@ TEST_F(JourneyEventsTournament, TheArenaOpensAndSeatsThePlayerUnderTheChosenCap)
   EXPECT_THAT(controls.errors, testing::IsEmpty());
 }
 
+class JourneyEventsPopup : public JourneyEventsGuess {};
+
+TEST_F(JourneyEventsPopup, ChooseAnEventAndGoBack) {
+  reachHome();
+  tap("events");
+  tap("thumbnails/topup");
+  advance(0.5);
+  waitFor("actionPicture");
+  EXPECT_TRUE(Picture(look("poster")).sprite());
+  snapshot("events/popup-topup");
+  tap("eventsPopup/panel/close");
+  EXPECT_FALSE(sees("eventsPopup/panel"));
+  EXPECT_TRUE(sees("quickGame"));
+  EXPECT_THAT(controls.errors, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace veska
