@@ -112,6 +112,9 @@ TEST_F(GodOfGamblers, AGuessOfTheMinimumIsSentAndItsBalanceWritten) {
   EXPECT_EQ(myInfo().CHIP(), 3'000'000);
   EXPECT_FALSE(sees("guessPanel/send"));
   EXPECT_EQ(server.commands(), QStringList{"godOfGamblerInit"});
+  // A success that names no balance changes none.
+  push(GamePacket("guessGodOfGambler").Put("status", 1));
+  EXPECT_EQ(myInfo().CHIP(), 3'000'000);
 }
 
 TEST_F(GodOfGamblers, BeforeAnyMinimumAnEmptyGuessIsSent) {

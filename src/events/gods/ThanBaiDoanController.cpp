@@ -154,7 +154,7 @@ void ThanBaiDoanController::CuocThanBai() {
 void ThanBaiDoanController::onGuessed(const GamePacket& packet) {
   if (packet.GetInt("status") != kSucceeded) return alert(packet.GetString("msg"));
   alert("DỰ ĐOÁN THÀNH CÔNG");
-  myInfo().setCHIP(packet.GetLong("chip"));
+  if (packet.ContainKey("chip")) myInfo().setCHIP(packet.GetLong("chip"));
   if (HostScreen* home = HostScreen::home()) home->UpdateInfoUser();
   panelCuoc.hide();
   send(GamePacket(kList));
