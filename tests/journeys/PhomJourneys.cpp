@@ -127,6 +127,7 @@ TEST_F(JourneyPhom, ChatThrowAndLeaveMidGame) {
   tap("openRules");
   snapshot("phom/rules");
   tap("rulesPanel/close");
+  muteFromTheRoomSettings();
 
   const Money chipsBefore = player.chip;
   waitFor("discard");
