@@ -89,6 +89,31 @@ TEST_F(JourneyPhom, AWholeGameAgainstBots) {
   waitFor("timer");
 }
 
+TEST_F(JourneyPhom, ARummyOnTheDealShowsOnlyTheWinnerAndTheNextGameStartsClean) {
+  // The player opens with three melds and one more card, and no bot can make a rummy.
+  controls.fixDeal({cardsOf("Ks Kc Kd 4s 5s 6s 4c 4d 4h"), cardsOf("6h 7h 8h As Ac 2s 2c 3c 3d"),
+                    cardsOf("Ts Js Qs 5c 5d 6c 7s 7d 8s"), cardsOf("8d 9d Td Ad 2d 2h 3h 3s Kh"),
+                    cardsOf("Qh Jd Qd Tc Jc Qc 5h Th 9h 6d 9s Jh 9c 8c 7c Ah")});
+  reachHome();
+  sitDown("phom", "PhomScene");
+  const Money chipsBefore = player.chip;
+  waitFor("seat0/special", 60);
+  advance(1);
+  snapshot("phom/rummy-win");
+  EXPECT_EQ(look("seat0/special").get("text").toString(), "Ù");
+  EXPECT_FALSE(sees("seat1/special") || sees("seat2/special") || sees("seat3/special"));
+  EXPECT_FALSE(sees("score") || sees("rank"));
+  EXPECT_EQ(player.chip, chipsBefore + 3 * 5 * table().setup.bet);
+  EXPECT_EQ(myInfo().CHIP(), player.chip);
+
+  // The next game is dealt while the winner is still on show.
+  waitFor("discard", 60);
+  EXPECT_FALSE(sees("special"));
+  EXPECT_EQ(look("seat0/hand").children().size(), 10u) << "no card of the last game is left in the hand";
+  for (const char* seat : {"seat1", "seat2", "seat3"})
+    EXPECT_TRUE(look(QString(seat) + "/discards").children().empty());
+}
+
 TEST_F(JourneyPhom, WatchARunningGameAndLeave) {
   reachHome();
   tap("phom");
