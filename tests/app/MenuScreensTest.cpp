@@ -97,6 +97,30 @@ TEST_F(HomeScreen, TheNewsOpensByItselfOnTheFirstThreeVisitsOfARun) {
   EXPECT_EQ(opened, 3) << "without payments there is no news";
 }
 
+TEST_F(HomeScreen, UtilitiesOpenOncePerParentAndAPlayerWithoutAClanIsShownTheList) {
+  QStringList opened;
+  for (const char* path : {Modules::TienIch, Modules::BangHoi, Modules::ListBangHoi}) {
+    detail::registerView(path, [&opened, path](const Node& parent) {
+      opened << path;
+      parent.create("tests/engine/Sampler.qml").setName(QString(path).section('/', 1));
+    });
+  }
+  open(GameScene::HomeSceneV2);
+  const Node parent = HostScreen::current()->popupLayer();
+  BaseController::OpenModuleTienIch(parent);
+  BaseController::OpenModuleTienIch(parent);
+  EXPECT_THAT(opened, ElementsAre(Modules::TienIch));
+
+  myInfo().BangChatRoomName = "";
+  BaseController::OpenModuleInfoBangHoi(parent);
+  EXPECT_TRUE(seesText("Bạn Chưa Tham Gia Vào Bang! Vui Lòng Tham Gia Vào Ít Nhất 1 Bang"));
+  EXPECT_FALSE(sees("alerts/cancel"));
+  tap("alerts/ok");
+  myInfo().BangChatRoomName = "Rồng Vàng";
+  BaseController::OpenModuleInfoBangHoi(parent);
+  EXPECT_THAT(opened, ElementsAre(Modules::TienIch, Modules::ListBangHoi, Modules::BangHoi));
+}
+
 TEST_F(HomeScreen, AnAlertOpenedByAnotherOnesButtonStays) {
   AlertController& alerts = AlertController::api();
   alerts.showAlert("một", {&alerts, [&] { alerts.showAlert("hai"); }});
