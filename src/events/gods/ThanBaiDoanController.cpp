@@ -5,6 +5,7 @@
 #include "core/text/Utilities.h"
 #include "core/ui/AlertController.h"
 #include "core/ui/HostScreen.h"
+#include "core/ui/PopupTweens.h"
 #include "engine/Markup.h"
 
 namespace veska {
@@ -77,6 +78,7 @@ ThanBaiDoanController::ThanBaiDoanController(Node root) : Component(root) {
   contentUserThanBai.clear();
   contentLichSu.clear();
   listen(Tag::ChatController, &ThanBaiDoanController::OnChatResponse);
+  DoOpen(*this, panel);
   send(GamePacket(kList));
 }
 
@@ -137,7 +139,7 @@ void ThanBaiDoanController::ShowPanelCuoc(const QString& competitorId) {
   chipDuDoan = 0;
   txtCuoc.setText("0");
   curIdUserChose = competitorId;
-  panelCuoc.open();
+  DoOpen(*this, panelCuoc);
 }
 
 // Unlike a match stake, a guess is not held to the balance: the server judges it.
@@ -161,7 +163,7 @@ void ThanBaiDoanController::onGuessed(const GamePacket& packet) {
 }
 
 void ThanBaiDoanController::ShowLichSu() {
-  panelLichsuCuoc.open();
+  DoOpen(*this, panelLichsuCuoc);
   send(GamePacket(kGuessHistory));
 }
 
@@ -200,7 +202,7 @@ void ThanBaiDoanController::onMatchStaked(const GamePacket& packet) {
 }
 
 void ThanBaiDoanController::showMatchStakes(const GamePacket& packet) {
-  PanelLichsuCuocCapDau.open();
+  if (!PanelLichsuCuocCapDau.active()) DoOpen(*this, PanelLichsuCuocCapDau);
   contentLichSuCuoc.clear();
   for (const gods::PastMatchStake& stake : gods::readMatchStakes(packet)) {
     const Node row = contentLichSuCuoc.addRow();

@@ -2,6 +2,7 @@
 
 #include "core/state/MyInfo.h"
 #include "core/text/Utilities.h"
+#include "core/ui/PopupTweens.h"
 
 namespace veska {
 
@@ -24,7 +25,7 @@ void TournamentAlert::showAlert(Callback<Money> join) {
     choice.set("text", Utilities::GetStringMoneyByLong(cap));
     choice.onSelect([this, cap] { curMoneyBetSelected = cap; });
   }
-  panel.open();
+  DoOpen(*this, panel);
 }
 
 void TournamentAlert::closeAlert() {

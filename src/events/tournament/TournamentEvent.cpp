@@ -6,6 +6,7 @@
 #include "core/state/MyInfo.h"
 #include "core/text/Ulti.h"
 #include "core/ui/AlertController.h"
+#include "core/ui/PopupTweens.h"
 #include "engine/Markup.h"
 #include "events/tournament/TournamentRules.h"
 
@@ -102,7 +103,7 @@ void TournamentEvent::countDownActiveComplete() {
 
 void TournamentEvent::showEvent(const std::vector<int>& winCountGames, const std::vector<int>& moneyWonGames) {
   games() = {winCountGames, moneyWonGames};
-  panel.open();
+  if (!panel.active()) DoOpen(*this, panel);
   kindsBound = false;
   selectListEvent(TournamentType::WinCount);
   winCountToggle.setOn();

@@ -3,6 +3,7 @@
 #include "core/net/CommandKey.h"
 #include "core/net/SFS.h"
 #include "core/state/MyInfo.h"
+#include "core/ui/PopupTweens.h"
 #include "events/tournament/TournamentRules.h"
 
 namespace veska {
@@ -45,7 +46,7 @@ void TournamentWaitRoom::showWaitRoom(const GamePacket& packet) {
   tabsBound = true;
 
   callGetLeaderBoard(LeaderBoardType::Day);
-  panel.open();
+  if (!panel.active()) DoOpen(*this, panel);
 }
 
 // A held request shows what came last of that kind. A week request restarts the day's wait too.
