@@ -12,10 +12,14 @@ using testing::ElementsAre;
 
 class JourneyEventsGuess : public Journey {
  protected:
+  static constexpr Seconds kPopupMotion = 0.5;
+
   void acknowledge(const QString& text) {
     waitForText(text);
     tap("alerts/alert/ok");
   }
+  void tapAndWatch(const QString& path) { tap(path), advance(kPopupMotion); }
+  void tapAndWatch(const Node& node) { tap(node), advance(kPopupMotion); }
 };
 
 TEST_F(JourneyEventsGuess, GuessTheWinnerAndStakeOnAMatch) {
@@ -23,9 +27,10 @@ TEST_F(JourneyEventsGuess, GuessTheWinnerAndStakeOnAMatch) {
   const Money chips = player.chip;
   tapInMenu("godOfGamblers");
   waitForText("GIẢI ĐANG BẮT ĐẦU TỈ LỆ DỰ ĐOÁN LÀ x5");
+  advance(kPopupMotion);
   snapshot("events/gods-competitors");
 
-  tap(lookAll("competitors/rows/guess").front());
+  tapAndWatch(lookAll("competitors/rows/guess").front());
   tap(lookAll("guessPanel/add").at(0));
   tap("guessPanel/send");
   acknowledge("BẠN PHẢI DỰ ĐOÁN ÍT NHẤT LÀ 1MCHIP");
@@ -39,7 +44,7 @@ TEST_F(JourneyEventsGuess, GuessTheWinnerAndStakeOnAMatch) {
   waitForText(Utilities::GetStringMoneyByLongBigSmall(guessed));
   EXPECT_EQ(textsOf("competitors/rows/count").front(), "1");
 
-  tap("showHistory");
+  tapAndWatch("showHistory");
   waitFor("guessHistory/rows/ratio");
   EXPECT_THAT(textsOf("guessHistory/rows/stake"), ElementsAre("1,1M"));
   snapshot("events/gods-history");
@@ -59,6 +64,7 @@ TEST_F(JourneyEventsGuess, GuessTheWinnerAndStakeOnAMatch) {
 
   tap(lookAll("matches/rows/history1").at(1));
   waitFor("matchHistory/rows/winner");
+  advance(kPopupMotion);
   EXPECT_THAT(textsOf("matchHistory/rows/winner"), ElementsAre("Chờ Kết Quả"));
   snapshot("events/gods-match-history");
   tap("matchHistory/close");
@@ -85,6 +91,7 @@ TEST_F(JourneyEventsTournament, TheArenaOpensAndSeatsThePlayerUnderTheChosenCap)
 
   tapInMenu("tournament");
   waitFor("tournament/moneyWon");
+  advance(kPopupMotion);
   snapshot("events/tournament-games");
   tap("tournament/moneyWon");
   tap("tournament/game6");
@@ -92,10 +99,10 @@ TEST_F(JourneyEventsTournament, TheArenaOpensAndSeatsThePlayerUnderTheChosenCap)
   EXPECT_EQ(textOf("tournamentRoom/game"), "Tiến Lên Đếm Lá");
   tap("weekTab");
   waitFor("tournamentRoom/rows/name");
+  advance(kPopupMotion);
   snapshot("events/tournament-room");
 
-  tap("tournamentRoom/join");
-  waitForText("50.000");
+  tapAndWatch("tournamentRoom/join");
   tapText("50.000");
   snapshot("events/tournament-cap");
   tap("betCap/join");
