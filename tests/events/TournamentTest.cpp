@@ -119,6 +119,15 @@ TEST_F(Tournament, TheKindChoosesTheGamesThatTheEditionOffers) {
   EXPECT_EQ(myInfo().tournamentStatus, TournamentStatus::None);
 }
 
+TEST_F(Tournament, TheTaiXiuEditionLeavesTheGameButtonsAsTheyAre) {
+  openHome();
+  gameHelper().gameKind = GameKind::TaiXiu;
+  pushStatus(0);
+  tapTournament();
+  push(GamePacket(CommandKey::JOIN_EVENT_REQUEST).Put("event1", std::vector<int>{3}).Put("event2", std::vector<int>{}));
+  for (int game = 1; game <= 6; ++game) EXPECT_TRUE(sees(QString("tournament/game%1").arg(game))) << game;
+}
+
 TEST_F(Tournament, TheWaitingRoomShowsTheDayLeaderboardFirst) {
   reachGames();
   enterRoom("moneyWon", "game6");
