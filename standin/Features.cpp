@@ -6,6 +6,7 @@
 #include "standin/estate/Raids.h"
 #include "standin/estate/Wardrobe.h"
 #include "standin/events/EventPosters.h"
+#include "standin/events/EventRoom.h"
 #include "standin/files/ItemBundle.h"
 #include "standin/files/Pictures.h"
 #include "standin/login/Belongings.h"
@@ -85,6 +86,7 @@ void addFeatures(StandIn& server) {
   server.feature<Wheels>();
   server.feature<PiggyBanks>();
   server.feature<EventPosters>();
+  server.feature<EventRoom>();
   Lobby& lobby = server.feature<Lobby>();
   lobby.addGame<PhomTable>(PhomTable::kGameId);
   lobby.addGame<BaiCaoTable>(BaiCaoTable::kGameId);
