@@ -5,6 +5,7 @@
 #include "standin/estate/Marriages.h"
 #include "standin/estate/Raids.h"
 #include "standin/estate/Wardrobe.h"
+#include "standin/events/EventNews.h"
 #include "standin/events/EventPosters.h"
 #include "standin/events/EventRoom.h"
 #include "standin/files/ItemBundle.h"
@@ -87,6 +88,7 @@ void addFeatures(StandIn& server) {
   server.feature<PiggyBanks>();
   server.feature<EventPosters>();
   server.feature<EventRoom>();
+  server.feature<EventNews>();
   Lobby& lobby = server.feature<Lobby>();
   lobby.addGame<PhomTable>(PhomTable::kGameId);
   lobby.addGame<BaiCaoTable>(BaiCaoTable::kGameId);

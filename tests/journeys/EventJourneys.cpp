@@ -1,3 +1,4 @@
+#include "core/state/DataHelper.h"
 #include "events/room/EventRecords.h"
 #include "standin/events/EventRoom.h"
 #include "support/Journey.h"
@@ -5,7 +6,7 @@
 namespace veska {
 namespace {
 
-using testing::Contains, testing::IsEmpty, testing::SizeIs;
+using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
 
 class JourneyEventsRoom : public Journey {
  protected:
@@ -125,6 +126,49 @@ TEST_F(JourneyEventsRoom, TheEndClosesTheDiceGameAfterItsThrow) {
   tap("ranking/close");
   tap("waiting/back");
   waitForScene("HomeSceneV2");
+  EXPECT_THAT(controls.errors, IsEmpty());
+}
+
+using JourneyEventsNews = Journey;
+
+TEST_F(JourneyEventsNews, TheNewsComesByItselfAndTheEventsShowTheirWinners) {
+  reachHome();
+  // The news waits for a visit of home that comes early in the run.
+  dataHelper().FIST_NEW = 0;
+  tap("eventRoom");
+  waitFor("waiting/back");
+  tap("waiting/back");
+  waitForScene("HomeSceneV2");
+  dismissNotices();
+  waitFor("news/link", 10);
+  EXPECT_EQ(dataHelper().FIST_NEW, 1);
+  EXPECT_TRUE(eventually([this] { return !sees("news/loading"); }));
+  advance(0.3);
+  snapshot("events/news");
+  tap("news/link");
+  tap("news/next");
+  EXPECT_TRUE(eventually([this] { return !sees("news/loading"); }));
+  tap("news/link");
+  EXPECT_THAT(links->opened, ElementsAre(server.web.address("/news/0")));
+  tap("news/close");
+  advance(0.5);
+  EXPECT_FALSE(sees("news"));
+
+  tapInMenu("eventNews");
+  waitFor("eventNews/rules");
+  EXPECT_FALSE(look("eventNews/openWinners").get("enabled").toBool());
+  EXPECT_EQ(textOf("eventNews/gemPrize/amount"), "200");
+  snapshot("events/event-news");
+  tapText("Cao thủ Tiến lên");
+  EXPECT_EQ(textOf("eventNews/chipPrize/amount"), "3B");
+  EXPECT_FALSE(sees("eventNews/gemPrize"));
+  tap("eventNews/openWinners");
+  waitFor("winners/name");
+  EXPECT_THAT(textsOf("winners/name"), ElementsAre("Phương Thảo", "Gia Huy", "Mỹ Lan"));
+  snapshot("events/event-winners");
+  tap("winners/close");
+  tap("eventNews/panel/close");
+  EXPECT_FALSE(sees("eventNews"));
   EXPECT_THAT(controls.errors, IsEmpty());
 }
 
