@@ -6,7 +6,6 @@
 #include "core/ui/AlertController.h"
 #include "core/ui/PopupTweens.h"
 #include "core/web/API.h"
-#include "shop/purchase/OvalaPurchasingHelper.h"
 
 namespace veska {
 
@@ -41,7 +40,6 @@ EventShop::EventShop(Node root, Node screen, Callback<> purchased)
   for (const Node& row : part("packs").children()) {
     LstItemShopEvent.emplace_back(attachTo<ItemShopEvent>(row, popupCard, answered));
   }
-  OvalaPurchasingHelper::Instance().CallServiceGetProductInAppId();
 }
 
 void EventShop::ShowShopEvent() { API::Instance().GetShopInfoEvent({this, &EventShop::ShowShopInfo}); }
