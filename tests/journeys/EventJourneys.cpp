@@ -136,7 +136,7 @@ TEST_F(JourneyEventsNews, TheNewsComesByItselfAndTheEventsShowTheirWinners) {
   // The news waits for a visit of home that comes early in the run.
   dataHelper().FIST_NEW = 0;
   tap("eventRoom");
-  waitFor("waiting/back");
+  waitForText("Bắt Đầu Trong");
   tap("waiting/back");
   waitForScene("HomeSceneV2");
   dismissNotices();
