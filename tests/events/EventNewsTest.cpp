@@ -1,4 +1,3 @@
-#include "core/state/DataHelper.h"
 #include "events/news/SuKienController.h"
 #include "events/news/TinTucControll.h"
 #include "support/ScreenTest.h"
@@ -14,10 +13,12 @@ constexpr auto kThreePages = R"([["files/news/a.png", "https://tin.test/a"], ["f
 
 class NewsScreen : public ScreenTest {
  protected:
-  TinTucControll& news = open<TinTucControll>();
-
-  void ask(const QByteArray& reply) {
-    news.XemTinTuc_Ver2();
+  // The module asks for the news as it is made.
+  void openWith(const QByteArray& reply) {
+    open<TinTucControll>();
+    answer(reply);
+  }
+  void answer(const QByteArray& reply) {
     http.reply(kNews, reply);
     advance(0.4);
   }
@@ -31,14 +32,17 @@ class NewsScreen : public ScreenTest {
 
 TEST_F(NewsScreen, AnEmptyOrUnreadableListOpensNothing) {
   for (const char* reply : {"[]", "", "{}", R"([["", "https://tin.test"]])"}) {
-    ask(reply);
+    openWith(reply);
     EXPECT_FALSE(sees("news")) << reply;
   }
+  gameHelper().EnablePayment = false;
+  openWith(kThreePages);
+  EXPECT_FALSE(sees("news"));
 }
 
 // Paging stops at both ends, and a picture that comes after another page was asked for is dropped.
 TEST_F(NewsScreen, PagesTurnWithoutWrappingAndShowOnlyTheirOwnPicture) {
-  ask(kThreePages);
+  openWith(kThreePages);
   EXPECT_THAT(litDots(), ElementsAre(true, false, false));
   EXPECT_TRUE(sees("news/loading"));
   tap("news/previous");
@@ -63,36 +67,16 @@ TEST_F(NewsScreen, PagesTurnWithoutWrappingAndShowOnlyTheirOwnPicture) {
   EXPECT_THAT(links.opened, SizeIs(1));
 }
 
-TEST_F(NewsScreen, ANewListReplacesTheOldPagesAndStartsAtTheFirst) {
-  ask(kThreePages);
+TEST_F(NewsScreen, ALaterListReplacesThePagesAndClosingEndsTheModule) {
+  const Ref<TinTucControll> news = open<TinTucControll>();
+  answer(kThreePages);
   tap("news/next");
-  ask(R"([["files/news/d.png", ""]])");
+  news->XemTinTuc_Ver2();
+  answer(R"([["files/news/d.png", ""]])");
   EXPECT_THAT(litDots(), ElementsAre(true));
   tap("news/close");
   advance(0.4);
-  EXPECT_FALSE(sees("news"));
-  ask(kThreePages);
-  EXPECT_THAT(litDots(), ElementsAre(true, false, false));
-}
-
-TEST_F(NewsScreen, HomeAsksOnlyEarlyInTheRunAndWithPaymentsOn) {
-  struct Case {
-    bool payments;
-    int asked;  // so far in the run
-    std::optional<Seconds> delay;
-  };
-  for (const Case& visit : {Case{true, 0, 7}, Case{true, 2, 2}, Case{true, 3, {}}, Case{false, 0, {}}}) {
-    SCOPED_TRACE(visit.asked);
-    gameHelper().EnablePayment = visit.payments;
-    dataHelper().FIST_NEW = visit.asked;
-    const int before = http.count(kNews);
-    open(GameScene::HomeSceneV2);
-    advance(visit.delay.value_or(8) - 0.2);
-    EXPECT_EQ(http.count(kNews), before);
-    advance(0.4);
-    EXPECT_EQ(http.count(kNews), before + (visit.delay ? 1 : 0));
-    EXPECT_EQ(dataHelper().FIST_NEW, visit.asked + (visit.delay ? 1 : 0));
-  }
+  EXPECT_FALSE(news);
 }
 
 constexpr auto kEventNews = "/eventnews/get";

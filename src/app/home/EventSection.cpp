@@ -1,10 +1,7 @@
 // Events, tournaments and news on the home screen.
 #include "app/home/HomeSection.h"
 #include "app/home/HomeSections.h"
-#include "core/state/DataHelper.h"
-#include "core/state/GameHelper.h"
 #include "core/web/API.h"
-#include "events/news/TinTucControll.h"
 #include "events/popup/PopupEventManager.h"
 
 namespace veska {
@@ -19,24 +16,11 @@ class EventSection : public HomeSection {
 
     bind("events", [this] { EventOnClick(); });
     bindModule("menu/eventNews", Modules::SuKien);
-    bind("menu/news", [this] { news->XemTinTuc_Ver2(); });
+    bindModule("menu/news", Modules::TinTuc);
     bind("menu/notice", [this] { XemTinTuc(); });
-    if (gameHelper().EnablePayment && dataHelper().FIST_NEW <= kNewsVisits) {
-      after(dataHelper().FIST_NEW == 0 ? kFirstNewsDelay : kNewsDelay, [this] { GoiThongBao(); });
-    }
   }
 
  private:
-  // The news opens by itself on the first three visits of a run, the first time a little later.
-  static constexpr int kNewsVisits = 2;
-  static constexpr Seconds kFirstNewsDelay = 7;
-  static constexpr Seconds kNewsDelay = 2;
-
-  void GoiThongBao() {
-    news->XemTinTuc_Ver2();
-    ++dataHelper().FIST_NEW;
-  }
-
   void EventOnClick() {
     home.SetEnableContent(false);
     events->Init({this, &EventSection::BackEventOnClick});
@@ -58,7 +42,6 @@ class EventSection : public HomeSection {
   }
 
   Lazy<PopupEventManager> events{popups};
-  Lazy<TinTucControll> news{popups};
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/ui/AlertController.h"
 #include "core/ui/BaseController.h"
 #include "core/web/API.h"
+#include "events/news/TinTucControll.h"
 
 namespace veska {
 namespace {
@@ -16,7 +17,10 @@ bool isJudged(const JSONNode& record) { return record["result"].text() != "null"
 
 }  // namespace
 
-void registerEventNews() { registerModule<SuKienController>(Modules::SuKien); }
+void registerEventNews() {
+  registerModule<SuKienController>(Modules::SuKien);
+  registerModule<TinTucControll>(Modules::TinTuc);
+}
 
 ButtonMenuComp::ButtonMenuComp(Node root, JSONNode data, Callback<const JSONNode&> callBack)
     : Component(root), data(std::move(data)), callBack(std::move(callBack)) {

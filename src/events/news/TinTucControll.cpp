@@ -30,6 +30,7 @@ TinTucControll::TinTucControll(Node root) : Component(root) {
   onClick("next", [this] { BtnRightClick(); });
   onClick("previous", [this] { BtnLeftClick(); });
   onClick("link", [this] { BtnLinkClick(); });
+  XemTinTuc_Ver2();
 }
 
 void TinTucControll::XemTinTuc_Ver2() { API::Instance().RequestGet_New({this, &TinTucControll::showNews}); }
@@ -37,13 +38,16 @@ void TinTucControll::XemTinTuc_Ver2() { API::Instance().RequestGet_New({this, &T
 // A new list replaces the pages of the one before.
 void TinTucControll::showNews(const QString& text) {
   const auto news = parseNewsPages(text);
-  if (!news || news->empty()) return;
+  if (!news || news->empty()) {
+    if (pages.empty()) root.destroy();
+    return;
+  }
   clearPages();
   pages = *news;
   for (std::size_t page = 0; page < pages.size(); ++page) DanhMuc.push_back(Content.create(kDot));
   PanelLoad.show();
   ShowPage(Page);
-  if (gameHelper().EnablePayment) DoOpen(*this, PanelTinTuc);
+  gameHelper().EnablePayment ? DoOpen(*this, PanelTinTuc) : root.destroy();
 }
 
 void TinTucControll::ShowPage(int page) {
@@ -73,7 +77,7 @@ void TinTucControll::BtnLinkClick() const {
 
 void TinTucControll::CloseTinTuc() {
   clearPages();
-  DoClose(*this, PanelTinTuc);
+  DoClose(*this, PanelTinTuc, {this, [this] { root.destroy(); }});
 }
 
 void TinTucControll::clearPages() {

@@ -1,5 +1,6 @@
-// The news ("tin tức") panel of the home screen: the service's notices as full pictures, one page at a
-// time, with page dots, paging and a link that opens the page's address in the device's browser.
+// The news ("tin tức") of the home screen: the service's notices as full pictures, one page at a time,
+// with page dots, paging and a link that opens the page's address in the device's browser. The module
+// asks for the news when it is made, opens when there is some, and is gone when it closes.
 #pragma once
 
 #include "engine/Component.h"
@@ -20,7 +21,7 @@ class TinTucControll : public Component {
 
   explicit TinTucControll(Node root);
 
-  // Asks for the news; the panel opens when it has some.
+  // Asks for the news; the panel opens when it has some. A later list replaces the pages.
   void XemTinTuc_Ver2();
 
  private:
