@@ -149,6 +149,13 @@ TEST_F(EventScreen, AStakeIsPaidInEventChipsAndPoints) {
   EXPECT_EQ(myInfo().POINT_EVENT, 2'500);
   EXPECT_EQ(textOf("diceGame/points"), "2,5K");
   EXPECT_EQ(myInfo().CHIP(), kChips);
+
+  // A loss moves no win label.
+  advance(3);
+  push(GamePacket("29").Put("enc", "0#0#0#250000#3000"));
+  advance(6.1);
+  EXPECT_EQ(myInfo().POINT_EVENT, 3'000);
+  EXPECT_THAT(textsOf("diceGame/win"), ElementsAre("", ""));
 }
 
 // The end waits for the throw to be revealed, then the lobby enters the event again.
