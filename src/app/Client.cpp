@@ -42,6 +42,7 @@ void registerFeatures() {
   registerProfileScreens();
   registerEstate();
   registerItemsAndMarriage();
+  registerEvents();
   registerScene<LuckyController>(GameScene::TaiXiuMiniScene);
   registerScene<DuanguaController>(GameScene::DuaNguaScence);
   registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);
@@ -56,7 +57,6 @@ void registerFeatures() {
   registerScene<MBInGameController>(GameScene::MBScene);
   registerTienLen();
   registerXeng();
-  registerEvents();
 }
 
 void startClient() {

@@ -1,3 +1,4 @@
+// The events' scenes and modules.
 #pragma once
 
 namespace veska {

@@ -15,7 +15,7 @@ class EventSection : public HomeSection {
 
     bind("events", [this] { EventOnClick(); });
     bindModule("menu/eventNews", Modules::SuKien);
-    bindNotOpenYet("menu/news");
+    bindModule("menu/news", Modules::TinTuc);
     bind("menu/notice", [this] { XemTinTuc(); });
   }
 
