@@ -27,6 +27,12 @@ void detail::registerView(const QString& name, std::function<void(const Node&)> 
 
 bool isRegistered(const QString& name) { return views().contains(name); }
 
+QStringList registeredNames() {
+  QStringList names;
+  for (const auto& [name, create] : views()) names << name;
+  return names;
+}
+
 void ChangeScene(const QString& name) {
   if (!isRegistered(name)) return announceNotOpen();
   stage().changeScene(name, views()[name]);

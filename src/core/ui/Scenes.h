@@ -29,6 +29,8 @@ void registerModule(const QString& path) {
 }
 
 bool isRegistered(const QString& name);
+// Every registered scene and module, by name.
+QStringList registeredNames();
 
 // The scene changes after this frame. One that is not registered is announced as not open yet.
 void ChangeScene(const QString& name);

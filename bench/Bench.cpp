@@ -1,0 +1,394 @@
+// Measures the client at 1600 × 900 with the software renderer, against a stand-in of its own, and
+// an empty Qt Quick window in the same run as the yardstick. Prints each figure as a median.
+//
+//   veska-bench [--rounds N]
+//
+// Start-up is measured in fresh processes of this program, which run the client as `veska` does.
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <set>
+
+#include "app/Client.h"
+#include "bench/Driver.h"
+#include "core/state/DataHelper.h"
+#include "core/ui/HostScreen.h"
+#include "core/ui/Scenes.h"
+#include "engine/Stage.h"
+#include "engine/Widgets.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/CurlHttp.h"
+#include "engine/platform/Links.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/SpeakerAudio.h"
+
+namespace veska::bench {
+namespace {
+
+constexpr auto kPassword = "matkhau1";
+constexpr auto kDrawn = "drawn";
+constexpr double kLongestWait = 60;
+constexpr double kTableSeconds = 15;
+constexpr double kIdleSeconds = 10;
+
+// Silent, but remembers what it was asked to play, which tells the bench where a game has got to.
+class ListeningAudio : public Audio {
+ public:
+  void play(const QString& path, bool) override { played << path; }
+  void stop(const QString&) override {}
+  bool isPlaying(const QString&) const override { return false; }
+  void setVolume(float) override {}
+
+  QStringList played;
+};
+
+void report(const char* figure, const QString& value, const QString& target) {
+  std::printf("%-46s %-22s %s\n", figure, qPrintable(value), qPrintable(target));
+  std::fflush(stdout);
+}
+
+QString milliseconds(double value) { return QString::number(value, 'f', 1) + " ms"; }
+
+QString megabytes(double value) { return QString::number(value, 'f', 0) + " MB"; }
+
+// An empty window, shown and drawn once.
+int emptyWindow() {
+  QQuickWindow window;
+  window.setColor(Qt::black);
+  window.resize(kCanvas.toSize());
+  QObject::connect(&window, &QQuickWindow::frameSwapped, [] {
+    std::printf("%s %f\n", kDrawn, peakMegabytes());
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+  });
+  window.show();
+  return QGuiApplication::exec();
+}
+
+// The client as the program starts it, up to the first drawing of the login screen.
+int clientToLogin(const QString& configuration, const QString& dataFolder) {
+  settings() = Settings::load(configuration);
+  settings().dataFolder = dataFolder;
+  platform() = desktopPlatform(settings());
+  setAudio(std::make_unique<SpeakerAudio>());
+  startClient();
+  QObject::connect(&stage().window(), &QQuickWindow::frameSwapped, [] {
+    if (stage().sceneName() != "LoginScene") return;
+    std::printf("%s %f\n", kDrawn, peakMegabytes());
+    std::fflush(stdout);
+    stage().quit();
+  });
+  const int status = stage().run("Veska");
+  stage().close();
+  endRun();
+  return status;
+}
+
+class Bench {
+ public:
+  explicit Bench(int rounds) : rounds(rounds) {
+    if (!configuration.open()) throw std::runtime_error("cannot write the configuration");
+    configuration.write(server.clientConfiguration().toUtf8());
+    configuration.flush();
+  }
+
+  ~Bench() {
+    stage().close();
+    endRun();
+  }
+
+  void run() {
+    measureStart();
+    startClient();
+    signIn();
+    measureIdleHome();
+    measureTables();
+    measureViews();
+    measureLists();
+  }
+
+ private:
+  // Milliseconds from starting a process to its drawing, and its peak memory.
+  std::pair<double, double> timeProcess(const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer stopwatch;
+    stopwatch.start();
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    QByteArray line;
+    while (!line.contains('\n')) {
+      // The stand-in answers the child's requests meanwhile.
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      server.advance(0.005);
+      line += process.readAllStandardOutput();
+      if (process.state() == QProcess::NotRunning && !process.bytesAvailable()) break;
+      if (stopwatch.elapsed() > kLongestWait * 1000) throw std::runtime_error("a child never drew");
+    }
+    const double elapsed = static_cast<double>(stopwatch.nsecsElapsed()) / 1e6;
+    if (!line.startsWith(kDrawn)) throw std::runtime_error("a child failed: " + arguments.join(' ').toStdString());
+    process.waitForFinished();
+    return {elapsed, line.split(' ').value(1).trimmed().toDouble()};
+  }
+
+  void measureStart() {
+    std::vector<double> empty, login, emptyMemory;
+    for (int round = 0; round < rounds; ++round) {
+      const auto [emptyTime, memory] = timeProcess({"--empty"});
+      empty.push_back(emptyTime);
+      emptyMemory.push_back(memory);
+      const QTemporaryDir fresh;
+      login.push_back(timeProcess({"--login", configuration.fileName(), fresh.path()}).first);
+    }
+    emptyStart = median(empty);
+    report("Empty window: start to drawn", milliseconds(emptyStart), "the yardstick");
+    report("Empty window: peak memory", megabytes(median(emptyMemory)), "");
+    report("Start to the login screen drawn", milliseconds(median(login)),
+           QString("≤ %1 (2.5 × empty); %2×").arg(milliseconds(2.5 * emptyStart)).arg(median(login) / emptyStart, 0, 'f', 2));
+  }
+
+  void startClient() {
+    settings() = Settings::parse(server.clientConfiguration());
+    platform() = {.http = std::make_shared<CurlHttp>(),
+                  .preferences = std::make_shared<Preferences>(dataFolder.filePath("preferences.json")),
+                  .secrets = std::make_shared<Secrets>(),
+                  .links = std::make_shared<Links>(),
+                  .dataFolder = dataFolder.path()};
+    auto listening = std::make_unique<ListeningAudio>();
+    audio = listening.get();
+    setAudio(std::move(listening));
+    stage().window().show();
+    stage().window().requestActivate();
+    QCoreApplication::processEvents();
+    driver.emplace(server);
+    veska::startClient();
+  }
+
+  static void need(bool reached, const QString& what) {
+    if (reached) return;
+    stage().window().grabWindow().save(QDir::temp().filePath("veska-bench-failure.png"));
+    throw std::runtime_error(("never reached " + what + "; see " + QDir::temp().filePath("veska-bench-failure.png") + "").toStdString());
+  }
+
+  void signIn() {
+    server.world.addAccount("banchoi", kPassword).name = "Minh Anh";
+    need(driver->until([this] { return driver->sees("signIn/name"); }, kLongestWait), "the login screen");
+    // As a player who has seen the news and been asked for a rating.
+    constexpr int kPastEveryReminder = 3;
+    platform().preferences->setInteger("rating", kPastEveryReminder);
+    dataHelper().FIST_NEW = kPastEveryReminder;
+    driver->type("signIn/name", "banchoi");
+    driver->type("signIn/password", kPassword);
+    driver->tap("signIn/submit");
+    need(driver->until([] { return stage().sceneName() == "HomeSceneV2"; }, kLongestWait), "home");
+    goHome();
+  }
+
+  // Home, with nothing in the way.
+  void goHome() {
+    if (stage().sceneName() != "HomeSceneV2") ChangeScene(GameScene::HomeSceneV2);
+    need(driver->until([] { return stage().sceneName() == "HomeSceneV2"; }, kLongestWait), "home");
+    const QStringList closers{"alerts/alert/close", "alerts/alert/ok",  "firstPurchase/close",
+                              "promotion/close",    "alert/message/ok", "welcome/ok", "news/close"};
+    // Notices arrive with the replies of the first second or so.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1500) {
+      for (const QString& closer : closers) {
+        if (driver->sees(closer)) driver->tap(closer);
+      }
+      driver->frame();
+    }
+  }
+
+  void measureIdleHome() {
+    goHome();
+    driver->play(2);
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    driver->idle(kIdleSeconds);
+    const double share = (cpuSeconds() - cpuBefore) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
+    report("CPU on an idle home screen", QString::number(share * 100, 'f', 1) + "% of a core", "< 3%");
+  }
+
+  void enter(const QString& tile, const QString& scene) {
+    goHome();
+    driver->tap(tile);
+    need(driver->until([&] { return stage().sceneName() == scene || driver->sees("quickJoin"); }, kLongestWait), tile);
+    if (stage().sceneName() != scene) driver->tap("quickJoin");
+    need(driver->until([&] { return stage().sceneName() == scene; }, kLongestWait), scene);
+  }
+
+  void reportFrames(const char* figure, Sample& work) {
+    report(figure, milliseconds(work.percentile(0.99)),
+           QString("< 8 ms; median %1 over %2 frames").arg(milliseconds(work.median())).arg(work.size()));
+  }
+
+  void measureTables() {
+    Sample deal, dice, race;
+    enter("tlmn", "TLMNScene");
+    // Bots sit down, the countdown runs out and the cards are dealt.
+    driver->play(kTableSeconds, &deal);
+    reportFrames("Frame work at a deal (99th percentile)", deal);
+    report("Peak memory at a table", megabytes(peakMegabytes()), "≤ 110 MB (stand-in included)");
+
+    enter("taixiu", "TaiXiuScene");
+    driver->play(kTableSeconds, &dice);
+    reportFrames("Frame work at a full Tài xỉu table", dice);
+
+    enter("horse", "DuaNguaScence");
+    // The stand-in hurries through the betting; the race itself runs at its own pace.
+    need(driver->until(
+             [this] {
+               server.advance(0.25);
+               return audio->played.contains("Sounds/DuaNgua/start_race");
+             },
+             kLongestWait),
+         "the race");
+    driver->play(kTableSeconds, &race);
+    reportFrames("Frame work during a horse race", race);
+  }
+
+  // Every registered scene and module, from the request to its first drawing, from home.
+  void measureViews() {
+    QStringList names = registeredNames();
+    names.removeAll("SplashScene");
+    names.removeAll("LoginScene");
+    std::map<QString, std::vector<double>> costs;
+    for (int round = 0; round < rounds; ++round) {
+      for (const QString& name : names) {
+        goHomeQuickly();
+        costs[name].push_back(open(name));
+      }
+    }
+    QString slowest;
+    double slowestCost = 0;
+    for (auto& [name, values] : costs) {
+      const double cost = median(values);
+      if (cost > slowestCost) std::tie(slowest, slowestCost) = std::tie(name, cost);
+    }
+    report("Slowest scene or popup, request to drawn", milliseconds(slowestCost),
+           QString("≤ %1 (empty start); %2 of %3").arg(milliseconds(emptyStart), slowest).arg(names.size()));
+    if (qEnvironmentVariableIsSet("VESKA_BENCH_VIEWS")) {
+      for (auto& [name, values] : costs) report(qPrintable("  " + name), milliseconds(median(values)), "");
+    }
+    goHome();
+    report("Peak memory after the whole tour", megabytes(peakMegabytes()), "≤ 150 MB (stand-in included)");
+  }
+
+  void goHomeQuickly() {
+    if (stage().sceneName() != "HomeSceneV2") ChangeScene(GameScene::HomeSceneV2);
+    need(driver->until([] { return stage().sceneName() == "HomeSceneV2" && HostScreen::home(); }, kLongestWait),
+         "home");
+    driver->play(0.2);
+  }
+
+  double open(const QString& name) {
+    QElapsedTimer stopwatch;
+    stopwatch.start();
+    if (name.startsWith("Modules/")) {
+      const Node layer = HostScreen::home()->popupLayer();
+      std::set<QQuickItem*> before;
+      for (const Node& child : layer.children()) before.insert(child.item());
+      openModule(name, layer);
+      driver->frame();
+      const double cost = static_cast<double>(stopwatch.nsecsElapsed()) / 1e6;
+      for (const Node& child : layer.children()) {
+        if (!before.contains(child.item())) child.destroy();
+      }
+      return cost;
+    }
+    ChangeScene(name);
+    // The scene is built at the end of the frame that follows, and drawn in it.
+    double work = 0;
+    while (stage().sceneName() != name) {
+      if (stopwatch.elapsed() > kLongestWait * 1000) throw std::runtime_error(("never opened " + name).toStdString());
+      work += driver->frame();
+    }
+    return work;
+  }
+
+  // Filling a list and drawing it, for 100 and for 1,000 rows.
+  void measureLists() {
+    ChangeScene(GameScene::HomeSceneV2);
+    driver->play(0.5);
+    const Node scene = stage().sceneLayer().create("bench/Rows.qml");
+    const List list = scene.find("list");
+    const auto fill = [&](int count) {
+      list.clear();
+      driver->frame();
+      QElapsedTimer stopwatch;
+      stopwatch.start();
+      for (int row = 0; row < count; ++row) {
+        const Node added = list.addRow();
+        Label(added.find("name")).setText(QString("Người chơi %1").arg(row + 1));
+        Label(added.find("chips")).setText(QString::number(1'000'000 + row * 7'919));
+      }
+      driver->frame();
+      return static_cast<double>(stopwatch.nsecsElapsed()) / 1e6;
+    };
+    std::vector<double> hundred, thousand;
+    for (int round = 0; round < rounds; ++round) {
+      hundred.push_back(fill(100));
+      thousand.push_back(fill(1000));
+    }
+    const double ratio = median(thousand) / median(hundred);
+    report("A list of 1,000 rows vs 100 rows", QString::number(ratio, 'f', 1) + "×",
+           QString("≤ 12×; %1 vs %2").arg(milliseconds(median(thousand)), milliseconds(median(hundred))));
+    scene.destroy();
+  }
+
+  const int rounds;
+  standin::StandIn server{{.seed = 1}};
+  QTemporaryDir dataFolder;
+  QTemporaryFile configuration;
+  std::optional<Driver> driver;
+  ListeningAudio* audio = nullptr;
+  double emptyStart = 0;
+};
+
+}  // namespace
+}  // namespace veska::bench
+
+// Only faults, unless VESKA_LOG is set: the children's output carries their figures.
+void quietLog(QtMsgType type, const QMessageLogContext&, const QString& line) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("VESKA_LOG")) qInstallMessageHandler(quietLog);
+  const QTemporaryDir runtimeFolder;  // Qt warns without one
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  qputenv("QSG_RENDER_LOOP", "basic");
+  if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
+  QCoreApplication::setApplicationName("Veska");
+  const QGuiApplication application(argc, argv);
+
+  QCommandLineParser parser;
+  parser.addOptions({{"empty", "Child: an empty window."},
+                     {"login", "Child: the client up to its login screen."},
+                     {"rounds", "Runs of each figure.", "N", "7"}});
+  parser.process(application);
+  if (parser.isSet("empty")) return veska::bench::emptyWindow();
+  if (parser.isSet("login")) {
+    return veska::bench::clientToLogin(parser.positionalArguments().value(0), parser.positionalArguments().value(1));
+  }
+  try {
+    std::printf("1600 × 900, software renderer, %d rounds each\n", parser.value("rounds").toInt());
+    veska::bench::Bench(parser.value("rounds").toInt()).run();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "veska-bench: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
