@@ -212,11 +212,14 @@ class Bench {
     goHome();
     driver->play(2);
     const double cpuBefore = cpuSeconds();
+    const int drawnBefore = driver->framesDrawn;
     QElapsedTimer wall;
     wall.start();
     driver->idle(kIdleSeconds);
-    const double share = (cpuSeconds() - cpuBefore) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
-    report("CPU on an idle home screen", QString::number(share * 100, 'f', 1) + "% of a core", "< 3%");
+    const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    const double share = (cpuSeconds() - cpuBefore) / seconds;
+    report("CPU on an idle home screen", QString::number(share * 100, 'f', 1) + "% of a core",
+           QString("< 3%; %1 drawings a second").arg((driver->framesDrawn - drawnBefore) / seconds, 0, 'f', 1));
   }
 
   void enter(const QString& tile, const QString& scene) {

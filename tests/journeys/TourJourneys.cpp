@@ -94,9 +94,8 @@ class JourneyTour : public Journey {
       // The front one: the last in drawing order.
       std::vector<QQuickItem*> order;
       visit(stage().canvas().item(), [&](QQuickItem* item) { order.push_back(item); });
-      const auto front = std::ranges::max_element(ways, {}, [&](const Node& node) {
-        return std::ranges::find(order, node.item()) - order.begin();
-      });
+      const auto front = std::ranges::max_element(
+          ways, {}, [&](const Node& node) { return std::ranges::find(order, node.item()) - order.begin(); });
       tap(*front);
       if (!eventually([&] { return whatIsOpen() != before || stage().sceneName() == before.first(); }, 10)) break;
       advance(1);
