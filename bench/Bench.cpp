@@ -51,7 +51,10 @@ class ListeningAudio : public Audio {
 };
 
 void report(const char* figure, const QString& value, const QString& target) {
-  std::printf("%-46s %-22s %s\n", figure, qPrintable(value), qPrintable(target));
+  constexpr int kFigureWidth = 46;
+  constexpr int kValueWidth = 22;
+  std::printf("%s %s %s\n", qPrintable(QString(figure).leftJustified(kFigureWidth)),
+              qPrintable(value.leftJustified(kValueWidth)), qPrintable(target));
   std::fflush(stdout);
 }
 
@@ -210,7 +213,14 @@ class Bench {
 
   void measureIdleHome() {
     goHome();
-    driver->play(2);
+    // An announcement scrolls across the top for a while; the screen is idle once it has gone.
+    constexpr int kQuietDrawings = 10;
+    constexpr double kSlice = 2;
+    for (int slice = 0; slice < 30; ++slice) {
+      const int drawnBefore = driver->framesDrawn;
+      driver->idle(kSlice);
+      if (driver->framesDrawn - drawnBefore < kQuietDrawings) break;
+    }
     const double cpuBefore = cpuSeconds();
     const int drawnBefore = driver->framesDrawn;
     QElapsedTimer wall;
@@ -265,6 +275,7 @@ class Bench {
     QStringList names = registeredNames();
     names.removeAll("SplashScene");
     names.removeAll("LoginScene");
+    names.removeAll("HomeSceneV2");  // where each opening starts
     std::map<QString, std::vector<double>> costs;
     for (int round = 0; round < rounds; ++round) {
       for (const QString& name : names) {

@@ -16,6 +16,8 @@ struct Edition {
 // opens the Xì tố rooms, so its game is reached by its tile.
 bool isTaiXiu(const Edition& edition) { return QString(edition.identifier).endsWith(".TaiXiu"); }
 
+void PrintTo(const Edition& edition, std::ostream* out) { *out << edition.identifier; }
+
 class JourneyEditions : public Journey, public testing::WithParamInterface<Edition> {};
 
 TEST_P(JourneyEditions, StartsWithItsOwnTitleAndQuickPlayOpensItsGame) {

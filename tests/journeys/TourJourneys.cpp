@@ -10,14 +10,6 @@ constexpr auto kNotOpen = "Tính năng này hiện chưa mở";
 // The names that take the player back out of a scene or a popup.
 const QStringList kWaysBack{"close", "back", "exit", "leave", "closeList", "skip", "cancel"};
 
-void visit(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor) {
-  if (!item->isVisible()) return;
-  visitor(item);
-  QList<QQuickItem*> children = item->childItems();
-  std::ranges::stable_sort(children, {}, &QQuickItem::z);
-  for (QQuickItem* child : children) visit(child, visitor);
-}
-
 bool isTappable(QQuickItem* item) { return item->property("pressed").isValid() && item->isEnabled(); }
 
 bool insidePopup(QQuickItem* item, QQuickItem* root) {
@@ -32,7 +24,7 @@ class JourneyTour : public Journey {
   // The named buttons in view under `root`, outside its popups, back to front.
   static QStringList buttonsIn(const Node& root) {
     QStringList names;
-    visit(root.item(), [&](QQuickItem* item) {
+    visitVisible(root.item(), [&](QQuickItem* item) {
       if (isTappable(item) && !item->objectName().isEmpty() && !insidePopup(item, root.item()))
         names << item->objectName();
     });
@@ -43,7 +35,7 @@ class JourneyTour : public Journey {
   // What is on screen, as far as coming back is concerned: the scene and each way back in view.
   QStringList whatIsOpen() const {
     QStringList open{stage().sceneName()};
-    visit(stage().canvas().item(), [&](QQuickItem* item) {
+    visitVisible(stage().canvas().item(), [&](QQuickItem* item) {
       if (item->property("dialogWidth").isValid()) open << "popup:" + item->objectName();
       if (kWaysBack.contains(item->objectName()) && isTappable(item)) open << item->parentItem()->objectName();
     });
@@ -65,7 +57,7 @@ class JourneyTour : public Journey {
   // A popup that cannot be closed asks something first; the tour takes its offered answer.
   bool answerQuestion() {
     QQuickItem* question = nullptr;
-    visit(stage().canvas().item(), [&](QQuickItem* item) {
+    visitVisible(stage().canvas().item(), [&](QQuickItem* item) {
       if (item->property("dialogWidth").isValid() && !item->property("closable").toBool()) question = item;
     });
     if (!question) return false;
@@ -93,7 +85,7 @@ class JourneyTour : public Journey {
       if (ways.empty()) break;
       // The front one: the last in drawing order.
       std::vector<QQuickItem*> order;
-      visit(stage().canvas().item(), [&](QQuickItem* item) { order.push_back(item); });
+      visitVisible(stage().canvas().item(), [&](QQuickItem* item) { order.push_back(item); });
       const auto front = std::ranges::max_element(
           ways, {}, [&](const Node& node) { return std::ranges::find(order, node.item()) - order.begin(); });
       tap(*front);

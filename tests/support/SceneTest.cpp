@@ -30,18 +30,9 @@ class NoPainting : public QObject {
   bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
 };
 
-// Visits what is visible, back to front.
-void visit(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor) {
-  if (!item->isVisible()) return;
-  visitor(item);
-  QList<QQuickItem*> children = item->childItems();
-  std::ranges::stable_sort(children, {}, &QQuickItem::z);
-  for (QQuickItem* child : children) visit(child, visitor);
-}
-
 std::vector<Node> visibleItems(const std::function<bool(QQuickItem*)>& wanted) {
   std::vector<Node> found;
-  visit(stage().canvas().item(), [&](QQuickItem* item) {
+  visitVisible(stage().canvas().item(), [&](QQuickItem* item) {
     if (wanted(item)) found.emplace_back(item, Lifetime());
   });
   return found;
@@ -97,6 +88,14 @@ void savePicture(const QString& name) {
 }
 
 }  // namespace
+
+void visitVisible(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor) {
+  if (!item->isVisible()) return;
+  visitor(item);
+  QList<QQuickItem*> children = item->childItems();
+  std::ranges::stable_sort(children, {}, &QQuickItem::z);
+  for (QQuickItem* child : children) visitVisible(child, visitor);
+}
 
 SceneTest::SceneTest() {
   captured = {};

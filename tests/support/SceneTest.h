@@ -13,6 +13,9 @@
 
 namespace veska {
 
+// Visits what is visible, back to front.
+void visitVisible(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor);
+
 class SceneTest : public testing::Test {
  protected:
   static constexpr Seconds kFrame = 1.0 / 30;
