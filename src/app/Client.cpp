@@ -23,6 +23,7 @@
 #include "shop/MoneyServices.h"
 #include "shop/Shop.h"
 #include "social/Chat.h"
+#include "social/Clan.h"
 #include "social/ProfileScreens.h"
 
 namespace veska {
@@ -38,6 +39,7 @@ void registerFeatures() {
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
   registerChat();
+  registerClans();
   registerProfileScreens();
   registerEstate();
   registerItemsAndMarriage();
