@@ -1,3 +1,4 @@
+#include "core/state/GameHelper.h"
 #include "core/state/MyInfo.h"
 #include "core/ui/BaseController.h"
 #include "social/clan/ClanRecords.h"
@@ -343,6 +344,235 @@ TEST_F(ClanScreen, ContributionsGoFromHomeAndOnlyTheGiversBalanceChanges) {
   answerAlert();
   push(GamePacket("contributeClan").Put("status", 0).Put("msg", "Không đủ chip"));
   EXPECT_EQ(alertText(), "Không đủ chip");
+}
+
+}  // namespace
+}  // namespace veska
+
+namespace veska {
+namespace {
+
+ParamObject listed(const QString& id, const QString& name, const QString& trophy = {}) {
+  return ParamObject()
+      .Put("id", id)
+      .Put("name", name)
+      .Put("owner_name", "Chủ " + name)
+      .Put("chip", Money{2'000'000'000})
+      .Put("total_member", 4)
+      .Put("max_member", 20)
+      .Put("trophy_url", trophy);
+}
+
+GamePacket clanList(std::vector<ParamObject> clans) {
+  ParamArray entries;
+  for (const ParamObject& clan : clans) entries.Add(clan);
+  return GamePacket("getClanList").Put("clans", entries);
+}
+
+TEST_F(ClanScreen, TheListAddsUpAndJoinButtonsFollowTheAnswer) {
+  myInfo().BangChatRoomName.clear();
+  openModule(Modules::ListBangHoi, stage().sceneLayer());
+  frame();
+  tap("TogglePhuBang");
+  ASSERT_THAT(server.requestsOf("getClanList"), SizeIs(1));
+  EXPECT_EQ(lastSent(), GamePacket("getClanList").Put("top_type", 1));
+  EXPECT_EQ(server.lastRequest().roomId, ScriptedServer::kZone);
+  push(clanList({listed("c1", "Một"), listed("c2", "Hai", "http://127.0.0.1:1/cup.png")}));
+  EXPECT_THAT(textsOf("TxtThanhvien"), ElementsAre("4/20", "4/20"));
+  EXPECT_EQ(textOf("TxtNganKho"), "2B");
+  EXPECT_THAT(lookAll("AvatarTrophy"), SizeIs(1));
+  tap(lookAll("BtnThamGia").front());
+  EXPECT_EQ(lastSent(), GamePacket("requestJoinClan").Put("clanid", "c1"));
+  EXPECT_THAT(lookAll("BtnThamGia"), SizeIs(1));
+  push(GamePacket("requestJoinClan").Put("status", 1).Put("msg", "Chờ duyệt").Put("member_status", 0));
+  EXPECT_EQ(alertText(), "Chờ duyệt");
+  answerAlert();
+  EXPECT_THAT(lookAll("BtnThamGia"), SizeIs(1));
+  push(clanList({listed("c3", "Ba")}));
+  EXPECT_THAT(textsOf("TxtTenBang"), ElementsAre("Một", "Hai", "Ba"));
+
+  tap("ToggleDaiBang");
+  EXPECT_EQ(lastSent(), GamePacket("getClanList").Put("top_type", 2));
+  EXPECT_FALSE(sees("TxtTenBang"));
+  push(clanList({listed("c1", "Một"), listed("c2", "Hai")}));
+  push(GamePacket("requestJoinClan").Put("status", 1).Put("msg", "Chào mừng").Put("member_status", 1));
+  EXPECT_FALSE(sees("BtnThamGia"));
+}
+
+TEST_F(ClanScreen, AMemberSeesNoJoinButton) {
+  openModule(Modules::ListBangHoi, stage().sceneLayer());
+  frame();
+  push(clanList({listed("c1", "Một")}));
+  EXPECT_TRUE(sees("TxtTenBang") && !sees("BtnThamGia"));
+}
+
+class ClanWarScreen : public ClanScreen {
+ protected:
+  static ParamObject duel(int status) {
+    return ParamObject()
+        .Put("id", "duel1")
+        .Put("status", status)
+        .Put("clan_duel_id", "c1")
+        .Put("clan_duel_name", "Long Hổ")
+        .Put("clan_receive_duel_id", "c2")
+        .Put("clan_receive_duel_name", "Ưng Vương")
+        .Put("duel_member", "me")
+        .Put("duel_member_name", "Minh")
+        .Put("fight_member", "f2")
+        .Put("fight_member_name", "Phong")
+        .Put("gameid", 16)
+        .Put("betting_money", Money{1'000'000'000})
+        .Put("created_date", "20/12 21:00");
+  }
+
+  static GamePacket warInfo(const ParamObject& leaders, std::optional<ParamObject> clanDuel = {}) {
+    GamePacket packet("getClanWarInfo");
+    packet.Put("info", leaders).Put("gameids", std::vector<int>{1, 16, 3}).Put("timetofight", Money{100});
+    if (clanDuel) packet.Put("clanduel", *clanDuel);
+    return packet;
+  }
+
+  void openWar(const ParamObject& info = clanInfo("me")) {
+    openPanel(info);
+    tap("BangChien");
+  }
+};
+
+TEST_F(ClanWarScreen, ALeaderChallengesWithAGameAStakeAndAFighter) {
+  openWar();
+  EXPECT_EQ(lastSent(), GamePacket("getClanWarInfo").Put("clanid", "c1"));
+  push(warInfo(ParamObject().Put("owner", "me")));
+  EXPECT_EQ(lastSent(), GamePacket("getClanList").Put("top_type", 1));
+  push(clanList({listed("c1", "Long Hổ"), listed("c2", "Ưng Vương")}));
+  EXPECT_THAT(textsOf("TxtTenBang"), ElementsAre("Ưng Vương"));
+  tap("BtnThamGia");
+  EXPECT_TRUE(sees("XITO") && sees("LIENG") && !sees("TLMN"));
+  tap("XITO");
+  EXPECT_EQ(alertText(), "Chip Khiêu Chiến Tối Thiểu Là 1B");
+  answerAlert();
+  tapText("+500M");
+  tapText("+500M");
+  EXPECT_EQ(textOf("TxtChipKhieuChien"), "1B");
+  tap("LIENG");
+  EXPECT_EQ(lastSent(), GamePacket("getMember"));
+  pushMembers("getMember", "members", {member("me", "Minh")}, ParamObject().Put("owner", "me"));
+  tap("choose");
+  EXPECT_EQ(alertText(), "Bạn muốn chọn Minh làm người đại diện để thách đấu?");
+  tap("alerts/alert/cancel");
+  EXPECT_THAT(server.requestsOf("sendClanDuel"), IsEmpty());
+  tap("choose");
+  answerAlert();
+  EXPECT_EQ(lastSent(), GamePacket("sendClanDuel")
+                            .Put("gameid", 16)
+                            .Put("clan_id", "c2")
+                            .Put("dual_user_id", "me")
+                            .Put("betmoney", Money{1'000'000'000}));
+  push(GamePacket("sendClanDuel").Put("status", 1).Put("message", "Đã gửi"));
+  answerAlert();
+  EXPECT_THAT(server.requestsOf("getClanWarInfo"), SizeIs(2));
+}
+
+TEST_F(ClanWarScreen, EachStateOfTheWarShowsWhatTheRoleMayDo) {
+  const ParamObject challenged = [] {
+    ParamObject received = duel(ClanDuel::Sent);
+    return received.Put("clan_duel_id", "c2").Put("clan_receive_duel_id", "c1");
+  }();
+  const struct {
+    ParamObject leaders, duel;
+    QString status;
+    bool cancel, answer, join;
+  } cases[]{{ParamObject().Put("owner", "me"), duel(ClanDuel::Sent),
+             "Bang Của Bạn Đã Gửi Lời Khiêu Chiến Tới Bang Ưng Vương\n Mức Cược : 1B\n Vào Lúc : 20/12 21:00\n Ứng "
+             "Chiến : Minh",
+             true, false, false},
+            {ParamObject().Put("owner", "me"), challenged, "Bang Của Bạn Nhận Được Lời Khiêu Chiến Từ Bang Long Hổ",
+             false, true, false},
+            {ParamObject().Put("owner", "boss").Put("deputy", "me"), duel(ClanDuel::Accepted).Put("duel_member", "x"),
+             "2 Bang Đã Chấp Nhận Lời Khiêu Chiến", false, false, false},
+            {ParamObject().Put("owner", "me"), duel(ClanDuel::Accepted).Put("duel_member", "x"),
+             "2 Bang Đã Chấp Nhận Lời Khiêu Chiến", false, false, true},
+            // The fighter is named, not his id.
+            {ParamObject().Put("owner", "boss"), duel(ClanDuel::Running).Put("duel_member", "x"),
+             "Bang Của Bạn Đang Khiêu Chiến Bang Ưng Vương\n Mức Cược : 1B\n Vào Lúc : 20/12 21:00\n Ứng Chiến : Minh",
+             false, false, false},
+            {ParamObject().Put("owner", "boss"), duel(ClanDuel::Running), "", false, false, true},
+            {ParamObject().Put("owner", "boss"), duel(ClanDuel::Paused), "Trận Đấu Đang Tạm Dừng", false, false, true}};
+  openWar(clanInfo("boss"));
+  for (const auto& expected : cases) {
+    tap("InfoBang");
+    tap("BangChien");
+    push(warInfo(expected.leaders, expected.duel));
+    const std::string step = expected.status.toStdString();
+    EXPECT_EQ(sees("TxtTitleStatus"), !expected.status.isEmpty()) << step;
+    if (!expected.status.isEmpty()) EXPECT_TRUE(textOf("TxtTitleStatus").startsWith(expected.status)) << step;
+    EXPECT_EQ(sees("BtnHuy"), expected.cancel) << step;
+    EXPECT_EQ(sees("BtnDongY"), expected.answer) << step;
+    EXPECT_EQ(sees("BtnThamChien"), expected.join) << step;
+    EXPECT_EQ(sees("TxtCountDown"), expected.duel.GetInt("status") != ClanDuel::Sent) << step;
+  }
+}
+
+TEST_F(ClanWarScreen, JoiningNamesTheGameAndAFinishedWarLeavesNothingBehind) {
+  openWar(clanInfo("boss"));
+  push(warInfo(ParamObject().Put("owner", "boss"), duel(ClanDuel::Accepted)));
+  EXPECT_EQ(textOf("TxtCountDown/time"), "01:40");
+  tap("BtnThamChien");
+  EXPECT_EQ(gameHelper().currentGid, 16);
+  const QStringList sent = server.commands();
+  EXPECT_THAT(sent.mid(sent.size() - 2), ElementsAre("fightClanDue", "getClanWarTime"));
+  EXPECT_EQ(lastSent(), GamePacket("getClanWarTime").Put("id", "duel1"));
+
+  tap("InfoBang");
+  tap("BangChien");
+  EXPECT_FALSE(sees("BtnThamChien") || sees("TxtCountDown"));
+  push(warInfo(ParamObject().Put("owner", "boss")));
+  EXPECT_EQ(textOf("TxtTitleStatus"), "Hiện Tại Bang Của Bạn Chưa Khiêu Chiến Bang Khác!");
+  EXPECT_FALSE(sees("TxtCountDown"));
+}
+
+TEST_F(ClanWarScreen, RepliesAndPushesAlertAndRefreshWhereTheyShould) {
+  openWar(clanInfo("boss"));
+  const auto infoRequests = [this] { return server.requestsOf("getClanWarInfo").size(); };
+  const std::size_t first = infoRequests();
+  push(GamePacket("responseClanDue").Put("response", 0).Put("message", "?"));
+  EXPECT_EQ(alertText(), "Không thành công!");
+  answerAlert();
+  push(GamePacket("noticeUserRejoin").Put("rejoinuser", "Minh"));
+  EXPECT_EQ(alertText(), "");
+  push(GamePacket("cancelClanDue").Put("status", 1));
+  push(GamePacket("receiveClanDue"));
+  EXPECT_EQ(infoRequests(), first + 2);
+  push(GamePacket("noticeUserRejoin").Put("rejoinuser", "Phong"));
+  EXPECT_EQ(alertText(), "Người Chơi Phong Đã Vào Để Tiếp Tục Trận Đấu");
+  answerAlert();
+  EXPECT_EQ(infoRequests(), first + 3);
+
+  tap("BtnLichSu");
+  ParamObject unfought = duel(ClanDuel::NotFought);
+  ParamObject undecided = duel(ClanDuel::Finished).Put("clan_win", "c9");
+  ParamObject won =
+      duel(ClanDuel::Finished).Put("clan_win", "c2").Put("clan_duel_id", "c2").Put("clan_receive_duel_id", "c1");
+  push(GamePacket("getClanWarHistory").Put("history", ParamArray().Add(unfought).Add(undecided).Add(won)));
+  EXPECT_THAT(textsOf("TxtStatus"), ElementsAre("Không Đấu", "", "Long Hổ"));
+  EXPECT_THAT(textsOf("TxtNameUC"), ElementsAre("Minh", "Minh", "Phong"));
+}
+
+TEST_F(ClanScreen, TheWarCountdownFreezesYetEndsOnTime) {
+  push(GamePacket("getClanWarTime").Put("time", 300));
+  EXPECT_EQ(textOf("clanWar/caption") + " " + textOf("clanWar/time"), "Chờ Đối Thủ Vào Lại 05:00");
+  advance(10);
+  EXPECT_EQ(textOf("clanWar/time"), "05:00");
+  push(GamePacket("startClanWarMatch").Put("time", 125));
+  advance(5.1);
+  EXPECT_EQ(textOf("clanWar/caption") + " " + textOf("clanWar/time"), "Bang Chiến Kết Thúc Sau 02:00");
+  push(GamePacket("matchPause"));
+  advance(100);
+  EXPECT_EQ(textOf("clanWar/time"), "02:00");
+  stage().changeScene(sceneName(GameScene::TLMNScene), [](const Node&) {});
+  advance(25);
+  EXPECT_FALSE(sees("clanWar"));
+  push(GamePacket("startClanWarMatch").Put("time", 0));
+  EXPECT_FALSE(sees("clanWar"));
 }
 
 }  // namespace
