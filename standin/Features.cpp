@@ -44,6 +44,7 @@
 #include "standin/social/Profiles.h"
 #include "standin/social/Rankings.h"
 #include "standin/social/WorldChat.h"
+#include "standin/social/clan/ClanWars.h"
 #include "standin/social/clan/Clans.h"
 
 namespace veska::standin {
@@ -68,6 +69,7 @@ void addFeatures(StandIn& server) {
   server.feature<WorldChat>();
   server.feature<Friends>();
   server.feature<Clans>();
+  server.feature<ClanWars>();
   server.feature<PlayerInfo>();
   server.feature<Posts>();
   server.feature<Levels>();
