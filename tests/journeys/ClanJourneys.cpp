@@ -301,5 +301,74 @@ TEST_F(JourneyClan, ChallengeCancelThenAcceptAChallenge) {
   EXPECT_EQ(duel->at("status").get<int>(), 1);
 }
 
+TEST_F(JourneyClan, FightTheMatchThroughAPauseToItsEnd) {
+  clans().enrol(player, "clan0", Clans::Role::Owner);
+  standin::Account& rivalOwner = server.world.addAccount("chubangkhac", kPassword);
+  clans().enrol(rivalOwner, "clan1", Clans::Role::Owner);
+  standin::Account& second = server.world.addAccount("bangpho", kPassword);
+  clans().enrol(second, "clan0", Clans::Role::Deputy);
+  reachHome();
+  Peer& rival = addPeer(rivalOwner);
+  Peer& deputy = addPeer(second);
+  const protocol::ParamObject challenge = protocol::ParamObject()
+                                              .Put("gameid", 5)
+                                              .Put("clan_id", "clan0")
+                                              .Put("dual_user_id", rivalOwner.id)
+                                              .Put("betmoney", Money{1'000'000'000});
+  ASSERT_EQ(rival.ask("sendClanDuel", challenge).GetInt("status"), 1);
+  const QString duel = server.feature<standin::ClanWars>().current("clan0")->at("id").get<QString>();
+  const protocol::ParamObject accept =
+      protocol::ParamObject().Put("response", 1).Put("id", duel).Put("fight_member_id", player.id);
+  ASSERT_EQ(deputy.ask("responseClanDue", accept).GetInt("response"), 1);
+  waitForText("Bang Ưng Vương Các gửi lời khiêu chiến tới bang của bạn!");
+  tap("alerts/notice/close");
+
+  openOwnClan();
+  tap("BangChien");
+  waitFor("BtnThamChien");
+  tap("BtnThamChien");
+  waitForScene("TLMNScene");
+  ok();
+  waitFor("clanWar");
+  EXPECT_EQ(textOf("clanWar/caption"), "Chờ Đối Thủ Vào Lại");
+  const QString frozen = textOf("clanWar/time");
+  advance(3);
+  EXPECT_EQ(textOf("clanWar/time"), frozen);
+  snapshot("clan/war-waiting");
+
+  const protocol::ParamObject id = protocol::ParamObject().Put("id", duel);
+  rival.sendToZone("fightClanDue", id);
+  rival.sendToZone("getClanWarTime", id);
+  waitForText("Bang Chiến Kết Thúc Sau");
+  const QString running = textOf("clanWar/time");
+  advance(2);
+  EXPECT_NE(textOf("clanWar/time"), running);
+  snapshot("clan/war-running");
+
+  rival.sendToZone("110");
+  waitForText("Chờ Đối Thủ Vào Lại", 5);
+  snapshot("clan/war-paused");
+  const Money vault = clans().vault("clan0");
+  waitForText("Bang Long Hổ Môn đã thắng bang chiến với bang Ưng Vương Các!", standin::ClanWars::kTimeToRejoin + 5);
+  EXPECT_FALSE(sees("clanWar"));
+  EXPECT_EQ(clans().vault("clan0"), vault + 1'000'000'000);
+  snapshot("clan/war-end");
+  tap("alerts/notice/close");
+
+  tap("exit");
+  if (sees("confirm/yes")) tap("confirm/yes");
+  waitForScene("WaitingRoom");
+  tap("exit");
+  waitForScene("HomeSceneV2");
+  dismissNotices();
+  openOwnClan();
+  tap("BangChien");
+  tap("BtnLichSu");
+  waitFor("ContentLichSu/TxtStatus");
+  EXPECT_EQ(textOf("ContentLichSu/TxtStatus"), kOpenClan);
+  EXPECT_EQ(textOf("ContentLichSu/TxtBangKC"), kApprovalClan);
+  snapshot("clan/war-history");
+}
+
 }  // namespace
 }  // namespace veska

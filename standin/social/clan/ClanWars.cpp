@@ -1,5 +1,6 @@
 #include "standin/social/clan/ClanWars.h"
 
+#include "standin/rooms/common/Lobby.h"
 #include "standin/social/clan/Clans.h"
 
 namespace veska::standin {
@@ -7,6 +8,7 @@ namespace {
 
 constexpr int kGames[]{1, 2, 4, 5, 6, 10, 16};
 constexpr auto kDateFormat = "dd/MM/yyyy HH:mm";
+constexpr Money kWarTableBet = 10'000;
 
 enum Status { Sent = 0, Accepted = 1, Running = 2, Finished = 3, Paused = 5, NotFought = -2 };
 
@@ -26,6 +28,7 @@ bool involves(const Json& duel, const QString& clanId) {
 ClanWars::ClanWars(StandIn& server)
     : Feature(server),
       clans(server.feature<Clans>()),
+      lobby(server.feature<Lobby>()),
       duels(world.section("clanWars").emplace("duels", Json::array()).first.value()) {
   nextDuel = static_cast<int>(duels.size()) + 1;
   zone.on("getClanWarInfo", {this, &ClanWars::info});
@@ -156,6 +159,7 @@ void ClanWars::answer(Command& command) {
   (*duel)["fight_member"] = fighter->id;
   (*duel)["fight_member_name"] = fighter->name;
   (*duel)["deadline"] = server.clock.dateTime().addSecs(kTimeToFight).toString(Qt::ISODate);
+  server.after(kTimeToFight, {this, [this, id = text(*duel, "id")] { expireIfNotFought(id); }});
   command.reply(
       ParamObject().Put("response", 1).Put("message", "Đã nhận lời khiêu chiến. Hãy gọi người thi đấu vào bàn!"));
   tellClan(challenger, "receiveClanDue",
@@ -176,17 +180,145 @@ void ClanWars::cancel(Command& command) {
            ParamObject().Put("noti", "Bang " + text(*own, "name") + " đã hủy lời khiêu chiến."));
 }
 
+// Only the two chosen fighters sit down; the table is the duel's own.
 void ClanWars::fight(Command& command) {
-  const Json* duel = duelOf(command);
-  if (!duel || duel->at("status").get<int>() == Sent) {
+  Json* duel = duelOf(command);
+  if (!duel || !isOpen(*duel) || duel->at("status").get<int>() == Sent) {
     return command.reply(ParamObject().Put("message", "Trận bang chiến chưa sẵn sàng."));
   }
-  command.reply(ParamObject().Put("message", "Đang vào bàn bang chiến..."));
+  const QString& me = command.account().id;
+  if (me != text(*duel, "duel_member") && me != text(*duel, "fight_member")) {
+    return command.reply(ParamObject().Put("message", "Chỉ người được chọn mới vào bàn bang chiến."));
+  }
+  Match& match = matches[text(*duel, "id")];
+  CardTable* table = lobby.findTable(match.table);
+  if (!table) {
+    table = &lobby.openPrivateTable(duel->at("gameid").get<int>(), kWarTableBet);
+    match.table = table->id;
+  }
+  match.ready.erase(me);
+  match.chipsAtStart.try_emplace(me, command.account().chip);
+  command.reply(ParamObject().Put("message", "Mời bạn vào bàn bang chiến!"));
+  lobby.seat(command.player, *table);
+  if (duel->at("status").get<int>() == Paused) {
+    tellBoth(*duel, "noticeUserRejoin", ParamObject().Put("rejoinuser", command.account().name));
+  }
 }
 
+// The match starts, or goes on, once both fighters sit at the table and have been told the time.
 void ClanWars::timeLeft(Command& command) {
-  const Json* duel = duelOf(command);
+  Json* duel = duelOf(command);
   command.reply(ParamObject().Put("time", duel ? secondsLeft(*duel) : 0));
+  if (!duel || !matches.contains(text(*duel, "id"))) return;
+  matches.at(text(*duel, "id")).ready.insert(command.account().id);
+  startIfReady(text(*duel, "id"));
+}
+
+Json* ClanWars::byId(const QString& duelId) {
+  for (Json& duel : duels) {
+    if (text(duel, "id") == duelId) return &duel;
+  }
+  return nullptr;
+}
+
+std::vector<Player*> ClanWars::fightersAt(const Json& duel, const CardTable* table) {
+  std::vector<Player*> seated;
+  for (const char* key : {"duel_member", "fight_member"}) {
+    const Account* fighter = world.find(text(duel, key));
+    Player* player = fighter ? zone.find(*fighter) : nullptr;
+    if (player && table && table->has(*player)) seated.push_back(player);
+  }
+  return seated;
+}
+
+void ClanWars::startIfReady(const QString& duelId) {
+  Json* duel = byId(duelId);
+  if (!duel) return;
+  const int status = duel->at("status").get<int>();
+  Match& match = matches.at(duelId);
+  const std::vector<Player*> seated = fightersAt(*duel, lobby.findTable(match.table));
+  const bool ready = seated.size() == 2 && std::ranges::all_of(seated, [&](const Player* fighter) {
+                       return match.ready.contains(fighter->account.id);
+                     });
+  if (!ready || (status != Accepted && status != Paused)) return;
+  if (!duel->contains("matchEnd")) {
+    (*duel)["matchEnd"] = server.clock.dateTime().addSecs(kMatchLength).toString(Qt::ISODate);
+    tellBoth(*duel, "noticeClanWarMatch", {});
+  }
+  (*duel)["status"] = Running;
+  (*duel)["deadline"] = text(*duel, "matchEnd");
+  for (const Player* fighter : seated)
+    fighter->send("startClanWarMatch", ParamObject().Put("time", secondsLeft(*duel)));
+  watch(duelId);
+}
+
+// Once a second: a fighter who leaves pauses the match; the time running out ends it.
+void ClanWars::watch(const QString& duelId) {
+  server.after(
+      1,
+      {this, [this, duelId] {
+         Json* duel = byId(duelId);
+         if (!duel || !matches.contains(duelId)) return;
+         const int status = duel->at("status").get<int>();
+         const Match& match = matches.at(duelId);
+         const std::vector<Player*> seated = fightersAt(*duel, lobby.findTable(match.table));
+         if (status == Running && seated.size() < 2) {
+           const QString stayer = seated.empty() ? QString() : seated.front()->account.id;
+           const QString leaverKey = stayer == text(*duel, "duel_member") ? "fight_member" : "duel_member";
+           const Account* leaver = world.find(text(*duel, leaverKey.toUtf8().constData()));
+           (*duel)["status"] = Paused;
+           (*duel)["deadline"] = server.clock.dateTime().addSecs(kTimeToRejoin).toString(Qt::ISODate);
+           matches.at(duelId).ready.erase(leaver ? leaver->id : QString());
+           tellBoth(
+               *duel, "clanWarMatchPause",
+               ParamObject().Put("exitusername", leaver ? leaver->name : QString()).Put("time", Money{kTimeToRejoin}));
+           for (const Player* fighter : seated) fighter->send("matchPause");
+         } else if (status == Paused && secondsLeft(*duel) == 0) {
+           const bool challengerStayed = !seated.empty() && seated.front()->account.id == text(*duel, "duel_member");
+           return finish(*duel, text(*duel, challengerStayed ? "clan_duel_id" : "clan_receive_duel_id"));
+         } else if (status == Running && secondsLeft(*duel) == 0) {
+           const auto gain = [&](const char* key) {
+             const Account* fighter = world.find(text(*duel, key));
+             return fighter ? fighter->chip - match.chipsAtStart.at(fighter->id) : 0;
+           };
+           const bool challengerWon = gain("duel_member") >= gain("fight_member");
+           return finish(*duel, text(*duel, challengerWon ? "clan_duel_id" : "clan_receive_duel_id"));
+         } else if (status != Running && status != Paused) {
+           return;
+         }
+         watch(duelId);
+       }});
+}
+
+// The stake leaves the loser's vault for the winner's.
+void ClanWars::finish(Json& duel, const QString& winnerClan) {
+  const QString challenger = text(duel, "clan_duel_id");
+  const QString loserClan = winnerClan == challenger ? text(duel, "clan_receive_duel_id") : challenger;
+  const Money stake = std::min(duel.at("betting_money").get<Money>(), clans.vault(loserClan));
+  Json& winner = *clans.find(winnerClan);
+  Json& loser = *clans.find(loserClan);
+  loser["chip"] = loser.at("chip").get<Money>() - stake;
+  winner["chip"] = winner.at("chip").get<Money>() + stake;
+  duel["status"] = Finished;
+  duel["clan_win"] = winnerClan;
+  matches.erase(text(duel, "id"));
+  tellBoth(duel, "endClanWarMatch",
+           ParamObject().Put(
+               "noti", "Bang " + text(winner, "name") + " đã thắng bang chiến với bang " + text(loser, "name") + "!"));
+}
+
+void ClanWars::expireIfNotFought(const QString& duelId) {
+  Json* duel = byId(duelId);
+  if (!duel || duel->at("status").get<int>() != Accepted) return;
+  (*duel)["status"] = NotFought;
+  matches.erase(duelId);
+  const QString message = "Trận bang chiến bị hủy vì người thi đấu không vào bàn đúng giờ.";
+  tellBoth(*duel, "cancelClanDueCauseNotFight", ParamObject().Put("message", message).Put("noti", message));
+}
+
+void ClanWars::tellBoth(const Json& duel, const QString& command, const ParamObject& params) {
+  tellClan(text(duel, "clan_duel_id"), command, params);
+  tellClan(text(duel, "clan_receive_duel_id"), command, params);
 }
 
 void ClanWars::history(Command& command) {

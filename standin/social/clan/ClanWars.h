@@ -1,16 +1,22 @@
 // Clan wars: challenges between clans for a stake from their vaults, the answer, and the history.
 #pragma once
 
+#include <set>
+
 #include "standin/StandIn.h"
 
 namespace veska::standin {
 
+class CardTable;
 class Clans;
+class Lobby;
 
 class ClanWars : public Feature {
  public:
   static constexpr Money kLeastStake = 1'000'000'000;
-  static constexpr Seconds kTimeToFight = 300;
+  static constexpr int kTimeToFight = 300;
+  static constexpr int kMatchLength = 600;
+  static constexpr int kTimeToRejoin = 60;
 
   explicit ClanWars(StandIn& server);
 
@@ -33,8 +39,25 @@ class ClanWars : public Feature {
   ParamObject describe(const Json& duel) const;
   int secondsLeft(const Json& duel) const;
 
+  // A match under way: its table, and the fighters who have asked for the time since they sat down.
+  struct Match {
+    int table = 0;
+    std::set<QString> ready;
+    std::map<QString, Money> chipsAtStart;
+  };
+
+  Json* byId(const QString& duelId);
+  std::vector<Player*> fightersAt(const Json& duel, const CardTable* table);
+  void startIfReady(const QString& duelId);
+  void watch(const QString& duelId);
+  void finish(Json& duel, const QString& winnerClan);
+  void expireIfNotFought(const QString& duelId);
+  void tellBoth(const Json& duel, const QString& command, const ParamObject& params);
+
   Clans& clans;
+  Lobby& lobby;
   Json& duels;
+  std::map<QString, Match> matches;
   int nextDuel = 1;
 };
 
