@@ -1,6 +1,7 @@
 #include "social/clan/ClanRequests.h"
 
 #include "core/net/SFS.h"
+#include "core/text/Utilities.h"
 #include "core/ui/AlertController.h"
 #include "engine/Markup.h"
 #include "engine/PerRun.h"
@@ -30,6 +31,13 @@ void bindPresets(const Node& row, const std::function<void(Money)>& add) {
     const Money amount = preset.get("amount").toString().toLongLong();
     Button(preset).onClick([add, amount] { add(amount); });
   }
+}
+
+void showClanRow(const Node& row, const ClanListEntry& clan) {
+  Label(row.part("TxtTenBang")).setText(clan.name);
+  Label(row.part("TxtBangChu")).setText(clan.ownerName);
+  Label(row.part("TxtNganKho")).setText(Utilities::GetStringMoneyByLongBigSmall(clan.chip));
+  Label(row.part("TxtThanhvien")).setText(clan.members());
 }
 
 void sendSetUpConfig(const ClanValues& values) {

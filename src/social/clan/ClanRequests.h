@@ -17,6 +17,9 @@ void clanAlert(const QString& text, Callback<> ok = {});
 // The buttons of `row` add the amount that each carries as text, since stakes pass 32 bits.
 void bindPresets(const Node& row, const std::function<void(Money)>& add);
 
+// Name, owner, vault and members of a row of clans, in the list and in the war's challenge list.
+void showClanRow(const Node& row, const struct ClanListEntry& clan);
+
 // The settings that were sent last, which a successful reply makes the clan's values.
 void sendSetUpConfig(const struct ClanValues& values);
 void confirmSetUpConfig();

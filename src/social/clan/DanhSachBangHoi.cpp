@@ -43,10 +43,7 @@ void DanhSachBangHoi::GetClanList(const GamePacket& packet) {
   for (const ParamObject& entry : packet.GetObjects("clans")) {
     const ClanListEntry clan = ClanListEntry::parse(entry);
     const Node row = container.addRow();
-    Label(row.part("TxtTenBang")).setText(clan.name);
-    Label(row.part("TxtBangChu")).setText(clan.ownerName);
-    Label(row.part("TxtNganKho")).setText(Utilities::GetStringMoneyByLongBigSmall(clan.chip));
-    Label(row.part("TxtThanhvien")).setText(clan.members());
+    showClanRow(row, clan);
     const Node join = row.part("BtnThamGia");
     join.show(myInfo().BangChatRoomName.isEmpty());
     Button(join).onClick([join, id = clan.id] {

@@ -189,10 +189,7 @@ void InfoBangChien::onChallengeList(const GamePacket& packet) {
     const ClanListEntry clan = ClanListEntry::parse(entry);
     if (clan.id == myInfo().CLAN_ID) continue;
     const Node row = ContentListBang.addRow();
-    Label(row.part("TxtTenBang")).setText(clan.name);
-    Label(row.part("TxtBangChu")).setText(clan.ownerName);
-    Label(row.part("TxtNganKho")).setText(GetStringMoneyByLongBigSmall(clan.chip));
-    Label(row.part("TxtThanhvien")).setText(clan.members());
+    showClanRow(row, clan);
     Button(row.part("BtnThamGia")).onClick([this, id = clan.id] { OnClickBang(id); });
   }
   InitRun();

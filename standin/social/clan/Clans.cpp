@@ -25,6 +25,11 @@ ParamObject status(int value, const QString& message = {}) {
 
 QString text(const Json& clan, const char* key) { return clan.value(key, QString()); }
 
+// What promotions, demotions and kicks answer: the member, and the owner who decides.
+ParamObject roleNews(int result, const QString& memberId, const Json& clan) {
+  return status(result).Put("memberid", memberId).Put("owner", text(clan, "owner"));
+}
+
 Json& listIn(Json& clan, const char* key) { return clan.emplace(key, Json::array()).first.value(); }
 
 bool listed(const Json& ids, const QString& id) { return std::ranges::count(ids, Json(id)) > 0; }
@@ -368,8 +373,7 @@ void Clans::promote(Command& command) {
   if (!asked) return;
   Json& clan = asked->clan;
   Account* member = world.find(command.params.GetString("memberid"));
-  const ParamObject failed =
-      status(0).Put("memberid", command.params.GetString("memberid")).Put("owner", text(clan, "owner"));
+  const ParamObject failed = roleNews(0, command.params.GetString("memberid"), clan);
   if (roleOf(command.account()) != Role::Owner || !member || member->clanId != text(clan, "id") ||
       roleOf(*member) != Role::Member) {
     return command.reply(failed);
@@ -377,9 +381,7 @@ void Clans::promote(Command& command) {
   const char* slot = !clan.contains("deputy") ? "deputy" : !clan.contains("deputy2") ? "deputy2" : nullptr;
   if (!slot) return command.reply(failed);  // two deputies at most
   clan[slot] = member->id;
-  asked->room.broadcast(
-      "upgradeDeputy",
-      status(1).Put("memberid", member->id).Put("membername", member->name).Put("owner", text(clan, "owner")));
+  asked->room.broadcast("upgradeDeputy", roleNews(1, member->id, clan).Put("membername", member->name));
 }
 
 void Clans::demote(Command& command) {
@@ -389,15 +391,12 @@ void Clans::demote(Command& command) {
   Account* member = world.find(command.params.GetString("memberid"));
   if (roleOf(command.account()) != Role::Owner || !member || member->clanId != text(clan, "id") ||
       roleOf(*member) != Role::Deputy) {
-    return command.reply(
-        status(0).Put("memberid", command.params.GetString("memberid")).Put("owner", text(clan, "owner")));
+    return command.reply(roleNews(0, command.params.GetString("memberid"), clan));
   }
   for (const char* slot : {"deputy", "deputy2"}) {
     if (text(clan, slot) == member->id) clan.erase(slot);
   }
-  asked->room.broadcast(
-      "downGradeDeputy",
-      status(1).Put("memberid", member->id).Put("membername", member->name).Put("owner", text(clan, "owner")));
+  asked->room.broadcast("downGradeDeputy", roleNews(1, member->id, clan).Put("membername", member->name));
 }
 
 // The owner kicks anyone else; a deputy, members only. The victim hears it before leaving the room.
@@ -410,12 +409,9 @@ void Clans::kick(Command& command) {
   const bool allowed = member && member->clanId == text(clan, "id") && member != &command.account() &&
                        (asker == Role::Owner || (asker == Role::Deputy && roleOf(*member) == Role::Member));
   if (!allowed) {
-    return command.reply(
-        status(0).Put("memberid", command.params.GetString("memberid")).Put("owner", text(clan, "owner")));
+    return command.reply(roleNews(0, command.params.GetString("memberid"), clan));
   }
-  asked->room.broadcast(
-      "kickMember",
-      status(1).Put("memberid", member->id).Put("membername", member->name).Put("owner", text(clan, "owner")));
+  asked->room.broadcast("kickMember", roleNews(1, member->id, clan).Put("membername", member->name));
   leaveClan(*member);
 }
 
