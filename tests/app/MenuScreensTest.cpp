@@ -1,5 +1,7 @@
 #include "app/lobby/RoomInfo.h"
+#include "core/state/DataHelper.h"
 #include "core/ui/AlertController.h"
+#include "core/ui/BaseController.h"
 #include "core/ui/HostScreen.h"
 #include "support/ScreenTest.h"
 
@@ -72,6 +74,51 @@ TEST_F(HomeScreen, TheRatingPromptComesOnTheThirdVisitAndReturnAsksToQuit) {
   pressKey(Qt::Key_Return);
   EXPECT_TRUE(seesText("Bạn có muốn thoát game?"));
   EXPECT_FALSE(sees("alerts/cancel"));
+}
+
+TEST_F(HomeScreen, TheNewsOpensByItselfOnTheFirstThreeVisitsOfARun) {
+  int opened = 0;
+  detail::registerView(Modules::TinTuc, [&](const Node&) { ++opened; });
+  for (int visit = 0; const Seconds wait : {7.0, 2.0, 2.0}) {
+    open(GameScene::HomeSceneV2);
+    advance(wait - 0.1);
+    EXPECT_EQ(opened, visit) << "too early at visit " << visit;
+    advance(0.2);
+    EXPECT_EQ(opened, ++visit);
+  }
+  open(GameScene::HomeSceneV2);
+  advance(60);
+  EXPECT_EQ(opened, 3) << "three a run";
+
+  dataHelper().FIST_NEW = 0;
+  gameHelper().EnablePayment = false;
+  open(GameScene::HomeSceneV2);
+  advance(60);
+  EXPECT_EQ(opened, 3) << "without payments there is no news";
+}
+
+TEST_F(HomeScreen, UtilitiesOpenOncePerParentAndAPlayerWithoutAClanIsShownTheList) {
+  QStringList opened;
+  for (const char* path : {Modules::TienIch, Modules::BangHoi, Modules::ListBangHoi}) {
+    detail::registerView(path, [&opened, path](const Node& parent) {
+      opened << path;
+      parent.create("tests/engine/Sampler.qml").setName(QString(path).section('/', 1));
+    });
+  }
+  open(GameScene::HomeSceneV2);
+  const Node parent = HostScreen::current()->popupLayer();
+  BaseController::OpenModuleTienIch(parent);
+  BaseController::OpenModuleTienIch(parent);
+  EXPECT_THAT(opened, ElementsAre(Modules::TienIch));
+
+  myInfo().BangChatRoomName = "";
+  BaseController::OpenModuleInfoBangHoi(parent);
+  EXPECT_TRUE(seesText("Bạn Chưa Tham Gia Vào Bang! Vui Lòng Tham Gia Vào Ít Nhất 1 Bang"));
+  EXPECT_FALSE(sees("alerts/cancel"));
+  tap("alerts/ok");
+  myInfo().BangChatRoomName = "Rồng Vàng";
+  BaseController::OpenModuleInfoBangHoi(parent);
+  EXPECT_THAT(opened, ElementsAre(Modules::TienIch, Modules::ListBangHoi, Modules::BangHoi));
 }
 
 TEST_F(HomeScreen, AnAlertOpenedByAnotherOnesButtonStays) {

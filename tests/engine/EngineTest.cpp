@@ -157,6 +157,17 @@ TEST_F(Engine, WidgetsReportWhatThePlayerDoes) {
   EXPECT_EQ(textOf("pin"), "001234");
 }
 
+TEST_F(Engine, ReturnIsTheScreensOnlyWhileNothingIsBeingTyped) {
+  probe.listen<KeyReleased>(kKeyboard,
+                            [this](KeyReleased key) { events << (key == KeyReleased::Return ? "return" : "back"); });
+  type("pin", "12");
+  pressKey(Qt::Key_Return);
+  pressKey(Qt::Key_Escape);
+  probe.part("pin").hide();  // as when the popup that holds it closes
+  pressKey(Qt::Key_Return);
+  EXPECT_THAT(events, ElementsAre("back", "return"));
+}
+
 TEST_F(Engine, PositionsAreCentresWithYUpInAnyWindow) {
   stage().window().resize(1000, 450);
   QCoreApplication::processEvents();

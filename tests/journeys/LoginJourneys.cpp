@@ -1,3 +1,6 @@
+#include <QCryptographicHash>
+
+#include "engine/platform/Platform.h"
 #include "support/TableJourney.h"
 
 namespace veska {
@@ -67,6 +70,25 @@ TEST_F(JourneyLogin, SignUpThenLogOutThenSignInAgain) {
   waitForScene("HomeSceneV2");
   EXPECT_FALSE(log().join('\n').contains("bimat123"));
   EXPECT_FALSE(log().join('\n').contains(myInfo().TOKEN));
+}
+
+TEST_F(JourneyLogin, ADeviceThatMadeThreeAccountsIsOfferedTheFirstInsteadOfAFourth) {
+  launch();
+  const QString device = QCryptographicHash::hash(platform().deviceId().toUtf8(), QCryptographicHash::Sha256).toHex();
+  for (const char* login : {"lananh01", "lananh02", "lananh03"})
+    server.world.addAccount(login, kPassword).deviceHash = device;
+  tap("signUpTab");
+  type("signUp/name", "lananh04");
+  type("signUp/password", "bimat123");
+  type("signUp/confirmation", "bimat123");
+  tap("signUp/submit");
+  waitForText("Thiết bị này không thể đăng ký thêm tài khoản.");
+  snapshot("login/device-full");
+  tap("alerts/ok");
+  EXPECT_EQ(textOf("signIn/name"), "lananh01");
+  EXPECT_EQ(textOf("signIn/error"), "Vui lòng nhập tài khoản và mật khẩu.")
+      << "the device's first account wants its password";
+  EXPECT_FALSE(server.world.findByLogin("lananh04"));
 }
 
 TEST_F(JourneyLogin, ForcedUpdateThenMaintenance) {
@@ -155,7 +177,11 @@ TEST_F(JourneyLogin, AnInvitationAtHomeLeadsToALockedTable) {
   Peer& host = addPeer("Lan");
   host.sendToZone("5", ParamObject().Put("gid", GAMEID::TLMN));
   host.send("3", ParamObject().Put("rlv", 1).Put("bm", kBet).Put("pwr", "cua-sau"));
-  host.send("45", ParamObject().Put("uid", myInfo().SFS_ID));
+  const QStringList idle = host.ask("44").GetString("ul").split('$');
+  const auto me =
+      std::ranges::find_if(idle, [](const QString& row) { return row.section('#', 1, 1) == myInfo().NAME; });
+  ASSERT_NE(me, idle.end()) << "the idle player is offered for an invitation";
+  host.send("45", ParamObject().Put("uid", me->section('#', 0, 0).toInt()));
   waitFor("invitation");
   snapshot("login/invitation");
   tap("invitation/accept");

@@ -49,6 +49,8 @@ TEST_F(JourneyCoreVideo, APlayerShortOfChipsWatchesAVideoAndIsPaidOnce) {
   acknowledge("Bạn nhận được 200000 chip");
   snapshot("shop/first-purchase");
   expectHeaderChips(400'000 + ChipRewards::kGlobalVideoReward);
+  EXPECT_THAT(controls.requests("/users/requestglobalads"), SizeIs(1));
+  EXPECT_THAT(controls.requests("/users/rewardglobalads"), SizeIs(1));
 }
 
 TEST_F(JourneyShopMoney, ThePromotionIsAnnouncedAndAReachedTierIsPaidOnce) {

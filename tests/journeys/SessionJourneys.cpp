@@ -1,20 +1,42 @@
 #include "core/state/DataHelper.h"
 #include "core/state/LoadBundleLogin.h"
+#include "standin/frame/Controls.h"
 #include "support/Journey.h"
 
 namespace veska {
 namespace {
 
-using testing::SizeIs;
-using JourneyCore = Journey;
+using testing::Each, testing::Field, testing::Not, testing::SizeIs;
+
+class JourneyCore : public Journey {
+ protected:
+  // The editions' folders from which border pictures were fetched.
+  QSet<QString> borderFolders() const {
+    QSet<QString> folders;
+    for (const standin::SeenRequest& request : controls.allRequests) {
+      if (request.path.startsWith("/files/avatar_border/")) folders << request.path.section('/', 3, 3);
+    }
+    return folders;
+  }
+};
 
 TEST_F(JourneyCore, AnIdleGuestKeepsTheConnectionAlive) {
   launch();
   tap("guest");
   waitForScene("HomeSceneV2");
   advance(41);
-  EXPECT_THAT(controls.commands("9999"), SizeIs(2));
+  const auto keepAlives = controls.commands("9999");
+  EXPECT_THAT(keepAlives, SizeIs(2));
+  EXPECT_THAT(keepAlives, Each(Field(&standin::SeenCommand::accountId, Not(QString()))));
+  EXPECT_THAT(controls.requests("/skin/skins"), Each(Field(&standin::SeenRequest::accountId, Not(QString()))));
   EXPECT_FALSE(dataHelper().dictSpriteBoderAvt.empty());
+  EXPECT_TRUE(borderFolders().contains("com.kavelum"));
+
+  // A single game's edition has its own folder of borders.
+  edition = "com.kavelum.r46.TLDL";
+  launch();
+  waitForScene("HomeSceneV2");
+  EXPECT_TRUE(borderFolders().contains("com.kavelum.r46"));
 }
 
 TEST_F(JourneyCore, SilenceOutlastsARestartButNothingOutlastsALogOut) {

@@ -7,6 +7,7 @@
 #include "core/state/MyInfo.h"
 #include "core/text/Utilities.h"
 #include "core/ui/AlertController.h"
+#include "core/ui/BaseController.h"
 #include "core/ui/ChatButton.h"
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/LoadingManager.h"
@@ -20,6 +21,10 @@ constexpr auto kBlessing = "blessingGodCard";
 constexpr int kVisitsBeforeRatingPrompt = 2;
 // The border pictures are downloaded after the sign-in, and may still be on their way.
 constexpr Seconds kBorderWait = 1;
+// The news opens by itself on the first three visits of a run; the first visit waits longest.
+constexpr int kNewsPerRun = 3;
+constexpr Seconds kFirstNewsWait = 7;
+constexpr Seconds kLaterNewsWait = 2;
 
 // The edition's own game.
 int GetGameID() {
@@ -137,6 +142,17 @@ void HomeControllerV2::greetVisitor() {
   showDailyNotices();
   if (myInfo().PROMOTION_IN_APP["value"].asInt() > 1) popupAlert.showAlertPromotion();
   checkMoney();
+  scheduleNews();
+}
+
+// Counts every opening, so that the room list, which counts the first, keeps the news to three a run.
+void HomeControllerV2::scheduleNews() {
+  const int shown = dataHelper().FIST_NEW;
+  if (!gameHelper().EnablePayment || shown >= kNewsPerRun) return;
+  after(shown == 0 ? kFirstNewsWait : kLaterNewsWait, [this] {
+    ++dataHelper().FIST_NEW;
+    if (isRegistered(Modules::TinTuc)) openModule(Modules::TinTuc, popupLayer());
+  });
 }
 
 void HomeControllerV2::showDailyNotices() {

@@ -26,6 +26,7 @@ class HomeControllerV2 : public MenuScreen {
   void greetVisitor();
   void showDailyNotices();
   void CheckBonusDaily_item();
+  void scheduleNews();
 
   void ShowThanBai();
   void ChucPhucThanBai();

@@ -274,6 +274,8 @@ void LoginController::onSignUpReply(const WebReply& reply, const QString& name, 
     View.ShowErrorSignUp(ConstText::UsernameExist);
     if (isAutoSignUp) autoSignUp();
   } else if (code == kDeviceLimit) {
+    // The player is sent back to the sign-in form, filled in with the account that this device made first.
+    View.SetEnablePanel(true);
     View.ShowErrorSignUp(ConstText::LimitDevice);
     AlertController::api().showAlert(ConstText::LimitDevice);
     autoSignComplete(reply["user_name"].text(), reply["pass"].text());

@@ -24,6 +24,7 @@ inline constexpr auto DapHeo = "Modules/PanelDapHeo";  // smashing the piggy ban
 inline constexpr auto Wedding = "Modules/PanelWedding";
 inline constexpr auto UngTien = "Modules/PanelVayNo";                // loans
 inline constexpr auto ShopPhongThuy = "Modules/PanelShopPhongThuy";  // the goods shop
+inline constexpr auto TinTuc = "Modules/PanelTinTuc";                // the paged news, which home opens by itself
 }  // namespace Modules
 
 // The modules that need no more than their name are opened with openModule().
