@@ -7,20 +7,20 @@ Item {
 
     Well {
         id: status
-        width: parent.width; height: 300
+        width: parent.width; height: 260
 
         Picture { x: 28; y: 28; width: 110; height: 110; source: "⚔️" }
-        Label { objectName: "TxtTitleStatus"; x: 164; y: 16; width: parent.width - 190; height: 190; wraps: true; verticalAlignment: Text.AlignTop; size: 26 }
+        Label { objectName: "TxtTitleStatus"; x: 164; y: 16; width: parent.width - 190; height: 140; wraps: true; verticalAlignment: Text.AlignTop; size: 26 }
         Item {
             objectName: "TxtCountDown"
             visible: false
-            x: 28; y: 160
+            x: 28; y: 150
             width: 110; height: 60
 
             Label { objectName: "time"; anchors.fill: parent; size: Theme.large; bold: true; centred: true; color: Theme.gold }
         }
         Row {
-            x: 164; y: 208
+            x: 164; y: 164
             spacing: 20
 
             Item {
@@ -65,10 +65,12 @@ Item {
         y: status.height + 16
         width: parent.width; height: parent.height - y - 96
 
+        Label { width: parent.width; height: 44; text: "Chọn bang muốn khiêu chiến"; color: Theme.muted }
+
         List {
             id: clans
             objectName: "ContentListBang"
-            anchors.fill: parent
+            anchors { fill: parent; topMargin: 52 }
             emptyText: "Chưa có bang nào để khiêu chiến"
 
             row: Well {
@@ -89,10 +91,12 @@ Item {
         y: status.height + 16
         width: parent.width; height: parent.height - y - 96
 
+        Label { width: parent.width; height: 44; text: "Chọn người ra trận"; color: Theme.muted }
+
         List {
             id: fighters
             objectName: "ContentListUser"
-            anchors.fill: parent
+            anchors { fill: parent; topMargin: 52 }
             emptyText: "Chưa có thành viên nào"
 
             row: Well {

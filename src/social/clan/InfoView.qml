@@ -98,15 +98,15 @@ Item {
                 x: 28; y: 176
                 width: parent.width - 56
 
-                Label { id: giver; width: 200; text: "Người gửi"; size: Theme.small; color: Theme.muted }
+                Label { width: 190; text: "Người gửi"; size: Theme.small; color: Theme.muted }
                 Item {
-                    width: 200; height: 30
+                    width: 190; height: 30
 
-                    Label { objectName: "txtCuutro"; width: 200; text: "Người nhận"; size: Theme.small; color: Theme.muted }
-                    Label { objectName: "txtDongGop"; width: 200; text: ""; size: Theme.small; color: Theme.muted; visible: false }
+                    Label { objectName: "txtCuutro"; width: 190; text: "Người nhận"; size: Theme.small; color: Theme.muted }
+                    Label { objectName: "txtDongGop"; width: 190; text: ""; size: Theme.small; color: Theme.muted; visible: false }
                 }
-                Label { width: 170; text: "Chip"; size: Theme.small; color: Theme.muted }
-                Label { width: 180; text: "Thời gian"; size: Theme.small; color: Theme.muted }
+                Label { width: 120; text: "Chip"; size: Theme.small; color: Theme.muted }
+                Label { width: 200; text: "Thời gian"; size: Theme.small; color: Theme.muted }
             }
             List {
                 id: logs
@@ -117,10 +117,10 @@ Item {
                 row: Item {
                     width: logs.rowWidth; height: 56
 
-                    Label { objectName: "TxtChucVu"; width: 200; height: parent.height; size: Theme.small; bold: true }
-                    Label { objectName: "TxtUserCuuTro"; x: 200; width: 200; height: parent.height; size: Theme.small }
-                    Label { objectName: "TxtChip"; x: 400; width: 170; height: parent.height; size: Theme.small; color: Theme.gold }
-                    Label { objectName: "TxtDate"; x: 570; width: parent.width - 570; height: parent.height; size: Theme.small; color: Theme.muted }
+                    Label { objectName: "TxtChucVu"; width: 180; height: parent.height; size: Theme.small; bold: true }
+                    Label { objectName: "TxtUserCuuTro"; x: 190; width: 180; height: parent.height; size: Theme.small }
+                    Label { objectName: "TxtChip"; x: 380; width: 110; height: parent.height; size: Theme.small; color: Theme.gold }
+                    Label { objectName: "TxtDate"; x: 500; width: parent.width - 500; height: parent.height; size: Theme.small; color: Theme.muted }
                 }
             }
             Row {
