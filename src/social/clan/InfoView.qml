@@ -20,10 +20,10 @@ Item {
             Fact { text: "Bang chủ"; labelName: "TxtBangChu" }
             Item {
                 objectName: "BANGPHO"
-                width: parent.width; height: 104
+                width: parent.width; height: second.visible ? 104 : 52
 
                 Fact { text: "Bang phó"; labelName: "TxtBangPho" }
-                Fact { y: 52; text: ""; labelName: "TxtBangPho2" }
+                Fact { id: second; y: 52; text: ""; labelName: "TxtBangPho2"; visible: value !== "" }
             }
             Fact { text: "Thành viên"; labelName: "TxtThanhVien" }
             Fact { text: "Ngân khố"; labelName: "TxtChip" }
