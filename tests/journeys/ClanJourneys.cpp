@@ -135,7 +135,7 @@ TEST_F(JourneyClan, AnOwnerAdmitsPromotesDemotesVisitsAndKicks) {
   waitFor("Mad/map");
   advance(1);
   snapshot("clan/member-estate");
-  tap("BtnCloseMad");
+  tap("Mad/close");
   tap("BtnKickMember");
   waitForText("Kick Thành Viên Thành Công");
   ok();

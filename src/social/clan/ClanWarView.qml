@@ -54,7 +54,6 @@ Item {
     Row {
         anchors { bottom: parent.bottom; right: parent.right }
         spacing: 20
-        z: 1
 
         Button { objectName: "BtnThele"; width: 220; text: "Thể lệ"; icon: "📖"; size: 26 }
         Button { objectName: "BtnLichSu"; width: 220; text: "Lịch sử"; icon: "🗓️"; size: 26 }
@@ -113,7 +112,7 @@ Item {
         objectName: "PopupListGame"
         title: "Chọn mức cược và trò chơi"
         dialogWidth: 1200
-        dialogHeight: 760
+        dialogHeight: 700
 
         Well {
             width: parent.width; height: 100
@@ -123,7 +122,7 @@ Item {
         }
         Row {
             objectName: "stakes"
-            y: 124
+            y: 116
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 20
 
@@ -132,11 +131,11 @@ Item {
             Button { property string amount: "1000000000"; width: 240; text: "+1B" }
             Button { property string amount: "5000000000"; width: 240; text: "+5B" }
         }
-        Label { y: 232; width: parent.width; text: "Chọn trò chơi để thách đấu"; centred: true; color: Theme.muted }
+        Label { y: 210; width: parent.width; text: "Chọn trò chơi để thách đấu"; centred: true; color: Theme.muted }
         Flow {
-            y: 284
+            y: 256
             width: parent.width
-            spacing: 20
+            spacing: 16
 
             component Game: Button { width: 360; kind: "green"; visible: false }
 
@@ -153,7 +152,7 @@ Item {
         objectName: "PanelThele"
         title: "Thể lệ bang chiến"
         dialogWidth: 1100
-        dialogHeight: 720
+        dialogHeight: 680
 
         Flickable {
             anchors.fill: parent
@@ -178,7 +177,7 @@ Item {
         objectName: "PanelLichSu"
         title: "Lịch sử bang chiến"
         dialogWidth: 1300
-        dialogHeight: 800
+        dialogHeight: 690
 
         Row {
             width: parent.width; height: 40

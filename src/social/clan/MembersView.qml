@@ -92,14 +92,11 @@ Item {
             kind: "gold"
         }
     }
-    Cover { objectName: "BgMad"; visible: false }
-    Panel {
+    Popup {
         objectName: "Mad"
-        visible: false
-        anchors.centerIn: parent
-        width: 1160; height: 800
+        dialogWidth: 1100
+        dialogHeight: 700
 
-        MadControll { objectName: "map"; anchors { fill: parent; margins: 20 } }
-        IconButton { objectName: "BtnCloseMad"; x: parent.width - 100; y: 16; icon: "Icon/close" }
+        MadControll { objectName: "map"; anchors.fill: parent }
     }
 }

@@ -19,8 +19,8 @@ ThanhVienController::ThanhVienController(Node root) : Component(root) {
   BtnHelpMember.onClick([this] { ShowHelpMember(); });
   onClick("ActionList/BtnXemTaiSan", [this] { XemTaiSan(); });
   Button(BgAlpha).onClick([this] { CloseActionList(); });
-  onClick("Mad/BtnCloseMad", [this] { showEstate(false); });
-  Button(BgMad).onClick([this] { showEstate(false); });
+  Mad.onClose([this] { showEstate(false); });
+  Mad.onTouchOutside([this] { showEstate(false); });
   HelpMember.hideOnClose();
   bindPresets(HelpMember.part("presets"), [this](Money amount) { AddChipQuyenGop(amount); });
   Button(HelpMember.part("CuuTroClick")).onClick([this] { CuuTroClick(); });
@@ -117,10 +117,7 @@ void ThanhVienController::XemTaiSan() {
   map.XemTaiSan(curUserIdClick);
 }
 
-void ThanhVienController::showEstate(bool shown) {
-  Mad.show(shown);
-  BgMad.show(shown);
-}
+void ThanhVienController::showEstate(bool shown) { Mad.show(shown); }
 
 // The times field belongs to VIP clans, which the information may have named only since creation.
 void ThanhVienController::ShowHelpMember() {

@@ -61,8 +61,7 @@ class ThanhVienController : public Component {
   Input TxtChipCuuTro = HelpMember.part("TxtChipCuuTro");
   Node Solan = HelpMember.part("Solan");
   Input txtSolan = HelpMember.part("txtSolan");
-  Node Mad = part("Mad");
-  Node BgMad = part("BgMad");
+  Popup Mad = part("Mad");
   MadControll& map = attach<MadControll>("Mad/map");
 };
 
