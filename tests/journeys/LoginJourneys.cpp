@@ -147,6 +147,29 @@ TEST_F(JourneyLogin, SortTheTablesAndEnterALockedOne) {
   EXPECT_EQ(textOf("tableBet"), "Mức cược: 50.000");
 }
 
+// A table opened after the list came in is known only by its number, and its lock only from the refusal.
+TEST_F(JourneyLogin, ALockedTableEnteredByNumberAsksForItsPassword) {
+  using protocol::ParamObject;
+  controls.botsJoinTables = false;
+  enterLobby();
+  Peer& host = addPeer("Lan");
+  host.sendToZone("5", ParamObject().Put("gid", GAMEID::TLMN));
+  host.send("3", ParamObject().Put("rlv", 1).Put("bm", kBet).Put("pwr", "cua-sau"));
+  const auto tables = lobby.tablesOf(GAMEID::TLMN);
+  const auto locked = std::ranges::find(tables, QString("cua-sau"), [](auto* table) { return table->setup.password; });
+  ASSERT_NE(locked, tables.end());
+
+  type("roomNumber", QString::number((*locked)->setup.number));
+  tap("enter");
+  waitFor("joinRoom/password");
+  EXPECT_EQ(textOf("joinRoom/host"), "Lan");
+  EXPECT_EQ(textOf("joinRoom/error"), "");
+  type("joinRoom/password", "cua-sau");
+  tap("joinRoom/ok");
+  waitForScene("TLMNScene");
+  EXPECT_EQ(textOf("hostName"), "Chủ Phòng:Lan");
+}
+
 TEST_F(JourneyLogin, QuickJoinFindsNothingSoThePlayerCreatesATable) {
   enterLobby();
   tap("senior");

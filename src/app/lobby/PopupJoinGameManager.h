@@ -26,6 +26,7 @@ class PopupJoinGameManager : public Component {
     root.show();
   }
   void Hide() { root.hide(); }
+  bool IsEnable() const { return root.active(); }
   void ShowError(const QString& text) { txtError.setText(text); }
 
  private:
