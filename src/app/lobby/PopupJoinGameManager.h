@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/lobby/RoomInfo.h"
+#include "core/text/Utilities.h"
 #include "engine/Component.h"
 
 namespace veska {
@@ -20,7 +21,7 @@ class PopupJoinGameManager : public Component {
   void Show(const RoomInfo& room) {
     roomID = room.roomId;
     Popup(root).setTitle("Số bàn: " + QString::number(roomID));
-    txtID.setNumber(room.bettingMoney);
+    txtID.setText(Utilities::GetStringMoneyByLong(room.bettingMoney));
     txtHost.setText(room.host);
     ShowError({});
     root.show();
