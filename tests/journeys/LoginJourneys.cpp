@@ -16,6 +16,14 @@ class JourneyLogin : public TableJourney {
     tap("tlmn");
     waitForScene("WaitingRoom");
   }
+  // Lan opens a Tiến lên table of her own behind the password "cua-sau", where no bot sits.
+  Peer& openLockedTable() {
+    using protocol::ParamObject;
+    Peer& host = addPeer("Lan");
+    host.sendToZone("5", ParamObject().Put("gid", GAMEID::TLMN));
+    host.send("3", ParamObject().Put("rlv", 1).Put("bm", kBet).Put("pwr", "cua-sau"));
+    return host;
+  }
 };
 
 TEST_F(JourneyLogin, AGuestReachesHomeAndIsRememberedAfterARestart) {
@@ -149,12 +157,9 @@ TEST_F(JourneyLogin, SortTheTablesAndEnterALockedOne) {
 
 // A table opened after the list came in is known only by its number, and its lock only from the refusal.
 TEST_F(JourneyLogin, ALockedTableEnteredByNumberAsksForItsPassword) {
-  using protocol::ParamObject;
   controls.botsJoinTables = false;
   enterLobby();
-  Peer& host = addPeer("Lan");
-  host.sendToZone("5", ParamObject().Put("gid", GAMEID::TLMN));
-  host.send("3", ParamObject().Put("rlv", 1).Put("bm", kBet).Put("pwr", "cua-sau"));
+  openLockedTable();
   const auto tables = lobby.tablesOf(GAMEID::TLMN);
   const auto locked = std::ranges::find(tables, QString("cua-sau"), [](auto* table) { return table->setup.password; });
   ASSERT_NE(locked, tables.end());
@@ -198,9 +203,7 @@ TEST_F(JourneyLogin, AnInvitationAtHomeLeadsToALockedTable) {
   using protocol::ParamObject;
   controls.botsJoinTables = false;
   reachHome();
-  Peer& host = addPeer("Lan");
-  host.sendToZone("5", ParamObject().Put("gid", GAMEID::TLMN));
-  host.send("3", ParamObject().Put("rlv", 1).Put("bm", kBet).Put("pwr", "cua-sau"));
+  Peer& host = openLockedTable();
   const QStringList idle = host.ask("44").GetString("ul").split('$');
   const auto me =
       std::ranges::find_if(idle, [](const QString& row) { return row.section('#', 1, 1) == myInfo().NAME; });
