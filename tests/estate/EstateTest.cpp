@@ -1,6 +1,7 @@
 #include "estate/EstateData.h"
 #include "estate/TestItemInHome.h"
 #include "estate/attack/FortuneWheelManager.h"
+#include "estate/home/EstateControll.h"
 #include "support/ScreenTest.h"
 
 namespace veska {
@@ -60,6 +61,37 @@ TEST_F(EstateScreen, APurchaseCountsOnlyOnSuccessEvenIfThePanelHasGone) {
   http.reply("/skin/buy", R"({"status":"1","chip":4000000,"gem":0,"skinId":"k"})");
   EXPECT_EQ(myInfo().CHIP(), 4'000'000);
   EXPECT_TRUE(dataHelper().DuLieu_SkinSoHuu.contains("k"));
+}
+
+TEST_F(EstateScreen, LeavingSavesTheLooksOnlyWhenTheServiceAnswers) {
+  dataHelper().avatarDefaultList = {"avatar_1.png", "avatar_2.png"};
+  DataHelper::AddBoderAvatar("4", "Icon/borderAvatar");
+  myInfo().MY_BORDERS_AVATAR = {4};
+  myInfo().AvatarName = "mine.png";
+  auto& estate = open<EstateControll>();
+  const auto chooseAndLeave = [&] {
+    estate.open();
+    tap("chooseAvatar");
+    tap(lookAll("avatars/choice").at(1));
+    tap("closeList");
+    tap("chooseBorder");
+    tap(lookAll("borders/choice").at(0));
+    tap("closeList");
+    tap("PanelUI_Home/back");
+  };
+  for (const char* broken : {"", "<html>502</html>", "{}", R"({"status":-1,"avatar_border":4})"}) {
+    chooseAndLeave();
+    http.reply("/users/update", broken);
+    http.reply("/users/chooseavatarborder", broken);
+  }
+  EXPECT_EQ(myInfo().AvatarName, "mine.png");
+  EXPECT_EQ(myInfo().MY_BOR_AVATAR, -1);
+
+  chooseAndLeave();
+  http.reply("/users/update", R"({"avatar":"avatar_2.png"})");
+  http.reply("/users/chooseavatarborder", R"({"status":1,"avatar_border":4})");
+  EXPECT_EQ(myInfo().AvatarName, "avatar_2.png");
+  EXPECT_EQ(myInfo().MY_BOR_AVATAR, 4);
 }
 
 TEST_F(EstateScreen, ClosingTheWheelInMidSpinSilencesIt) {

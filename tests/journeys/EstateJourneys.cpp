@@ -137,6 +137,7 @@ TEST_F(JourneyEstateMap, SavesTheChosenLooksOnLeaving) {
   tap("PanelUI_Home/back");
   advance(0.5);
   EXPECT_EQ(myInfo().MY_BOR_AVATAR, 2);
+  EXPECT_EQ(Picture(look("header/avatar/border")).sprite().image(), DataHelper::GetBoderAvatar("2").image());
   EXPECT_EQ(myInfo().AvatarName, "avatar_3.png");
   EXPECT_EQ(standin::Wardrobe::of(player)["active"], kWizard);
 }

@@ -187,6 +187,16 @@ TEST_F(JourneyEstateItems, ProposesIsAcceptedAndDivorces) {
   EXPECT_FALSE(look("reading/next").get("enabled").toBool());
   tap("reading/previous");
   tap("inbox/close");
+
+  tap("PanelWedding/back");
+  tap("openSettings");
+  tap("logOut");
+  waitForScene("LoginScene");
+  signIn(player.login, kPassword);
+  waitForScene("HomeSceneV2");
+  dismissNotices();
+  openWedding();
+  EXPECT_EQ(textOf("ownName") + textOf("partnerName"), player.name + lan.name);
   tap("divorce");
   tap("confirm/yes");
   acknowledge("Bạn đã ly hôn.");
