@@ -12,11 +12,10 @@ class EventSection : public HomeSection {
   EventSection(Node root, HomeControllerV2& home) : HomeSection(root, home) {
     bindScene("eventRoom", GameScene::EventScene);
     bindModule("menu/godOfGamblers", Modules::CuocThanBai);
-    bindNotOpenYet("menu/tournament");
 
     bind("events", [this] { EventOnClick(); });
     bindModule("menu/eventNews", Modules::SuKien);
-    bindNotOpenYet("menu/news");
+    bindModule("menu/news", Modules::TinTuc);
     bind("menu/notice", [this] { XemTinTuc(); });
   }
 
