@@ -42,6 +42,13 @@ TEST_F(EstateScreen, TheOwnMapHoldsOnlyWhatIsOwned) {
   for (const char* broken : {"", "<html>", "[]"}) EXPECT_FALSE(readOwnEstate(broken));
   EXPECT_EQ(dataHelper().DuLieuMap[1].id, "a");
 
+  ASSERT_TRUE(
+      readOwnEstate(R"({"assets":[{"id":{"$id":"a"},"asset_id":{"$id":"s"},"level":2}],"placed_assets":null})"));
+  EXPECT_EQ(dataHelper().DuLieuMap[1].id, "");
+  EXPECT_EQ(dataHelper().DuLieuMap[0].id, kDefaultHouseId);
+  EXPECT_EQ(myInfo().DOANHTHU, 0);
+
+  ASSERT_TRUE(readOwnEstate(reply));
   ASSERT_TRUE(readOwnEstate("false"));
   EXPECT_EQ(dataHelper().DuLieuMap[1].id, "");
   EXPECT_EQ(myInfo().DOANHTHU, 0);
