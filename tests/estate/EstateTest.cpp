@@ -101,6 +101,20 @@ TEST_F(EstateScreen, LeavingSavesTheLooksOnlyWhenTheServiceAnswers) {
   EXPECT_EQ(myInfo().MY_BOR_AVATAR, 4);
 }
 
+TEST_F(EstateScreen, ARepairIsCheckedAgainstTheChips) {
+  dataHelper().DuLieuShop["s"] = {.ten = "Tiệm", .id = "s", .chip = 5000};
+  ASSERT_TRUE(readOwnEstate(
+      R"({"assets":[{"id":{"$id":"a"},"asset_id":{"$id":"s"},"level":1,"health":0,"max_health":1000}]})"));
+  myInfo().setCHIP(499);
+  myInfo().GEM = 1'000;
+  open<EstateControll>().open();
+  tap("map/spot1");
+  tapText("Sửa");
+  tap("upgradePanel/chips");
+  EXPECT_TRUE(seesText("Bạn không đủ CHIP sửa vật phẩm này"));
+  EXPECT_EQ(http.count("/userassetsv2/fix"), 0);
+}
+
 TEST_F(EstateScreen, ClosingTheWheelInMidSpinSilencesIt) {
   myInfo().GEM = 5;
   open<FortuneWheelManager>();
