@@ -225,6 +225,12 @@ TEST_F(JourneyEstateItems, BuysAGiftInChatAndGivesItAndASkinAtATable) {
   tap(lookAll("gift/buy").at(2));
   acknowledge("Mua vật phẩm thành công!");
   picture("player-gifts");
+  const Node giftList = look("showcase/gifts/list");
+  for (const Node& cell : lookAll("gift")) {
+    EXPECT_LE(std::abs(cell.worldPosition().x() - giftList.worldPosition().x()) + cell.size().width() / 2,
+              giftList.size().width() / 2)
+        << "every gift fits in its drawer";
+  }
   tap("playerInfo/close");
   advance(0.5);
   tap("chat/close");
