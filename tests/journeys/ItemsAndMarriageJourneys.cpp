@@ -37,6 +37,7 @@ TEST_F(JourneyEstateItems, BuysABorderAHouseAndASkin) {
   const Money before = player.chip;
   tapInMenu("itemShop");
   picture("shop-borders");
+  EXPECT_FALSE(look("borders").overlaps(look("worldChat")));
   tapText("VIP 3");
   tap("borderBox/buy");
   acknowledge("Bạn cần đạt VIP 3 để được sỡ hữu khung Avatar này!");
