@@ -1,6 +1,5 @@
 #include "core/state/DataHelper.h"
 #include "core/text/ConstText.h"
-#include "engine/platform/RewardedVideo.h"
 #include "shop/bank/SafeBoxPopup.h"
 #include "shop/bank/VayNoController.h"
 #include "shop/exchange/ChipToGemController.h"
@@ -11,6 +10,7 @@
 #include "shop/rewards/PopupNapTichLuy.h"
 #include "shop/rewards/VideoAdsManager.h"
 #include "support/ScreenTest.h"
+#include "support/ScriptedVideo.h"
 
 namespace veska {
 namespace {
@@ -54,17 +54,6 @@ TEST(ExchangeRateTable, ALockNamesTheLowestLevelThatAllowsTheCard) {
   for (const auto& [card, vipLevel, lock] : cases)
     EXPECT_EQ(rates.lockOfCard(card, vipLevel), lock) << card << vipLevel;
 }
-
-class ScriptedVideo : public RewardedVideo {
- public:
-  void show(const QString& placement, Callback<VideoOutcome> done) override {
-    shown << placement;
-    done(outcome);
-  }
-
-  VideoOutcome outcome = VideoOutcome::Completed;
-  QStringList shown;
-};
 
 class MoneyServices : public ScreenTest {
  protected:

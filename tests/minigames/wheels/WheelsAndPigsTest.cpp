@@ -3,6 +3,7 @@
 #include "minigames/wheels/PopupCardWheelManager.h"
 #include "minigames/wheels/PopupSpecialWheelManager.h"
 #include "support/ScreenTest.h"
+#include "support/ScriptedVideo.h"
 
 namespace veska {
 namespace {
@@ -72,6 +73,24 @@ TEST_F(WheelScreens, TheSpecialWheelIsFreeAgainAfterARefusalOrAnUnreadableSpin) 
     EXPECT_EQ(myInfo().CHIP(), kChips);
   }
   EXPECT_TRUE(sees("buyTurns"));
+}
+
+TEST_F(WheelScreens, TheFreeWheelPaysNothingForAnUnreadableSpinAndCanBeStartedAgain) {
+  installRewardedVideo(std::make_shared<ScriptedVideo>());
+  open<PopupEventManager>().Show();
+  frame();
+  tap("lucky");
+  for (const char* spin : {"", R"({"code": -1, "message": "Hết lượt"})", R"({"index": 9, "items": {"chip": 1}})",
+                           R"({"items": {"chip": 1}, "rewards": {"type": "chip", "value": 1}})"}) {
+    tap("freeWheel/start");
+    http.reply("/event/requestadsfreewheel", R"({"status": 1, "adsk": "KEY"})");
+    EXPECT_EQ(http.last("/event/freewheelads").field("adsk"), "KEY");
+    http.reply("/event/freewheelads", spin);
+    frame();
+    tap("freeWheel/alert/ok");
+    EXPECT_EQ(myInfo().CHIP(), kChips) << spin;
+  }
+  EXPECT_EQ(http.count("/event/requestadsfreewheel"), 4);
 }
 
 TEST_F(WheelScreens, ASmashChangesOnlyItsOwnPigAndOnlyWhenItHasPaid) {
