@@ -31,17 +31,20 @@ TEST_F(SlotScreen, AnUnreadableSpinChangesNothingAndStopsAuto) {
   EXPECT_EQ(http.count("/event/poker"), 4);
 }
 
-TEST_F(SlotScreen, SwitchingAutoOffInThePauseStakesNothingMore) {
-  tap("auto");
-  tap("spin");
-  http.reply("/event/poker",
-             R"({"status": 1, "chip": 9, "chip_receive": 0, "card_index": -1, "cards": [1, 2, 3, 4, 5]})");
-  myInfo().setCHIP(kChips);
-  advance(3.4);
-  EXPECT_EQ(textOf("win"), "-0K");
-  tap("auto");
-  advance(2);
-  EXPECT_EQ(http.count("/event/poker"), 1);
+TEST_F(SlotScreen, SwitchingAutoOffOrClosingInThePauseStakesNothingMore) {
+  for (int spins = 1; const char* control : {"auto", "slotMachine/close"}) {
+    tap("auto");
+    tap("spin");
+    http.reply("/event/poker",
+               R"({"status": 1, "chip": 9, "chip_receive": 0, "card_index": -1, "cards": [1, 2, 3, 4, 5]})");
+    myInfo().setCHIP(kChips);
+    advance(3.4);
+    EXPECT_EQ(textOf("win"), "-0K");
+    tap(control);
+    advance(2);
+    EXPECT_EQ(http.count("/event/poker"), spins++) << control;
+  }
+  EXPECT_FALSE(sees("slotMachine"));
 }
 
 TEST(XengBoard, ThePointerEndsOnTheLampItWasSentTo) {
