@@ -57,6 +57,20 @@ TEST_F(WheelScreens, TheCardWheelSpendsGoldOnlyOnAConfirmedAndGrantedSpin) {
   }
 }
 
+TEST_F(WheelScreens, ACardWheelWithoutSlotsOrPriceNeverSpins) {
+  myInfo().GOLD = 10;
+  open<PopupCardWheelManager>().Show();
+  for (const char* data : {R"({"data": [], "gold": "10", "turn": 1})", R"({"data": [1, 2], "turn": 0})"}) {
+    http.reply(kData, data);
+    frame();
+    EXPECT_TRUE(sees("panel/notice")) << data;
+    tap("start");
+    tap("confirm/yes");
+  }
+  EXPECT_EQ(http.count(kSpin), 0);
+  EXPECT_EQ(myInfo().GOLD, 10);
+}
+
 TEST_F(WheelScreens, TheSpecialWheelIsFreeAgainAfterARefusalOrAnUnreadableSpin) {
   auto& wheel = open<PopupSpecialWheelManager>();
   wheel.showPopupSpecWhell();
