@@ -194,6 +194,26 @@ TEST_F(MoneyServices, TheSafeBoxStaysShutBelowItsVipLevelAndOnABrokenReply) {
   EXPECT_EQ(myInfo().CHIP(), kChips);
 }
 
+TEST_F(MoneyServices, ANewSecretIsOnlyTakenOnARealReplyAndThenTheBoxIsAskedAgain) {
+  open<SafeBoxPopup>();
+  reply("/userbank/getinfo", R"({"status":"-1"})");
+  type("newSecret", "0420");
+  type("repeatedSecret", "0420");
+  type("safeBox/email", "minh@example.com");
+  for (const char* broken : {"", "<html>502</html>", "{}"}) {
+    tap("create");
+    reply("/userbank/createsecret", broken);
+    EXPECT_EQ(takeAlert(), ConstText::ErrorConnectionLow);
+    EXPECT_TRUE(sees("secretPage"));
+  }
+  EXPECT_EQ(http.count("/userbank/getinfo"), 1);
+  tap("create");
+  reply("/userbank/createsecret", R"({"status":"1"})");
+  reply("/userbank/getinfo", R"({"status":"1","chip":"5000000","bank":"0","turn":"5"})");
+  EXPECT_FALSE(sees("secretPage"));
+  EXPECT_EQ(textOf("turns"), "Bạn còn 5 lượt giao dịch trong ngày!");
+}
+
 TEST_F(MoneyServices, AtATableAWithdrawalGoesToTheRoomAndTheLastTurnIsAnnounced) {
   server.join({.id = 40, .name = "table", .isGame = true});
   open<SafeBoxPopup>();
