@@ -98,6 +98,20 @@ TEST_F(XengScreen, AutoPlayStopsWhenSwitchedOffAfterCollecting) {
   EXPECT_EQ(http.count("/bargame/go"), 1);
 }
 
+TEST_F(XengScreen, PointsAreExchangedOnlyOnceAWinIsCollected) {
+  tap("go");
+  http.reply("/bargame/go", R"({"index": 4, "id": 1, "first_point": 10, "win_point": 10, "current_point": 17})");
+  advance(7.2);
+  tap("openExchange");
+  EXPECT_TRUE(seesText("Không Thể Quy Đổi Khi Đang Chạy. Vui Lòng Đợi Kết Thúc Ván!"));
+  EXPECT_FALSE(sees("exchange"));
+  tap("alerts/ok");
+  tap("go");
+  advance(2);
+  tap("openExchange");
+  EXPECT_TRUE(sees("exchange"));
+}
+
 TEST_F(XengScreen, LeavingMidRunLeavesNoSoundLooping) {
   tap("go");
   http.reply("/bargame/go", R"({"index": 4, "current_point": 7})");
