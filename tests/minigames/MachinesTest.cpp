@@ -98,16 +98,19 @@ TEST_F(XengScreen, AutoPlayStopsWhenSwitchedOffAfterCollecting) {
   EXPECT_EQ(http.count("/bargame/go"), 1);
 }
 
-TEST_F(XengScreen, PointsAreExchangedOnlyOnceAWinIsCollected) {
-  tap("go");
-  http.reply("/bargame/go", R"({"index": 4, "id": 1, "first_point": 10, "win_point": 10, "current_point": 17})");
-  advance(7.2);
-  tap("openExchange");
-  EXPECT_TRUE(seesText("Không Thể Quy Đổi Khi Đang Chạy. Vui Lòng Đợi Kết Thúc Ván!"));
-  EXPECT_FALSE(sees("exchange"));
-  tap("alerts/ok");
-  tap("go");
-  advance(2);
+TEST_F(XengScreen, PointsAreExchangedOnlyOnceAWinIsCollectedEvenOnARerun) {
+  for (int run = 0; run < 2; ++run) {
+    tap("go");
+    http.reply("/bargame/go", R"({"index": 4, "id": 1, "first_point": 10, "win_point": 10, "current_point": 17})");
+    advance(7.2);
+    tap("openExchange");
+    EXPECT_TRUE(seesText("Không Thể Quy Đổi Khi Đang Chạy. Vui Lòng Đợi Kết Thúc Ván!")) << run;
+    EXPECT_FALSE(sees("exchange"));
+    tap("alerts/ok");
+    tap("go");
+    advance(2);
+  }
+  EXPECT_EQ(http.count("/bargame/go"), 2);
   tap("openExchange");
   EXPECT_TRUE(sees("exchange"));
 }
