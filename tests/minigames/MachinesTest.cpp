@@ -115,6 +115,38 @@ TEST_F(XengScreen, PointsAreExchangedOnlyOnceAWinIsCollectedEvenOnARerun) {
   EXPECT_TRUE(sees("exchange"));
 }
 
+class XengExchange : public ScreenTest {
+ protected:
+  XengExchange() {
+    myInfo().GEM = 1000;
+    open(GameScene::XengHoaQua);
+    tap("openExchange");
+  }
+  int gemsChosen() const { return textOf("gemsIn").toInt(); }
+};
+
+TEST_F(XengExchange, AHeldControlStepsFasterAndFasterAndOnceMoreOnRelease) {
+  tap("moreGems");
+  EXPECT_EQ(gemsChosen(), 1);
+
+  const Seconds pressed = Clock::now();
+  press(look("moreGems").worldPosition());
+  const auto heldFor = [&](Seconds time) {
+    advance(pressed + time - Clock::now());
+    return gemsChosen() - 1;
+  };
+  EXPECT_EQ(heldFor(0.25), 0);
+  EXPECT_EQ(heldFor(0.4), 1);
+  EXPECT_EQ(heldFor(0.55), 2);
+  EXPECT_EQ(heldFor(0.61), 4) << "the fourth step a frame after the third";
+  const int steps = heldFor(1);
+  EXPECT_GT(steps, 12) << "then one a frame";
+  release();
+  EXPECT_EQ(gemsChosen(), steps + 2);
+  advance(1);
+  EXPECT_EQ(gemsChosen(), steps + 2);
+}
+
 TEST_F(XengScreen, LeavingMidRunLeavesNoSoundLooping) {
   tap("go");
   http.reply("/bargame/go", R"({"index": 4, "current_point": 7})");
