@@ -5,7 +5,11 @@
 #include "standin/estate/Marriages.h"
 #include "standin/estate/Raids.h"
 #include "standin/estate/Wardrobe.h"
+#include "standin/events/EventNews.h"
 #include "standin/events/EventPosters.h"
+#include "standin/events/EventRoom.h"
+#include "standin/events/Guessing.h"
+#include "standin/events/Tournaments.h"
 #include "standin/files/ItemBundle.h"
 #include "standin/files/Pictures.h"
 #include "standin/login/Belongings.h"
@@ -85,6 +89,10 @@ void addFeatures(StandIn& server) {
   server.feature<Wheels>();
   server.feature<PiggyBanks>();
   server.feature<EventPosters>();
+  server.feature<Guessing>();
+  server.feature<Tournaments>();
+  server.feature<EventRoom>();
+  server.feature<EventNews>();
   Lobby& lobby = server.feature<Lobby>();
   lobby.addGame<PhomTable>(PhomTable::kGameId);
   lobby.addGame<BaiCaoTable>(BaiCaoTable::kGameId);

@@ -8,6 +8,7 @@
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
 #include "estate/Estate.h"
+#include "events/Events.h"
 #include "lottery/Lottery.h"
 #include "minigames/baucua/BauCuaRoomController.h"
 #include "minigames/horses/DuanguaController.h"
@@ -41,6 +42,7 @@ void registerFeatures() {
   registerProfileScreens();
   registerEstate();
   registerItemsAndMarriage();
+  registerEvents();
   registerScene<LuckyController>(GameScene::TaiXiuMiniScene);
   registerScene<DuanguaController>(GameScene::DuaNguaScence);
   registerScene<TaiXiuRoomController>(GameScene::TaiXiuScene);

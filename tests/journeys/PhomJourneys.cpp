@@ -23,15 +23,18 @@ class JourneyPhom : public TableJourney {
     advance(0.2);
   }
   bool isRaised(const char* card) { return look("card" + QString::number(cardOf(card))).position().y() > 0; }
+  // Sits the player down against three bots whose hands can neither eat the first discards nor make a rummy.
+  void sitDownWith(const char* ownHand, const char* stock) {
+    controls.fixDeal({cardsOf(ownHand), cardsOf("6h 7h 8h As Ac 2s 2c 3c 3d"), cardsOf("Ts Js Qs 5c 5d 6c 7s 7d 8s"),
+                      cardsOf("8d 9d Td Ad 2d 2h 3h 3s Kh"), cardsOf(stock)});
+    reachHome();
+    sitDown("phom", "PhomScene");
+  }
 };
 
 TEST_F(JourneyPhom, AWholeGameAgainstBots) {
-  // No bot can eat or make a rummy, and the first discard of the last one is the king of hearts.
-  controls.fixDeal({cardsOf("Ks Kc 4s 5s 6s 4c 4d Tc 9h"), cardsOf("6h 7h 8h As Ac 2s 2c 3c 3d"),
-                    cardsOf("Ts Js Qs 5c 5d 6c 7s 7d 8s"), cardsOf("8d 9d Td Ad 2d 2h 3h 3s Kh"),
-                    cardsOf("Qh Jd Qd 4h Jc Qc 5h Th Kd 6d 9s Jh 9c 8c 7c Ah")});
-  reachHome();
-  sitDown("phom", "PhomScene");
+  // The first discard of the last bot is the king of hearts.
+  sitDownWith("Ks Kc 4s 5s 6s 4c 4d Tc 9h", "Qh Jd Qd 4h Jc Qc 5h Th Kd 6d 9s Jh 9c 8c 7c Ah");
   const Money chipsBefore = player.chip;
   advance(2);
   snapshot("phom/countdown");
@@ -89,6 +92,27 @@ TEST_F(JourneyPhom, AWholeGameAgainstBots) {
   waitFor("timer");
 }
 
+TEST_F(JourneyPhom, ARummyOnTheDealShowsOnlyTheWinnerAndTheNextGameStartsClean) {
+  // The player opens with three melds and one more card.
+  sitDownWith("Ks Kc Kd 4s 5s 6s 4c 4d 4h", "Qh Jd Qd Tc Jc Qc 5h Th 9h 6d 9s Jh 9c 8c 7c Ah");
+  const Money chipsBefore = player.chip;
+  waitFor("seat0/special", 60);
+  advance(1);
+  snapshot("phom/rummy-win");
+  EXPECT_EQ(look("seat0/special").get("text").toString(), "Ù");
+  EXPECT_FALSE(sees("seat1/special") || sees("seat2/special") || sees("seat3/special"));
+  EXPECT_FALSE(sees("score") || sees("rank"));
+  EXPECT_EQ(player.chip, chipsBefore + 3 * 5 * table().setup.bet);
+  EXPECT_EQ(myInfo().CHIP(), player.chip);
+
+  // The next game is dealt while the winner is still on show.
+  waitFor("discard", 60);
+  EXPECT_FALSE(sees("special"));
+  EXPECT_EQ(look("seat0/hand").children().size(), 10u) << "no card of the last game is left in the hand";
+  for (const char* seat : {"seat1", "seat2", "seat3"})
+    EXPECT_TRUE(look(QString(seat) + "/discards").children().empty());
+}
+
 TEST_F(JourneyPhom, WatchARunningGameAndLeave) {
   reachHome();
   tap("phom");
@@ -127,6 +151,7 @@ TEST_F(JourneyPhom, ChatThrowAndLeaveMidGame) {
   tap("openRules");
   snapshot("phom/rules");
   tap("rulesPanel/close");
+  muteFromTheRoomSettings();
 
   const Money chipsBefore = player.chip;
   waitFor("discard");

@@ -50,6 +50,7 @@ TEST_P(JourneyCardsTableLife, InviteChatThrowAndBeThrownAt) {
   lan.sendToZone("bomb",
                  ParamObject().Put("sfsid_nem", lan.id).Put("sfsid_binem", myInfo().SFS_ID).Put("bomb_type", 2));
   waitFor("thrownItem");
+  muteFromTheRoomSettings();
 }
 
 INSTANTIATE_TEST_SUITE_P(, JourneyCardsTableLife,

@@ -158,6 +158,7 @@ TEST_F(JourneyTienLen, InviteChatAndReadTheRules) {
   tap("rulesPanel/close");
   advance(3);
   EXPECT_FALSE(sees("bubble"));
+  muteFromTheRoomSettings();
 }
 
 TEST_F(JourneyTienLen, ThrowAtThreeKindsOfTargetAndKickALowerVip) {

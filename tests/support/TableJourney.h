@@ -1,6 +1,7 @@
 // A journey at a card table.
 #pragma once
 
+#include "core/ui/SettingHelper.h"
 #include "standin/rooms/common/Lobby.h"
 #include "support/Journey.h"
 
@@ -27,6 +28,16 @@ class TableJourney : public Journey {
   void tapCard(int cardId) {
     const Node card = look("card" + QString::number(cardId));
     tapAt(card.worldPosition() - Point(card.size().width() * card.scale() * 0.35, 0));
+  }
+
+  // The room's settings menu silences the sounds and closes.
+  void muteFromTheRoomSettings() {
+    tap("settings/open");
+    waitFor("settings/menu");
+    tap("settings/menu/sound");
+    EXPECT_FALSE(SettingHelper::SOUND::ENABLE());
+    tap("settings/menu/close");
+    EXPECT_FALSE(sees("settings/menu"));
   }
 
   standin::Lobby& lobby = server.feature<standin::Lobby>();

@@ -1,4 +1,4 @@
-// Events, tournaments and news on the home screen.
+// Events and news on the home screen; the tournament has a section of its own.
 #include "app/home/HomeSection.h"
 #include "app/home/HomeSections.h"
 #include "core/web/API.h"
@@ -12,11 +12,10 @@ class EventSection : public HomeSection {
   EventSection(Node root, HomeControllerV2& home) : HomeSection(root, home) {
     bindScene("eventRoom", GameScene::EventScene);
     bindModule("menu/godOfGamblers", Modules::CuocThanBai);
-    bindNotOpenYet("menu/tournament");
 
     bind("events", [this] { EventOnClick(); });
     bindModule("menu/eventNews", Modules::SuKien);
-    bindNotOpenYet("menu/news");
+    bindModule("menu/news", Modules::TinTuc);
     bind("menu/notice", [this] { XemTinTuc(); });
   }
 

@@ -81,6 +81,7 @@ HomeControllerV2::HomeControllerV2(Node root) : MenuScreen(root) {
   attachSocialSection(*this);
   attachEstateSection(*this);
   attachEventSection(*this);
+  attachTournamentSection(*this);
 }
 
 void HomeControllerV2::UpdateInfoUser() {

@@ -31,7 +31,12 @@ Popup {
         Entry { objectName: "clanList"; text: "Tìm bang"; icon: "🏯" }
         Entry { objectName: "posts"; text: "Đăng tin"; icon: "📣" }
         Entry { objectName: "godOfGamblers"; text: "Đoán thần bài"; icon: "🎩" }
-        Entry { objectName: "tournament"; text: "Giải đấu"; icon: "🏅" }
+        Entry {
+            objectName: "tournament"; text: "Giải đấu"; icon: "🏅"
+
+            // Until the tournament opens.
+            Badge { objectName: "tournamentClock"; labelName: "time"; visible: false; x: parent.width - width + 6; y: -10 }
+        }
         Entry { objectName: "eventNews"; text: "Tin sự kiện"; icon: "📰" }
         Entry { objectName: "news"; text: "Thông báo"; icon: "🔔" }
         Entry { objectName: "notice"; text: "Bảng tin"; icon: "📌" }

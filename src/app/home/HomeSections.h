@@ -11,5 +11,6 @@ void attachLotterySection(HomeControllerV2& home);
 void attachSocialSection(HomeControllerV2& home);
 void attachEstateSection(HomeControllerV2& home);
 void attachEventSection(HomeControllerV2& home);
+void attachTournamentSection(HomeControllerV2& home);
 
 }  // namespace veska

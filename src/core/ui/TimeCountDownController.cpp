@@ -22,7 +22,10 @@ void TimeCountDownController::onShown() {
 
 Task TimeCountDownController::tick() {
   while (getTimeLeft() > 0) {
-    if (!frozen) txtTime.setText(Ulti::convertCountDownTimeToText(getTimeLeft()));
+    if (!frozen) {
+      txtTime.setText(showsSeconds ? Ulti::convertCountDownTimeToTextShowSecond(getTimeLeft())
+                                   : Ulti::convertCountDownTimeToText(getTimeLeft()));
+    }
     co_await seconds(1);
   }
   isInited = false;

@@ -18,6 +18,8 @@ class TimeCountDownController : public Component {
 
   // At zero the root hides, unless there is a text to show instead.
   std::optional<QString> textComplete;
+  // Seconds are shown within the hours too.
+  bool showsSeconds = false;
 
  private:
   void onShown() override;

@@ -44,7 +44,7 @@ void PopupEventManager::showEntry() {
   CurrentIndex == IndexWheel ? Wheel.Show() : Wheel.Hide();
 }
 
-// The picture goes to the entry that is chosen now, whichever is chosen when it arrives.
+// The picture is kept by the entry that asked for it, and shows only while that entry is chosen.
 void PopupEventManager::fetch(const QString& url, Sprite ItemEventMainView::* cache) {
   if (lstItemMain[CurrentIndex].*cache) return;
   downloadPicture(url, {this, [this, cache, index = CurrentIndex](const Sprite& picture) {

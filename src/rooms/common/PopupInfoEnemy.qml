@@ -9,7 +9,8 @@ Popup {
 
     objectName: "playerInfo"
     title: "Thông tin người chơi"
-    dialogWidth: 1570
+    // Narrow enough to keep the world chat's button clear.
+    dialogWidth: 1460
     dialogHeight: 880
 
     PlayerShowcase { anchors.fill: parent; footer: popup.atTable ? 124 : 0 }
@@ -49,7 +50,7 @@ Popup {
 
             Tap {
                 objectName: "throw" + index
-                width: 128; height: 112
+                width: 108; height: 112
 
                 Well { anchors.fill: parent }
                 Picture { objectName: "icon"; anchors.centerIn: parent; width: 80; height: 80 }

@@ -36,7 +36,7 @@ CardRoom {
     }
     PhomSeat {
         objectName: "seat1"; x: 1392; y: 300
-        handAt: Qt.point(1344, 350); discardsAt: Qt.point(1060, 336); upperRowAt: Qt.point(1000, 458); lowerRowAt: Qt.point(1000, 512)
+        handAt: Qt.point(1354, 350); discardsAt: Qt.point(1060, 336); upperRowAt: Qt.point(1000, 458); lowerRowAt: Qt.point(1000, 512)
     }
     PhomSeat {
         objectName: "seat2"; x: 700; y: 12; moneyAt: Qt.point(200, 50)

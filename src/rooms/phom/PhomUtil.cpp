@@ -135,10 +135,11 @@ std::vector<std::optional<BaseUserInfo>> playersOf(const QString& text) {
   return players;
 }
 
-bool isRummy(const PhomSlotRecord& record) {
-  return record.EndGameStatusInfo >= PhomStatus::WIN_BY_9_MELD_CARDS &&
-         record.EndGameStatusInfo <= PhomStatus::WIN_BY_10_TRASH_CARDS;
+bool isRummyStatus(PhomStatus status) {
+  return status >= PhomStatus::WIN_BY_9_MELD_CARDS && status <= PhomStatus::WIN_BY_10_TRASH_CARDS;
 }
+
+bool isRummy(const PhomSlotRecord& record) { return isRummyStatus(record.EndGameStatusInfo); }
 
 bool isRummyOrLoseForAll(const PhomSlotRecord& record) {
   return isRummy(record) || record.EndGameStatusInfo == PhomStatus::LOSE_FOR_ALL;

@@ -89,6 +89,7 @@ std::optional<std::vector<PhomSlotRecord>> ConvertStringToSlots(const QString& t
 std::vector<std::optional<BaseUserInfo>> playersOf(const QString& text);
 
 // A rummy ("ù") wins outright, with no scores counted.
+bool isRummyStatus(PhomStatus status);
 bool isRummy(const PhomSlotRecord& record);
 bool isRummyOrLoseForAll(const PhomSlotRecord& record);
 // A score only matters between two players who both laid down.

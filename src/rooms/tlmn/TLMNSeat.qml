@@ -19,6 +19,6 @@ Seat {
         Badge { labelName: "cardsLeft"; anchors.centerIn: parent; color: Theme.deepNight; border.color: Theme.gold; scale: 1.2 }
     }
     Item { objectName: "revealed"; x: seat.revealAt.x; y: seat.revealAt.y }
-    RankMedal { x: 44; y: -6 }
-    Ribbon { objectName: "specialHand"; visible: false; x: -30; y: 22; width: 260 }
+    RankMedal { x: 44; y: -6; z: 1 }
+    Ribbon { objectName: "specialHand"; visible: false; x: -30; y: 30; width: 260 }
 }

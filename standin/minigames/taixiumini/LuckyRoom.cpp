@@ -88,7 +88,9 @@ void LuckyRoom::bet(Command& command) {
     return server.controls.reportError("A malformed dice stake");
   }
   Account& account = command.account();
-  if (phase != Phase::Betting) return command.reply("11", ParamObject().Put("nb", kRoundNotStarted));
+  if (phase != Phase::Betting || !takesStakes()) {
+    return command.reply("11", ParamObject().Put("nb", kRoundNotStarted));
+  }
   if (amount > purse(account)) return command.reply("11", ParamObject().Put("nb", kNotEnoughMoney));
   Pair own = stakes.contains(account.id) ? stakes.at(account.id) : Pair{};
   if (amount > kSideLimit - own[side]) return command.reply("262", {});

@@ -25,6 +25,8 @@ class LuckyRoom : public Room {
   virtual Money& purse(Account& account) { return account.chip; }
   // Runs once a bettor has been paid. What it returns is appended to the settlement text.
   virtual QString afterPayment(Account&, Money /*staked*/, Money /*won*/) { return {}; }
+  // Stakes are refused, as before a round, while this is false.
+  virtual bool takesStakes() const { return true; }
 
   StandIn& server;
 

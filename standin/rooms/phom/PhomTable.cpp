@@ -12,6 +12,8 @@ constexpr Seconds kTurnStartTime = 0.5;
 constexpr Seconds kLastMoveTime = 1.5;
 // A client reveals the hands one by one, then shows the result for ten seconds.
 constexpr Seconds kResultTime = 11;
+// A rummy has no scores to read, so the next countdown begins while the winner is still on show.
+constexpr Seconds kRummyResultTime = 3;
 constexpr Seconds kQuickestBot = 0.9;
 constexpr Seconds kSlowestBot = 1.8;
 
@@ -264,17 +266,17 @@ void PhomTable::finish(int exitedId) {
   broadcast("PlayerEndGameOK",
             ParamObject().Put("Slots", seatList()).Put("StartSlotId", lastWinnerId).Put("ExitedPlayerId", exitedId));
   for (const Player* player : seated()) player->pushBalance();
-  clearSeats();
+  clearSeats(PhomUtil::isRummyStatus(outcomes.front().status) ? kRummyResultTime : kResultTime);
 }
 
 // A watcher's client can only leave, so it is not dealt in. And a client frees a seat only on a notice, not on "46".
-void PhomTable::clearSeats() {
+void PhomTable::clearSeats(Seconds resultTime) {
   std::vector<Player*> before = seated();
   std::vector<Player*> watchers;
   std::ranges::copy_if(before, std::back_inserter(watchers), [this](Player* player) { return isWatching(*player); });
   game.reset();
   results.clear();
-  endRound(kResultTime);
+  endRound(resultTime);
   for (const Player* player : before)
     if (hasHumans() && !has(*player)) announceDeparture(*player);
   for (Player* watcher : watchers) {

@@ -45,7 +45,7 @@ class PhomTable : public CardTable {
   void playStep(bool mayEat);
   void timeOut();
   void finish(int exitedId = PhomGame::kNobody);
-  void clearSeats();
+  void clearSeats(Seconds resultTime);
 
   bool isWatching(const Player& player) const { return game && !game->hands().contains(seatOf(player)); }
   int starterSeat() const;

@@ -23,6 +23,16 @@ TEST(MauBinhStakes, ScoresADuelTheSameFromBothSides) {
   EXPECT_EQ(MBVerdict::of(standin::arrangeForBot(cardsOf(kInvalid))).status, MBVerdict::Status::Rows);
 }
 
+using MauBinhRoomUnseated = ScreenTest;
+
+TEST_F(MauBinhRoomUnseated, LeavesBeforeTheRoomInformation) {
+  server.join({.id = 40, .isGame = true});
+  gameHelper().currentGid = GAMEID::MauBinh;
+  open(GameScene::MBScene);
+  push(GamePacket("5").Put("gid", GAMEID::MauBinh));
+  waitForScene("WaitingRoom");
+}
+
 // The player sits in the server's third seat, with Lan after and Bình opposite.
 class MauBinhRoom : public ScreenTest {
  protected:

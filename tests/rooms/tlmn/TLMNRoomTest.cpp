@@ -55,6 +55,30 @@ TEST_F(TienLenRoom, EarlyRepliesWaitForTheSeats) {
   EXPECT_EQ(http.count("/files/assets/ring/r.png"), 1) << "a ring shows without a clan logo";
 }
 
+TEST_F(TienLenRoom, ASeatAndItsPopupShowOnlyTheCurrentPlayer) {
+  myInfo().CHAT_STATUS = 1;
+  seatEveryone();
+  http.reply("/files/assets/ring/r.png", pngFile());
+  const auto ring = [this] { return Picture(look("seat1/weddingRing")).sprite().image(); };
+  EXPECT_FALSE(ring().isNull());
+  tap("seat1/info");
+  advance(0.4);
+  tap("addFriend");
+  EXPECT_EQ(textOf("friendStatus"), "Đang Chờ Đồng Ý");
+  tap("playerInfo/close");
+  advance(0.4);
+
+  push(GamePacket("110").Put("uid", kLan).Put("hn", "Bình"));
+  push(GamePacket("6").Put("ui", "4#tu#Tư#100#t.png#0#1#-1##").Put("ps", 3));
+  EXPECT_EQ(textOf("seat1/name"), "Tư");
+  EXPECT_TRUE(ring().isNull()) << "Tư wears no ring";
+  advance(2);
+  tap("seat1/info");
+  advance(0.4);
+  EXPECT_EQ(textOf("friendStatus"), "Người lạ");
+  EXPECT_TRUE(sees("addFriend"));
+}
+
 TEST_F(TienLenRoom, BadRepliesNeverBlockTheQueue) {
   deal();
   expectFault("another type");

@@ -1,0 +1,8 @@
+// The events' scenes and modules.
+#pragma once
+
+namespace veska {
+
+void registerEvents();
+
+}  // namespace veska

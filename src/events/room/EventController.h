@@ -1,0 +1,70 @@
+// The event's screen: its lobby with the countdown to the event's start or end, the player's event
+// balances, the ranking, the rules and the shop, and the dice game in which event chips are staked.
+// The server decides when the event runs and who has joined it; the lobby only lets a player into the
+// dice game while the event runs and after a purchase.
+#pragma once
+
+#include "core/ui/PopupAlertManager.h"
+#include "core/ui/TimeCountDownController.h"
+#include "events/room/EventRecords.h"
+#include "events/room/LuckyControllerEvent.h"
+#include "events/shop/EventShop.h"
+
+namespace veska {
+
+// The ranking of the event's players by points.
+class TopEvent : public Component {
+ public:
+  explicit TopEvent(Node root) : Component(root) { Popup(root).hideOnClose(); }
+
+  void Open(const std::vector<EventRankEntry>& ranking);
+  void Close() const { root.hide(); }
+
+ private:
+  List Container = part("rows");
+};
+
+class EventController : public Component {
+ public:
+  static constexpr auto kScene = "events/room/EventScene.qml";
+
+  explicit EventController(Node root);
+
+  // Back to the lobby, entering the event afresh; with the end alert when the event has ended.
+  void InitEvent(bool isEndEvent);
+
+ private:
+  void onStart() override;
+  void OnClickJoinEvent();
+  void ShowTopEvent() const;
+  void GetEventInfo() const;
+  void BackHome() const;
+
+  void OnSFSResponse(const GamePacket& packet);
+  void dispatch(const GamePacket& packet);
+  void onEventInfo(const EventInfo& info);
+  void onDiceRoomJoined() const;
+  void CompleteCountDownNextEvent();
+  void CompleteCountDownEndEvent();
+  void showBalances() const;
+
+  Node Waiting = part("waiting");
+  Label txtPointEvent = part("waiting/points");
+  Label txtChipEvent = part("waiting/chips");
+  Label txtUserName = part("waiting/name");
+  Label txtTimeStatus = part("waiting/status");
+  TimeCountDownController& timeCountDownEvent = attach<TimeCountDownController>("waiting/countdown");
+  Popup PanelThele = part("rules");
+  TopEvent& topEvent = attach<TopEvent>("ranking");
+  EventShop& shop = attach<EventShop>("shop", root, Callback<>(this, [this] { GetEventInfo(); }));
+  LuckyControllerEvent& luckControllerEvent =
+      attach<LuckyControllerEvent>("diceGame", method(&EventController::InitEvent));
+  PopupAlertManager& popupAlert = attach<PopupAlertManager>("alert");
+
+  bool isStartEvent = false;  // the event runs
+  bool isJoinEvent = false;   // the player has bought a pack
+};
+
+void registerEventRoom();
+
+}  // namespace veska

@@ -1,0 +1,135 @@
+#include "events/tournament/TournamentEvent.h"
+
+#include "core/net/CommandKey.h"
+#include "core/net/SFS.h"
+#include "core/state/GameHelper.h"
+#include "core/state/MyInfo.h"
+#include "core/text/Ulti.h"
+#include "core/ui/AlertController.h"
+#include "core/ui/PopupTweens.h"
+#include "engine/Markup.h"
+#include "events/tournament/TournamentRules.h"
+
+namespace veska {
+namespace {
+
+constexpr int kBannerLoops = 3;
+constexpr int kMillisecondsPerSecond = 1'000;
+
+// The games of each kind, as the server last listed them; they outlast the host screen.
+struct TournamentGames {
+  std::vector<int> lstEventType1;  // counted by won matches
+  std::vector<int> lstEventType2;  // counted by money won
+};
+
+TournamentGames& games() { return perRun<TournamentGames>(); }
+
+void requestWaitingRoom() {
+  const MyInfo& me = myInfo();
+  SFS::Instance().SendZoneRequest(GamePacket(CommandKey::JOIN_GAME_EVENT)
+                                      .Put("type", static_cast<int>(me.tournamentType))
+                                      .Put("game_id", static_cast<int>(me.tournamentStatus)));
+}
+
+}  // namespace
+
+TournamentEvent::TournamentEvent(Node root, Node button, Node clock)
+    : Component(root), button(std::move(button)), clock(std::move(clock)) {
+  winCountToggle.onSelect([this] {
+    if (kindsBound) selectListEvent(TournamentType::WinCount);
+  });
+  moneyWonToggle.onSelect([this] {
+    if (kindsBound) selectListEvent(TournamentType::MoneyWin);
+  });
+  panel.onClose([this] {
+    if (kindsBound) closeTournamentEvent();
+  });
+  for (const Node& game : lstbtnEvent) {
+    Button(game).onClick([this, number = game.get("game").toInt()] { onSelectGameEvent(number); });
+  }
+}
+
+void TournamentEvent::initTournament() {
+  if (!gameHelper().isEnalbeTournament) return button.hide();
+  button.show();
+  if (!myInfo().isInitTournament) {
+    return SFS::Instance().SendRoomRequest(GamePacket(CommandKey::GET_EVENT_STATUS));
+  }
+  startCountdownToActiveEvent();
+  if (myInfo().tournamentStatus != TournamentStatus::None) showEvent(games().lstEventType1, games().lstEventType2);
+}
+
+void TournamentEvent::onTournamentButton() {
+  if (opening == Opening::CountingDown) {
+    AlertController::api().showAlert("Sự kiện chưa diễn ra, " + escapeMarkup(alertTimeActiveEvent));
+  } else if (opening == Opening::Open) {
+    SFS::Instance().SendRoomRequest(GamePacket(CommandKey::JOIN_EVENT_REQUEST));
+  }
+}
+
+// The times are kept from the first reply of the run.
+void TournamentEvent::responseEventStatus(const GamePacket& packet) {
+  MyInfo& me = myInfo();
+  me.setTournamentCountDownToActive(static_cast<Seconds>(packet.GetLong("time") / kMillisecondsPerSecond));
+  me.setTournamenToClose(static_cast<Seconds>(packet.GetLong("endtime") / kMillisecondsPerSecond));
+  alertTimeActiveEvent = packet.GetString("alert");
+  startCountdownToActiveEvent();
+}
+
+void TournamentEvent::startCountdownToActiveEvent() {
+  opening = Opening::CountingDown;
+  counting.stop();
+  counting = start(countDown(static_cast<int>(myInfo().tournamentCountDownToActive())));
+  // Back from a tournament table: the waiting room opens again.
+  if (myInfo().tournamentStatus != TournamentStatus::None) requestWaitingRoom();
+}
+
+Task TournamentEvent::countDown(int secondsLeft) {
+  const Seconds opensAt = Clock::realNow() + secondsLeft;
+  clock.show(secondsLeft > 0);
+  for (Seconds left = secondsLeft; left > 0; left = opensAt - Clock::realNow()) {
+    clockText.setText(Ulti::convertCountDownTimeToText(static_cast<int>(std::ceil(left))));
+    co_await seconds(1);
+  }
+  clock.hide();
+  countDownActiveComplete();
+}
+
+void TournamentEvent::countDownActiveComplete() {
+  SFS::Instance().ClientOnAdminMessage(
+      kBannerLoops, "Đã đến giờ diễn ra sự kiện Đấu trường - mọi người hãy cùng nhau vào tranh tài nhé");
+  opening = Opening::Open;
+}
+
+void TournamentEvent::showEvent(const std::vector<int>& winCountGames, const std::vector<int>& moneyWonGames) {
+  games() = {winCountGames, moneyWonGames};
+  if (!panel.active()) DoOpen(*this, panel);
+  kindsBound = false;
+  selectListEvent(TournamentType::WinCount);
+  winCountToggle.setOn();
+  moneyWonToggle.setOn(false);
+  kindsBound = true;
+}
+
+void TournamentEvent::selectListEvent(TournamentType kind) {
+  myInfo().tournamentType = kind;
+  const std::optional<std::set<int>> offered = tournament::offeredPositions(gameHelper().gameKind);
+  if (!offered) return;
+  const std::vector<int>& list = kind == TournamentType::WinCount ? games().lstEventType1 : games().lstEventType2;
+  for (int position = 0; position < std::ssize(lstbtnEvent); ++position) {
+    lstbtnEvent[position].show(offered->contains(position) && std::ranges::find(list, position + 1) != list.end());
+  }
+}
+
+void TournamentEvent::onSelectGameEvent(int game) {
+  myInfo().tournamentStatus = static_cast<TournamentStatus>(game);
+  requestWaitingRoom();
+}
+
+void TournamentEvent::closeTournamentEvent() {
+  myInfo().tournamentStatus = TournamentStatus::None;
+  panel.hide();
+  kindsBound = false;
+}
+
+}  // namespace veska

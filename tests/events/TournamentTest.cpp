@@ -1,0 +1,219 @@
+#include "core/net/CommandKey.h"
+#include "events/tournament/TournamentWaitRoom.h"
+#include "support/ScreenTest.h"
+
+namespace veska {
+namespace {
+
+using testing::ElementsAre, testing::IsEmpty;
+
+const QString kOpening = "Đã đến giờ diễn ra sự kiện Đấu trường - mọi người hãy cùng nhau vào tranh tài nhé";
+
+// The value is a long where money is counted, an int where matches are.
+ParamObject leader(const QString& name, const ParamObject& gift) {
+  const ParamObject entry = ParamObject().Put("username", name).Put("gift", gift);
+  if (myInfo().tournamentType == TournamentType::WinCount) return ParamObject(entry).Put("value", 7);
+  return ParamObject(entry).Put("value", Money{2'500'000});
+}
+
+class Tournament : public ScreenTest {
+ protected:
+  void openHome(bool switchedOn = true) {
+    gameHelper().isEnalbeTournament = switchedOn;
+    open(GameScene::HomeSceneV2);
+    frame();
+  }
+
+  void pushStatus(Money openingMs) {
+    push(GamePacket(CommandKey::GET_EVENT_STATUS)
+             .Put("time", openingMs)
+             .Put("endtime", openingMs + 3'600'000)
+             .Put("alert", "mở lúc 20:00"));
+  }
+
+  void tapTournament() {
+    tap("expand");
+    tap("menu/tournament");
+  }
+
+  // Open at once, and showing the games of both kinds.
+  void reachGames(const std::vector<int>& winCount = {3, 5, 6}, const std::vector<int>& moneyWon = {3, 6}) {
+    openHome();
+    pushStatus(0);
+    tapTournament();
+    push(GamePacket(CommandKey::JOIN_EVENT_REQUEST).Put("event1", winCount).Put("event2", moneyWon));
+  }
+
+  void enterRoom(const QString& kind, const QString& game) {
+    tap("tournament/" + kind);
+    tap("tournament/" + game);
+    pushRoom(kind == "moneyWon");
+  }
+
+  void pushRoom(bool moneyWon) {
+    GamePacket room(CommandKey::JOIN_GAME_EVENT);
+    room.Put("type", moneyWon ? 2 : 1).Put("mine", Money{0});
+    if (moneyWon) room.Put("betting_money", std::vector<Money>{10'000, 50'000});
+    push(room);
+  }
+
+  void pushLeaderboard(int type, const QString& first) {
+    push(GamePacket(CommandKey::LEADERBOARD)
+             .Put("type", type)
+             .Put("leaderboard", ParamArray()
+                                     .Add(leader(first, ParamObject().Put("card", 1).Put("chip", 2'000'000)))
+                                     .Add(leader("Bình", ParamObject().Put("wheel", 3))))
+             .Put("mine", Money{1'200'000})
+             .Put("mine_rank", 0));
+  }
+
+  std::vector<ScriptedServer::Request> leaderboardRequests() const {
+    return server.requestsOf(CommandKey::LEADERBOARD);
+  }
+};
+
+TEST_F(Tournament, SwitchedOffItSendsNothingAndHidesItsButton) {
+  openHome(false);
+  tap("expand");
+  EXPECT_FALSE(sees("menu/tournament"));
+  EXPECT_FALSE(server.commands().contains(CommandKey::GET_EVENT_STATUS));
+}
+
+TEST_F(Tournament, BeforeTheOpeningTheButtonOnlyTellsWhen) {
+  openHome();
+  EXPECT_TRUE(server.commands().contains(CommandKey::GET_EVENT_STATUS));
+  pushStatus(90'500);
+  tap("expand");
+  EXPECT_EQ(textOf("menu/tournamentClock/time"), "01:30");
+  tap("menu/tournament");
+  EXPECT_EQ(textOf("alerts/alert/text"), "Sự kiện chưa diễn ra, mở lúc 20:00");
+  tap("alerts/alert/ok");
+
+  // A second status of the run keeps the opening of the first.
+  pushStatus(500'000);
+  advance(89);
+  EXPECT_FALSE(seesText(kOpening));
+  advance(2);
+  EXPECT_EQ(textOf("banner/text"), kOpening);
+  server.forgetSent();
+  tapTournament();
+  EXPECT_EQ(server.commands(), QStringList{CommandKey::JOIN_EVENT_REQUEST});
+}
+
+TEST_F(Tournament, TheKindChoosesTheGamesThatTheEditionOffers) {
+  reachGames({1, 3, 5, 6}, {3});
+  // Home plays the edition with every game as that of Tiến lên đếm lá: Tài xỉu and its own game.
+  EXPECT_TRUE(sees("tournament/game3"));
+  EXPECT_TRUE(sees("tournament/game6"));
+  EXPECT_FALSE(sees("tournament/game1"));
+  EXPECT_FALSE(sees("tournament/game5"));
+  tap("tournament/moneyWon");
+  EXPECT_EQ(myInfo().tournamentType, TournamentType::MoneyWin);
+  EXPECT_TRUE(sees("tournament/game3"));
+  EXPECT_FALSE(sees("tournament/game6"));
+
+  tap("tournament/game3");
+  EXPECT_EQ(lastSent(), GamePacket(CommandKey::JOIN_GAME_EVENT).Put("type", 2).Put("game_id", 3));
+  EXPECT_EQ(myInfo().tournamentStatus, TournamentStatus::TaiXiu_Tournament);
+  tap("tournament/close");
+  EXPECT_EQ(myInfo().tournamentStatus, TournamentStatus::None);
+}
+
+TEST_F(Tournament, TheTaiXiuEditionLeavesTheGameButtonsAsTheyAre) {
+  openHome();
+  gameHelper().gameKind = GameKind::TaiXiu;
+  pushStatus(0);
+  tapTournament();
+  push(GamePacket(CommandKey::JOIN_EVENT_REQUEST).Put("event1", std::vector<int>{3}).Put("event2", std::vector<int>{}));
+  for (int game = 1; game <= 6; ++game) EXPECT_TRUE(sees(QString("tournament/game%1").arg(game))) << game;
+}
+
+TEST_F(Tournament, TheWaitingRoomShowsTheDayLeaderboardFirst) {
+  reachGames();
+  enterRoom("moneyWon", "game6");
+  EXPECT_EQ(textOf("tournamentRoom/game"), "Tiến Lên Đếm Lá");
+  EXPECT_EQ(lastSent(), GamePacket(CommandKey::LEADERBOARD).Put("top_type", 1));
+  EXPECT_THAT(myInfo().tournamentBettingArr, ElementsAre(10'000, 50'000));
+  pushLeaderboard(1, "An");
+  EXPECT_THAT(textsOf("tournamentRoom/rows/rank"), ElementsAre("1", "2"));
+  EXPECT_THAT(textsOf("tournamentRoom/rows/value"), ElementsAre("2,5M", "2,5M"));
+  EXPECT_THAT(textsOf("tournamentRoom/rows/gift"), ElementsAre("Thẻ cào: 1 Chip: 2M", " Vòng quay: 3"));
+  EXPECT_EQ(textOf("ownRank"), "Hạng: --- ");
+  EXPECT_EQ(textOf("ownScore"), "Tiền thắng: 1,2M");
+}
+
+TEST_F(Tournament, ADayTabWithinTheWaitShowsTheStoredListAndSendsNothing) {
+  reachGames();
+  enterRoom("winCount", "game6");
+  pushLeaderboard(1, "An");
+  EXPECT_EQ(textOf("ownScore"), "Bàn thắng: 1200000");
+  tap("weekTab");
+  EXPECT_EQ(leaderboardRequests().back().packet.GetInt("top_type"), 2);
+  EXPECT_FALSE(sees("tournamentRoom/rows/name"));
+  // A late day list waits for its tab.
+  pushLeaderboard(1, "Chậm");
+  EXPECT_FALSE(sees("tournamentRoom/rows/name"));
+  pushLeaderboard(2, "Tuần");
+  EXPECT_EQ(textsOf("tournamentRoom/rows/name").front(), "Tuần");
+
+  tap("dayTab");
+  EXPECT_EQ(leaderboardRequests().size(), 2u);
+  EXPECT_EQ(textsOf("tournamentRoom/rows/name").front(), "Chậm");
+  // The week's request restarts the wait of the day's.
+  tap("weekTab");
+  advance(TournamentWaitRoom::kLeaderBoardInterval);
+  tap("dayTab");
+  EXPECT_EQ(leaderboardRequests().size(), 4u);
+  EXPECT_EQ(leaderboardRequests().back().packet.GetInt("top_type"), 1);
+}
+
+TEST_F(Tournament, ReopeningTheSameGameWaitsUnlessTheRoomWasClosed) {
+  reachGames();
+  enterRoom("winCount", "game6");
+  pushRoom(false);
+  EXPECT_EQ(leaderboardRequests().size(), 1u);
+  myInfo().tournamentStatus = TournamentStatus::TaiXiu_Tournament;
+  pushRoom(false);
+  EXPECT_EQ(leaderboardRequests().size(), 2u);
+  EXPECT_EQ(textOf("tournamentRoom/game"), "Tài Xỉu");
+
+  tap("tournamentRoom/close");
+  EXPECT_EQ(server.commands().last(), CommandKey::EXIT_GAME_EVENT);
+  EXPECT_TRUE(sees("tournamentRoom"));
+  push(GamePacket(CommandKey::EXIT_GAME_EVENT));
+  EXPECT_FALSE(sees("tournamentRoom"));
+  enterRoom("winCount", "game3");
+  EXPECT_EQ(leaderboardRequests().size(), 3u);
+}
+
+TEST_F(Tournament, BackingOutOfTheCapLeavesTheJoinButtonWorking) {
+  reachGames();
+  enterRoom("moneyWon", "game6");
+  tap("tournamentRoom/join");
+  EXPECT_TRUE(seesText("10.000"));
+  tapText("50.000");
+  tap("betCap/close");
+  server.forgetSent();
+
+  tap("tournamentRoom/join");
+  tap("betCap/join");
+  EXPECT_EQ(lastSent(), GamePacket(CommandKey::START_GAME_EVENT).Put("max_bet_money", Money{0}));
+  EXPECT_FALSE(sees("betCap"));
+  tap("tournamentRoom/join");
+  EXPECT_EQ(server.requestsOf(CommandKey::START_GAME_EVENT).size(), 1u);
+}
+
+TEST_F(Tournament, TaiXiuAndTheWinCountKindStartWithoutAChooser) {
+  reachGames();
+  enterRoom("moneyWon", "game3");
+  tap("tournamentRoom/join");
+  EXPECT_FALSE(sees("betCap"));
+  EXPECT_EQ(lastSent(), GamePacket(CommandKey::START_GAME_EVENT).Put("max_bet_money", Money{0}));
+
+  pushRoom(false);
+  tap("tournamentRoom/join");
+  EXPECT_EQ(lastSent(), GamePacket(CommandKey::START_GAME_EVENT));
+}
+
+}  // namespace
+}  // namespace veska
