@@ -96,21 +96,19 @@ class JourneyTour : public Journey {
   }
 };
 
-// The buttons are found, not listed, so that a new one joins the tour by itself. The two of the
-// clans stay out until the clans open.
+// The buttons are found, not listed, so that a new one joins the tour by itself.
 TEST_F(JourneyTour, EveryButtonOfHomeAndItsMenuOpensSomethingAndLetsThePlayerBack) {
   reachHome();
   QStringList buttons = buttonsIn(stage().sceneLayer());
   EXPECT_THAT(buttons, testing::IsSupersetOf({"profile", "inbox", "tlmn", "lottery", "shop", "quickGame"}));
   buttons.removeAll("expand");
-  buttons.removeAll("clan");
   for (const QString& button : buttons) visitStop(button, [&] { tap(button); });
 
   tap("expand");
   QStringList entries = buttonsIn(look("menu"));
   tap("menu/close");
   EXPECT_THAT(entries, testing::IsSupersetOf({"exchange", "wedding", "tournament", "notice"}));
-  for (const QString& own : {"outside", "close", "clanList"}) entries.removeAll(own);
+  for (const QString& own : {"outside", "close"}) entries.removeAll(own);
   for (const QString& entry : entries) {
     visitStop("menu-" + entry, [&] { tapInMenu(entry); });
   }
