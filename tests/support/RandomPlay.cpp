@@ -1,0 +1,158 @@
+#include "support/RandomPlay.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace veska {
+namespace {
+
+using standin::Damage;
+
+void visit(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor) {
+  if (!item->isVisible() || item->opacity() <= 0) return;
+  visitor(item);
+  for (QQuickItem* child : item->childItems()) visit(child, visitor);
+}
+
+// Back to front, as a tap finds them.
+void visitFrontLast(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor) {
+  if (!item->isVisible() || item->opacity() <= 0) return;
+  visitor(item);
+  QList<QQuickItem*> children = item->childItems();
+  std::ranges::stable_sort(children, {}, &QQuickItem::z);
+  for (QQuickItem* child : children) visitFrontLast(child, visitor);
+}
+
+bool atRest() { return stage().sceneName() == "HomeSceneV2" || stage().sceneName() == "LoginScene"; }
+
+bool onCanvas(Point place) {
+  return std::abs(place.x()) < kCanvas.width() / 2 && std::abs(place.y()) < kCanvas.height() / 2;
+}
+
+void sendKey(int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(&stage().window(), &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(&stage().window(), &release);
+}
+
+}  // namespace
+
+bool RandomPlay::longForm() { return qEnvironmentVariableIntValue("VESKA_LONG") > 0; }
+
+RandomPlay::RandomPlay() { player.name = kMarkedUpName; }
+
+Point RandomPlay::anywhere() {
+  return {std::uniform_real_distribution(-kCanvas.width() / 2, kCanvas.width() / 2)(random),
+          std::uniform_real_distribution(-kCanvas.height() / 2, kCanvas.height() / 2)(random)};
+}
+
+void RandomPlay::randomStep() {
+  ++steps;
+  if (stage().quitting() || (stage().sceneName() == "LoginScene" && draw(3) != 0)) {
+    // Signing in again goes unspoiled; the login screen gets its share of random play in between.
+    const bool wasPaused = std::exchange(controls.damage.paused, true);
+    reachHome();
+    controls.damage.paused = wasPaused;
+    return;
+  }
+
+  const Money chipsBefore = myInfo().CHIP();
+  const int spoiledBefore = controls.damage.spoiled;
+  const qsizetype requestsBefore = std::ssize(controls.allRequests);
+  const qint64 gameBytesBefore = controls.traffic.gameBytesSent;
+
+  const int choice = draw(100);
+  if (choice < 70) {
+    tapSomething();
+  } else if (choice < 78) {
+    tapAt(anywhere());
+  } else if (choice < 86) {
+    drag(anywhere(), anywhere());
+  } else if (choice < 91) {
+    pressKey(Qt::Key_Escape);
+  } else if (choice < 96) {
+    typeSomething();
+  } else {
+    advance(draw(8));
+  }
+
+  scenesSeen.insert(stage().sceneName());
+  checkLoneBrokenReply(chipsBefore, spoiledBefore, requestsBefore, gameBytesBefore);
+  expectMarkupShownLiterally();
+  // The records would grow for ever.
+  if (controls.allRequests.size() > 1000) controls.allRequests.clear(), controls.allCommands.clear();
+}
+
+void RandomPlay::tapSomething() {
+  std::vector<Point> targets;
+  visit(stage().canvas().item(), [&](QQuickItem* item) {
+    if (!item->isEnabled() || item->width() <= 0 || !item->property("pressed").isValid()) return;
+    const Point place = Node(item, Lifetime()).worldPosition();
+    if (onCanvas(place)) targets.push_back(place);
+  });
+  tapAt(targets.empty() ? anywhere() : targets[draw(static_cast<int>(targets.size()))]);
+}
+
+void RandomPlay::typeSomething() {
+  if (!stage().window().activeFocusItem()) return tapSomething();
+  static const QStringList texts{kMarkedUpWords, "123456", "-1", "99999999999999999999", "", "Xin chào 😀",
+                                 QString(300, 'a')};
+  for (const QChar letter : texts[draw(static_cast<int>(texts.size()))]) sendKey(0, letter);
+  if (draw(2)) sendKey(Qt::Key_Return);
+  frame();
+}
+
+void RandomPlay::checkLoneBrokenReply(Money chipsBefore, int spoiledBefore, qsizetype requestsBefore,
+                                      qint64 gameBytesBefore) {
+  const Damage& damage = controls.damage;
+  const bool lone = damage.spoiled == spoiledBefore + 1 && damage.lastOnWeb &&
+                    std::ssize(controls.allRequests) == requestsBefore + 1 &&
+                    controls.traffic.gameBytesSent == gameBytesBefore;
+  if (!lone || (damage.last != Damage::Kind::EmptyText && damage.last != Damage::Kind::ErrorPage)) return;
+  const QString path = controls.allRequests.back().path;
+  EXPECT_EQ(myInfo().CHIP(), chipsBefore) << "A broken reply to " << path.toStdString() << " changed the balance";
+  EXPECT_FALSE(seesText("thành công")) << "A broken reply to " << path.toStdString() << " shows success";
+}
+
+void RandomPlay::expectMarkupShownLiterally() {
+  constexpr int kPlainText = 0;
+  visit(stage().canvas().item(), [&](QQuickItem* item) {
+    if (!item->inherits("QQuickText")) return;
+    const QString text = item->property("text").toString();
+    if (!text.contains("<i>Minh") && !text.contains("<b>chào") && !text.contains("<img")) return;
+    EXPECT_EQ(item->property("textFormat").toInt(), kPlainText)
+        << "Markup shown as markup in " << stage().sceneName().toStdString() << ": " << text.toStdString();
+  });
+}
+
+void RandomPlay::expectNotTrapped() {
+  controls.damage.paused = true;
+  server.web.releaseHeld();
+  advance(2);
+  constexpr int kTries = 25;
+  for (int attempt = 0; attempt < kTries && !atRest() && !stage().quitting(); ++attempt) {
+    leaveSomething();
+    advance(2);
+  }
+  if (stage().quitting()) return;
+  if (!atRest()) snapshot(QString("failures/RandomPlay-trapped-%1").arg(steps));
+  EXPECT_TRUE(atRest()) << "Trapped in " << stage().sceneName().toStdString() << " after step " << steps;
+  EXPECT_TRUE(eventually([&] { return !sees("loading"); }, 60))
+      << "The loading overlay stays on in " << stage().sceneName().toStdString() << " after step " << steps;
+  controls.damage.paused = false;
+}
+
+// What a player looking for the way out would tap: the front way out or yes to "leave?", else the back key.
+void RandomPlay::leaveSomething() {
+  static const QStringList waysOut{"close", "back", "leave", "exit", "home", "ok"};
+  QQuickItem* front = nullptr;
+  visitFrontLast(stage().canvas().item(), [&](QQuickItem* item) {
+    if (!item->isEnabled() || !onCanvas(Node(item, Lifetime()).worldPosition())) return;
+    if (waysOut.contains(item->objectName())) front = item;
+  });
+  if (front) return tapAt(Node(front, Lifetime()).worldPosition());
+  pressKey(Qt::Key_Escape);
+}
+
+}  // namespace veska
