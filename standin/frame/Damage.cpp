@@ -13,8 +13,9 @@ using protocol::Value;
 using protocol::WireType;
 using Kind = Damage::Kind;
 
-constexpr auto kErrorPage = "<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head>"
-                            "<body><h1>Bad Gateway</h1><p>The server is busy.</p></body></html>";
+constexpr auto kErrorPage =
+    "<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head>"
+    "<body><h1>Bad Gateway</h1><p>The server is busy.</p></body></html>";
 
 struct Place {
   Json* node;
@@ -106,7 +107,8 @@ void Damage::spoilJson(Json& reply, Kind kind) {
   }
   if (kind == Kind::CutList) {
     std::erase_if(places, [](const Place& place) {
-      return !place.node->is_array() && !(place.node->is_string() && looksLikeRecord(QString::fromStdString(*place.node)));
+      return !place.node->is_array() &&
+             !(place.node->is_string() && looksLikeRecord(QString::fromStdString(*place.node)));
     });
   }
   if (places.empty()) return;
@@ -124,8 +126,12 @@ void Damage::spoilJson(Json& reply, Kind kind) {
       }
       break;
     case Kind::ExtremeNumber: {
-      static const Json extremes[] = {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min(),
-                                      -1, 1e300, "99999999999999999999", "-1"};
+      static const Json extremes[] = {std::numeric_limits<std::int64_t>::max(),
+                                      std::numeric_limits<std::int64_t>::min(),
+                                      -1,
+                                      1e300,
+                                      "99999999999999999999",
+                                      "-1"};
       node = extremes[std::uniform_int_distribution<std::size_t>(0, std::size(extremes) - 1)(random)];
       break;
     }
@@ -199,7 +205,9 @@ void Damage::spoilParams(ParamObject& params, Kind kind) {
       switch (value.type()) {
         case WireType::Int: params.Put(key, big ? std::numeric_limits<int>::max() : -1); break;
         case WireType::Long: params.Put(key, big ? std::numeric_limits<std::int64_t>::max() : std::int64_t{-1}); break;
-        case WireType::Short: params.Put(key, static_cast<std::int16_t>(big ? std::numeric_limits<std::int16_t>::max() : -1)); break;
+        case WireType::Short:
+          params.Put(key, static_cast<std::int16_t>(big ? std::numeric_limits<std::int16_t>::max() : -1));
+          break;
         case WireType::Double: params.Put(key, big ? 1e300 : -1.0); break;
         default: params.Put(key, big ? "99999999999999999999" : "-1");
       }
@@ -210,7 +218,8 @@ void Damage::spoilParams(ParamObject& params, Kind kind) {
       } else if (const QStringList* texts = value.getIf<QStringList>()) {
         params.Put(key, texts->first(texts->size() / 2));
       } else if (const auto* numbers = value.getIf<std::vector<int>>()) {
-        params.Put(key, std::vector(numbers->begin(), numbers->begin() + static_cast<std::ptrdiff_t>(numbers->size() / 2)));
+        params.Put(key,
+                   std::vector(numbers->begin(), numbers->begin() + static_cast<std::ptrdiff_t>(numbers->size() / 2)));
       } else if (const auto* longs = value.getIf<std::vector<std::int64_t>>()) {
         params.Put(key, std::vector(longs->begin(), longs->begin() + static_cast<std::ptrdiff_t>(longs->size() / 2)));
       } else if (const ParamArray* array = value.getIf<ParamArray>()) {

@@ -1,8 +1,8 @@
 // The web side: an HTTP server on loopback that checks the client key and tokens and routes by path.
 #pragma once
 
-#include <map>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 

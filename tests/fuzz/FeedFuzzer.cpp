@@ -22,7 +22,9 @@ void check(const DrawFeed& feed) {
 QString feedAround(const QString& description) {
   QString xml = "<rss><channel><title>XSMB</title><description>feed</description>";
   for (int day = 0; day < DrawFeed::kDays; ++day) {
-    xml += QString("<item><title>Ngày %1</title><description><![CDATA[%2]]></description></item>").arg(day).arg(description);
+    xml += QString("<item><title>Ngày %1</title><description><![CDATA[%2]]></description></item>")
+               .arg(day)
+               .arg(description);
   }
   return xml + "</channel></rss>";
 }

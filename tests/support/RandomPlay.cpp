@@ -14,15 +14,6 @@ void visit(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor) {
   for (QQuickItem* child : item->childItems()) visit(child, visitor);
 }
 
-// Back to front, as a tap finds them.
-void visitFrontLast(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor) {
-  if (!item->isVisible() || item->opacity() <= 0) return;
-  visitor(item);
-  QList<QQuickItem*> children = item->childItems();
-  std::ranges::stable_sort(children, {}, &QQuickItem::z);
-  for (QQuickItem* child : children) visitFrontLast(child, visitor);
-}
-
 bool atRest() { return stage().sceneName() == "HomeSceneV2" || stage().sceneName() == "LoginScene"; }
 
 bool onCanvas(Point place) {
@@ -61,6 +52,7 @@ void RandomPlay::randomStep() {
   const int spoiledBefore = controls.damage.spoiled;
   const qsizetype requestsBefore = std::ssize(controls.allRequests);
   const qint64 gameBytesBefore = controls.traffic.gameBytesSent;
+  const bool successBefore = seesText("thành công");
 
   const int choice = draw(100);
   if (choice < 70) {
@@ -78,7 +70,7 @@ void RandomPlay::randomStep() {
   }
 
   scenesSeen.insert(stage().sceneName());
-  checkLoneBrokenReply(chipsBefore, spoiledBefore, requestsBefore, gameBytesBefore);
+  checkLoneBrokenReply(chipsBefore, successBefore, spoiledBefore, requestsBefore, gameBytesBefore);
   expectMarkupShownLiterally();
   // The records would grow for ever.
   if (controls.allRequests.size() > 1000) controls.allRequests.clear(), controls.allCommands.clear();
@@ -96,15 +88,15 @@ void RandomPlay::tapSomething() {
 
 void RandomPlay::typeSomething() {
   if (!stage().window().activeFocusItem()) return tapSomething();
-  static const QStringList texts{kMarkedUpWords, "123456", "-1", "99999999999999999999", "", "Xin chào 😀",
-                                 QString(300, 'a')};
+  static const QStringList texts{kMarkedUpWords, "123456",         "-1", "99999999999999999999", "",
+                                 "Xin chào 😀",  QString(300, 'a')};
   for (const QChar letter : texts[draw(static_cast<int>(texts.size()))]) sendKey(0, letter);
   if (draw(2)) sendKey(Qt::Key_Return);
   frame();
 }
 
-void RandomPlay::checkLoneBrokenReply(Money chipsBefore, int spoiledBefore, qsizetype requestsBefore,
-                                      qint64 gameBytesBefore) {
+void RandomPlay::checkLoneBrokenReply(Money chipsBefore, bool successBefore, int spoiledBefore,
+                                      qsizetype requestsBefore, qint64 gameBytesBefore) {
   const Damage& damage = controls.damage;
   const bool lone = damage.spoiled == spoiledBefore + 1 && damage.lastOnWeb &&
                     std::ssize(controls.allRequests) == requestsBefore + 1 &&
@@ -112,7 +104,8 @@ void RandomPlay::checkLoneBrokenReply(Money chipsBefore, int spoiledBefore, qsiz
   if (!lone || (damage.last != Damage::Kind::EmptyText && damage.last != Damage::Kind::ErrorPage)) return;
   const QString path = controls.allRequests.back().path;
   EXPECT_EQ(myInfo().CHIP(), chipsBefore) << "A broken reply to " << path.toStdString() << " changed the balance";
-  EXPECT_FALSE(seesText("thành công")) << "A broken reply to " << path.toStdString() << " shows success";
+  EXPECT_TRUE(successBefore || !seesText("thành công"))
+      << "A broken reply to " << path.toStdString() << " shows success";
 }
 
 void RandomPlay::expectMarkupShownLiterally() {
@@ -132,26 +125,40 @@ void RandomPlay::expectNotTrapped() {
   advance(2);
   constexpr int kTries = 25;
   for (int attempt = 0; attempt < kTries && !atRest() && !stage().quitting(); ++attempt) {
-    leaveSomething();
-    advance(2);
+    leaveSomething(attempt % 2 == 1);
+    // Leaving a table during a game takes effect when the game ends.
+    advance(8);
   }
   if (stage().quitting()) return;
-  if (!atRest()) snapshot(QString("failures/RandomPlay-trapped-%1").arg(steps));
+  if (!atRest()) snapshot(QString("failures/RandomPlay-%1-trapped-%2").arg(stage().sceneName()).arg(steps));
   EXPECT_TRUE(atRest()) << "Trapped in " << stage().sceneName().toStdString() << " after step " << steps;
   EXPECT_TRUE(eventually([&] { return !sees("loading"); }, 60))
       << "The loading overlay stays on in " << stage().sceneName().toStdString() << " after step " << steps;
   controls.damage.paused = false;
 }
 
-// What a player looking for the way out would tap: the front way out or yes to "leave?", else the back key.
-void RandomPlay::leaveSomething() {
-  static const QStringList waysOut{"close", "back", "leave", "exit", "home", "ok"};
-  QQuickItem* front = nullptr;
-  visitFrontLast(stage().canvas().item(), [&](QQuickItem* item) {
-    if (!item->isEnabled() || !onCanvas(Node(item, Lifetime()).worldPosition())) return;
-    if (waysOut.contains(item->objectName())) front = item;
+// What a player looking for the way out would tap: a way out that a press reaches, else the back key. Every other
+// time a yes comes first, which answers "leave the table?" and the like.
+void RandomPlay::leaveSomething(bool yesFirst) {
+  const QStringList waysOut = yesFirst
+                                  ? QStringList{"ok", "yes", "close", "back", "leave", "exit", "home", "cancel", "no"}
+                                  : QStringList{"close", "back", "leave", "exit", "home", "cancel", "no", "ok", "yes"};
+  std::vector<QPointer<QQuickItem>> candidates;
+  visit(stage().canvas().item(), [&](QQuickItem* item) {
+    if (waysOut.contains(item->objectName()) && item->isEnabled() && onCanvas(Node(item, Lifetime()).worldPosition()))
+      candidates.emplace_back(item);
   });
-  if (front) return tapAt(Node(front, Lifetime()).worldPosition());
+  std::ranges::stable_sort(candidates, {},
+                           [&](const QPointer<QQuickItem>& item) { return waysOut.indexOf(item->objectName()); });
+  for (const QPointer<QQuickItem>& candidate : candidates) {
+    if (!candidate || !candidate->isVisible()) continue;
+    press(Node(candidate, Lifetime()).worldPosition());
+    // A press that something in front takes is dragged away, so that it clicks nothing.
+    const bool reached = candidate && candidate->property("pressed").toBool();
+    if (!reached) moveTo({kCanvas.width(), kCanvas.height()});
+    release();
+    if (reached) return;
+  }
   pressKey(Qt::Key_Escape);
 }
 

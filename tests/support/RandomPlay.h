@@ -39,9 +39,10 @@ class RandomPlay : public Journey {
   Point anywhere();
   void tapSomething();
   void typeSomething();
-  void leaveSomething();
+  void leaveSomething(bool yesFirst);
   // An empty or non-JSON reply, alone in a step, changes no balance and shows no success.
-  void checkLoneBrokenReply(Money chipsBefore, int spoiledBefore, qsizetype requestsBefore, qint64 gameBytesBefore);
+  void checkLoneBrokenReply(Money chipsBefore, bool successBefore, int spoiledBefore, qsizetype requestsBefore,
+                            qint64 gameBytesBefore);
 };
 
 }  // namespace veska

@@ -230,7 +230,8 @@ void SceneTest::drag(Point from, Point to) {
 }
 
 void SceneTest::type(const QString& path, const QString& text) {
-  static const QRegularExpression secretName("password|pin|serial|secret|pass", QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression secretName("password|pin|serial|secret|pass",
+                                             QRegularExpression::CaseInsensitiveOption);
   const Node field = look(path);
   if (field.get("password").toBool() || secretName.match(field.name()).hasMatch()) typedSecrets << text;
   tap(field);
