@@ -48,6 +48,8 @@
 #include "standin/social/Profiles.h"
 #include "standin/social/Rankings.h"
 #include "standin/social/WorldChat.h"
+#include "standin/social/clan/ClanWars.h"
+#include "standin/social/clan/Clans.h"
 
 namespace veska::standin {
 
@@ -70,6 +72,8 @@ void addFeatures(StandIn& server) {
   server.feature<Session>();
   server.feature<WorldChat>();
   server.feature<Friends>();
+  server.feature<Clans>();
+  server.feature<ClanWars>();
   server.feature<PlayerInfo>();
   server.feature<Posts>();
   server.feature<Levels>();

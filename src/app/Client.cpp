@@ -24,6 +24,7 @@
 #include "shop/MoneyServices.h"
 #include "shop/Shop.h"
 #include "social/Chat.h"
+#include "social/Clan.h"
 #include "social/ProfileScreens.h"
 
 namespace veska {
@@ -39,6 +40,7 @@ void registerFeatures() {
   registerScene<HomeControllerV2>(GameScene::HomeSceneV2);
   registerScene<LobbyController>(GameScene::WaitingRoom);
   registerChat();
+  registerClans();
   registerProfileScreens();
   registerEstate();
   registerItemsAndMarriage();

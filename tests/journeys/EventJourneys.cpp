@@ -54,6 +54,7 @@ TEST_F(JourneyEventsRoom, JoiningWaitsForTheStartAndAPackBoughtByCard) {
 
   tap("openShop");
   waitFor("shop/byCard");
+  advance(0.5);
   snapshot("events/shop");
   tap(lookAll("shop/byCard").at(1));
   type("cardPopup/pin", "1234567");

@@ -31,17 +31,20 @@ TEST_F(SlotScreen, AnUnreadableSpinChangesNothingAndStopsAuto) {
   EXPECT_EQ(http.count("/event/poker"), 4);
 }
 
-TEST_F(SlotScreen, SwitchingAutoOffInThePauseStakesNothingMore) {
-  tap("auto");
-  tap("spin");
-  http.reply("/event/poker",
-             R"({"status": 1, "chip": 9, "chip_receive": 0, "card_index": -1, "cards": [1, 2, 3, 4, 5]})");
-  myInfo().setCHIP(kChips);
-  advance(3.4);
-  EXPECT_EQ(textOf("win"), "-0K");
-  tap("auto");
-  advance(2);
-  EXPECT_EQ(http.count("/event/poker"), 1);
+TEST_F(SlotScreen, SwitchingAutoOffOrClosingInThePauseStakesNothingMore) {
+  for (int spins = 1; const char* control : {"auto", "slotMachine/close"}) {
+    tap("auto");
+    tap("spin");
+    http.reply("/event/poker",
+               R"({"status": 1, "chip": 9, "chip_receive": 0, "card_index": -1, "cards": [1, 2, 3, 4, 5]})");
+    myInfo().setCHIP(kChips);
+    advance(3.4);
+    EXPECT_EQ(textOf("win"), "-0K");
+    tap(control);
+    advance(2);
+    EXPECT_EQ(http.count("/event/poker"), spins++) << control;
+  }
+  EXPECT_FALSE(sees("slotMachine"));
 }
 
 TEST(XengBoard, ThePointerEndsOnTheLampItWasSentTo) {
@@ -93,6 +96,55 @@ TEST_F(XengScreen, AutoPlayStopsWhenSwitchedOffAfterCollecting) {
   tap("auto");
   advance(2);
   EXPECT_EQ(http.count("/bargame/go"), 1);
+}
+
+TEST_F(XengScreen, PointsAreExchangedOnlyOnceAWinIsCollectedEvenOnARerun) {
+  for (int run = 0; run < 2; ++run) {
+    tap("go");
+    http.reply("/bargame/go", R"({"index": 4, "id": 1, "first_point": 10, "win_point": 10, "current_point": 17})");
+    advance(7.2);
+    tap("openExchange");
+    EXPECT_TRUE(seesText("Không Thể Quy Đổi Khi Đang Chạy. Vui Lòng Đợi Kết Thúc Ván!")) << run;
+    EXPECT_FALSE(sees("exchange"));
+    tap("alerts/ok");
+    tap("go");
+    advance(2);
+  }
+  EXPECT_EQ(http.count("/bargame/go"), 2);
+  tap("openExchange");
+  EXPECT_TRUE(sees("exchange"));
+}
+
+class XengExchange : public ScreenTest {
+ protected:
+  XengExchange() {
+    myInfo().GEM = 1000;
+    open(GameScene::XengHoaQua);
+    tap("openExchange");
+  }
+  int gemsChosen() const { return textOf("gemsIn").toInt(); }
+};
+
+TEST_F(XengExchange, AHeldControlStepsFasterAndFasterAndOnceMoreOnRelease) {
+  tap("moreGems");
+  EXPECT_EQ(gemsChosen(), 1);
+
+  const Seconds pressed = Clock::now();
+  press(look("moreGems").worldPosition());
+  const auto heldFor = [&](Seconds time) {
+    advance(pressed + time - Clock::now());
+    return gemsChosen() - 1;
+  };
+  EXPECT_EQ(heldFor(0.25), 0);
+  EXPECT_EQ(heldFor(0.4), 1);
+  EXPECT_EQ(heldFor(0.55), 2);
+  EXPECT_EQ(heldFor(0.61), 4) << "the fourth step a frame after the third";
+  const int steps = heldFor(1);
+  EXPECT_GT(steps, 12) << "then one a frame";
+  release();
+  EXPECT_EQ(gemsChosen(), steps + 2);
+  advance(1);
+  EXPECT_EQ(gemsChosen(), steps + 2);
 }
 
 TEST_F(XengScreen, LeavingMidRunLeavesNoSoundLooping) {

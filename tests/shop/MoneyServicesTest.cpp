@@ -1,6 +1,5 @@
 #include "core/state/DataHelper.h"
 #include "core/text/ConstText.h"
-#include "engine/platform/RewardedVideo.h"
 #include "shop/bank/SafeBoxPopup.h"
 #include "shop/bank/VayNoController.h"
 #include "shop/exchange/ChipToGemController.h"
@@ -11,6 +10,7 @@
 #include "shop/rewards/PopupNapTichLuy.h"
 #include "shop/rewards/VideoAdsManager.h"
 #include "support/ScreenTest.h"
+#include "support/ScriptedVideo.h"
 
 namespace veska {
 namespace {
@@ -54,17 +54,6 @@ TEST(ExchangeRateTable, ALockNamesTheLowestLevelThatAllowsTheCard) {
   for (const auto& [card, vipLevel, lock] : cases)
     EXPECT_EQ(rates.lockOfCard(card, vipLevel), lock) << card << vipLevel;
 }
-
-class ScriptedVideo : public RewardedVideo {
- public:
-  void show(const QString& placement, Callback<VideoOutcome> done) override {
-    shown << placement;
-    done(outcome);
-  }
-
-  VideoOutcome outcome = VideoOutcome::Completed;
-  QStringList shown;
-};
 
 class MoneyServices : public ScreenTest {
  protected:
@@ -203,6 +192,26 @@ TEST_F(MoneyServices, TheSafeBoxStaysShutBelowItsVipLevelAndOnABrokenReply) {
     EXPECT_FALSE(sees("safeBoxPopup"));
   }
   EXPECT_EQ(myInfo().CHIP(), kChips);
+}
+
+TEST_F(MoneyServices, ANewSecretIsOnlyTakenOnARealReplyAndThenTheBoxIsAskedAgain) {
+  open<SafeBoxPopup>();
+  reply("/userbank/getinfo", R"({"status":"-1"})");
+  type("newSecret", "0420");
+  type("repeatedSecret", "0420");
+  type("safeBox/email", "minh@example.com");
+  for (const char* broken : {"", "<html>502</html>", "{}"}) {
+    tap("create");
+    reply("/userbank/createsecret", broken);
+    EXPECT_EQ(takeAlert(), ConstText::ErrorConnectionLow);
+    EXPECT_TRUE(sees("secretPage"));
+  }
+  EXPECT_EQ(http.count("/userbank/getinfo"), 1);
+  tap("create");
+  reply("/userbank/createsecret", R"({"status":"1"})");
+  reply("/userbank/getinfo", R"({"status":"1","chip":"5000000","bank":"0","turn":"5"})");
+  EXPECT_FALSE(sees("secretPage"));
+  EXPECT_EQ(textOf("turns"), "Bạn còn 5 lượt giao dịch trong ngày!");
 }
 
 TEST_F(MoneyServices, AtATableAWithdrawalGoesToTheRoomAndTheLastTurnIsAnnounced) {

@@ -1,4 +1,4 @@
-// Events, tournaments and news on the home screen.
+// Events and news on the home screen; the tournament has a section of its own.
 #include "app/home/HomeSection.h"
 #include "app/home/HomeSections.h"
 #include "core/web/API.h"

@@ -10,7 +10,8 @@ Item {
     Well {
         objectName: "clanWar"
         visible: false
-        x: 960; y: 8
+        // Between a table's title and its top seat.
+        x: 390; y: 8
         width: 330; height: 84
 
         Label { objectName: "caption"; y: 6; width: parent.width; size: Theme.small; centred: true }

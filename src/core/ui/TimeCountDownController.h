@@ -14,7 +14,7 @@ class TimeCountDownController : public Component {
   // Freezes the label; the time runs on and still ends when it would have.
   void PauseCountDown() { frozen = true; }
   int getTimeLeft() const { return endsAt - static_cast<int>(Clock::realNow()); }
-  bool isRunning() const { return isInited; }
+  bool isRunning() const { return isInited && !frozen; }
 
   // At zero the root hides, unless there is a text to show instead.
   std::optional<QString> textComplete;

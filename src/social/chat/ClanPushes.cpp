@@ -32,6 +32,19 @@ std::optional<ClanEvent> parseClanEvent(const GamePacket& packet) {
   return {};
 }
 
+// Leaving or being kicked ends every trace of the clan, whether or not its panel is open: else the
+// clan button opens a dead panel, the list hides its join buttons and clan chat goes to the old room.
+void forgetClanIfLeft(const GamePacket& packet) {
+  using namespace CommandKey;
+  if (packet.cmd != KICK_MEMBER_BANG_HOI && packet.cmd != REQUEST_LEAVE_CLAN) return;
+  MyInfo& me = myInfo();
+  if (packet.GetInt("status") != 1 || packet.GetString("memberid") != me.ID) return;
+  me.BangChatRoomName.clear();
+  me.BangChatRoom.reset();
+  me.CLAN_ID.clear();
+  me.ID_BANG.clear();
+}
+
 }  // namespace
 
 void reportClanEvent(const GamePacket& packet, ChatLog& clanChat) {
@@ -41,6 +54,7 @@ void reportClanEvent(const GamePacket& packet, ChatLog& clanChat) {
   }
   const auto event = parseClanEvent(packet);
   if (!event || packet.GetInt("status") != 1) return;
+  forgetClanIfLeft(packet);
   if (!event->ownAlert.isEmpty() && packet.GetString("memberid") == myInfo().ID) alerts.showAlert(event->ownAlert);
   clanChat.addUntrimmed(Messager::clanEvent(packet.GetString("membername") + event->deed));
 }

@@ -135,6 +135,14 @@ std::vector<CardTable*> Lobby::tablesOf(int gameId) {
   return found;
 }
 
+CardTable& Lobby::openPrivateTable(int gameId, Money bet) {
+  TableSetup setup = newSetup(gameId, kTwoSeatLevel, bet, newSecret());
+  setup.fillTo = 0;
+  return open(setup, 0);
+}
+
+void Lobby::seat(Player& player, CardTable& table) { place(player, table, "7"); }
+
 CardTable* Lobby::findTable(int number) { return tables.contains(number) ? tables.at(number).table.get() : nullptr; }
 
 // The game whose waiting room the player is in; 0 for none.

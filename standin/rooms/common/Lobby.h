@@ -20,6 +20,11 @@ class Lobby : public Feature {
     game.makeTable = [this](const TableSetup& setup) { return std::make_unique<Table>(server, setup); };
   }
 
+  // A table of two behind a password, where no bot sits: a clan war's match. It closes once deserted.
+  CardTable& openPrivateTable(int gameId, Money bet);
+  // Seats the player, who is told as by "7".
+  void seat(Player& player, CardTable& table);
+
   // By number. The tables of bots are set up when a game's tables are first asked for.
   std::vector<CardTable*> tablesOf(int gameId);
   CardTable* findTable(int number);

@@ -1,8 +1,10 @@
+#include "engine/platform/SandboxStore.h"
 #include "events/popup/PopupEventManager.h"
 #include "minigames/piggy/EvenDapHeo.h"
 #include "minigames/wheels/PopupCardWheelManager.h"
 #include "minigames/wheels/PopupSpecialWheelManager.h"
 #include "support/ScreenTest.h"
+#include "support/ScriptedVideo.h"
 
 namespace veska {
 namespace {
@@ -55,6 +57,20 @@ TEST_F(WheelScreens, TheCardWheelSpendsGoldOnlyOnAConfirmedAndGrantedSpin) {
   }
 }
 
+TEST_F(WheelScreens, ACardWheelWithoutSlotsOrPriceNeverSpins) {
+  myInfo().GOLD = 10;
+  open<PopupCardWheelManager>().Show();
+  for (const char* data : {R"({"data": [], "gold": "10", "turn": 1})", R"({"data": [1, 2], "turn": 0})"}) {
+    http.reply(kData, data);
+    frame();
+    EXPECT_TRUE(sees("panel/notice")) << data;
+    tap("start");
+    tap("confirm/yes");
+  }
+  EXPECT_EQ(http.count(kSpin), 0);
+  EXPECT_EQ(myInfo().GOLD, 10);
+}
+
 TEST_F(WheelScreens, TheSpecialWheelIsFreeAgainAfterARefusalOrAnUnreadableSpin) {
   auto& wheel = open<PopupSpecialWheelManager>();
   wheel.showPopupSpecWhell();
@@ -72,6 +88,24 @@ TEST_F(WheelScreens, TheSpecialWheelIsFreeAgainAfterARefusalOrAnUnreadableSpin) 
     EXPECT_EQ(myInfo().CHIP(), kChips);
   }
   EXPECT_TRUE(sees("buyTurns"));
+}
+
+TEST_F(WheelScreens, TheFreeWheelPaysNothingForAnUnreadableSpinAndCanBeStartedAgain) {
+  installRewardedVideo(std::make_shared<ScriptedVideo>());
+  open<PopupEventManager>().Show();
+  frame();
+  tap("lucky");
+  for (const char* spin : {"", R"({"code": -1, "message": "Hết lượt"})", R"({"index": 9, "items": {"chip": 1}})",
+                           R"({"items": {"chip": 1}, "rewards": {"type": "chip", "value": 1}})"}) {
+    tap("freeWheel/start");
+    http.reply("/event/requestadsfreewheel", R"({"status": 1, "adsk": "KEY"})");
+    EXPECT_EQ(http.last("/event/freewheelads").field("adsk"), "KEY");
+    http.reply("/event/freewheelads", spin);
+    frame();
+    tap("freeWheel/alert/ok");
+    EXPECT_EQ(myInfo().CHIP(), kChips) << spin;
+  }
+  EXPECT_EQ(http.count("/event/requestadsfreewheel"), 4);
 }
 
 TEST_F(WheelScreens, ASmashChangesOnlyItsOwnPigAndOnlyWhenItHasPaid) {
@@ -96,6 +130,30 @@ TEST_F(WheelScreens, ASmashChangesOnlyItsOwnPigAndOnlyWhenItHasPaid) {
   EXPECT_FALSE(sees("gift/turns") || sees("gift/card") || sees("gift/border"));
   tap("smash/back");
   EXPECT_THAT(textsOf("pigs/hammers"), ElementsAre("1", "5", "0"));
+}
+
+TEST_F(WheelScreens, ALateHammerPurchaseCountsForTheKindItBought) {
+  setAppStore(std::make_shared<SandboxStore>());
+  http.answer("/game/inappId", R"({"products": ["silver_hammer_3", "gold_hammer_3"]})");
+  open<EvenDapHeo>();
+  const QByteArray shop =
+      R"({"item": [{"price_vnd": "20000", "price_usd": "0.99", "turn": "3", "store_id": "r46.%1_3"}]})";
+  http.reply("/event/pigdata", R"({"iron_hammer": 0, "silver_hammer": 0, "gold_hammer": 0, "shop": [)" +
+                                   QString(shop).arg("silver_hammer").toUtf8() + "," +
+                                   QString(shop).arg("gold_hammer").toUtf8() + "]}");
+  frame();
+  tap("silver/action");
+  tapText("0.99$");
+  tap("sandboxStore/buy");
+  EXPECT_EQ(http.last("/payment/hammer").field("product_id"), "r46.silver_hammer_3");
+  tap("hammerShop/close");
+  tap("gold/action");
+
+  http.reply("/payment/hammer", R"({"status": 1, "msg": "Xong", "silver_hammer": 3})");
+  frame();
+  tap("alerts/alert/ok");
+  EXPECT_EQ(textOf("hammerShop/hammers"), "0");
+  EXPECT_THAT(textsOf("pigs/hammers"), ElementsAre("0", "3", "0"));
 }
 
 TEST_F(WheelScreens, ALatePosterGoesToTheEventThatAskedForIt) {

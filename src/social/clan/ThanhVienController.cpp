@@ -1,0 +1,209 @@
+#include "social/clan/ThanhVienController.h"
+
+#include "core/net/CommandKey.h"
+#include "core/state/MyInfo.h"
+#include "core/text/Utilities.h"
+#include "social/clan/ClanRequests.h"
+
+namespace veska {
+namespace {
+
+using namespace CommandKey;
+
+}  // namespace
+
+ThanhVienController::ThanhVienController(Node root) : Component(root) {
+  BtnNangCap.onClick([this] { act(UPGRADE_DEPUTY); });
+  BtnGiangCap.onClick([this] { act(DOWN_GRADE_DEPUTY); });
+  BtnKickMember.onClick([this] { act(KICK_MEMBER_BANG_HOI); });
+  BtnHelpMember.onClick([this] { ShowHelpMember(); });
+  onClick("ActionList/BtnXemTaiSan", [this] { XemTaiSan(); });
+  Button(BgAlpha).onClick([this] { CloseActionList(); });
+  Mad.onClose([this] { showEstate(false); });
+  Mad.onTouchOutside([this] { showEstate(false); });
+  HelpMember.hideOnClose();
+  bindPresets(HelpMember.part("presets"), [this](Money amount) { AddChipQuyenGop(amount); });
+  Button(HelpMember.part("CuuTroClick")).onClick([this] { CuuTroClick(); });
+  Solan.hide();
+  TxtChipCuuTro.setText("0");
+}
+
+void ThanhVienController::showList(Mode mode) {
+  typeShowMember = mode;
+  CloseActionList();
+  showEstate(false);
+  HelpMember.hide();
+  container.clear();
+  LstThanhVien.clear();
+  sendToClan(mode == Members ? GET_LIST_THANH_VIEN : GET_LIST_THANH_VIEN_CUU_TRO);
+}
+
+void ThanhVienController::OnChatResponse(const GamePacket& packet) {
+  const QString& cmd = packet.cmd;
+  if (cmd == GET_LIST_THANH_VIEN) {
+    onList(packet, "members");
+  } else if (cmd == GET_LIST_THANH_VIEN_CUU_TRO) {
+    onList(packet, "requesthelps");
+  } else if (cmd == UPGRADE_DEPUTY) {
+    onPromotion(packet, "Thăng Chức Thất Bại", "Thăng Chức Thành Công", "Bạn Đã Được Thăng Cấp Thành Bang Phó!");
+  } else if (cmd == DOWN_GRADE_DEPUTY) {
+    onPromotion(packet, "Giáng Chức Thất Bại", "Giáng Chức Thành Công", "Bạn Bị Được Giáng Cấp Từ Bang Chủ!");
+  } else if (cmd == KICK_MEMBER_BANG_HOI) {
+    onKick(packet);
+  } else if (cmd == REJECT_CUU_TRO) {
+    onRejectHelp(packet);
+  } else if (cmd == HELP_MEMBER_BANGHOI) {
+    onHelp(packet);
+  }
+}
+
+// Rows add up: only showing a list anew clears them.
+void ThanhVienController::onList(const GamePacket& packet, const char* array) {
+  leaders = ClanLeaders::from(packet.param);
+  const bool aidRequests = packet.cmd == GET_LIST_THANH_VIEN_CUU_TRO;
+  for (const ParamObject& entry : packet.GetObjects(array)) {
+    const ClanMemberEntry member = ClanMemberEntry::parse(entry);
+    addRow(member);
+    if (aidRequests) {
+      const Node row = container.rows().back();
+      row.part("BtnTuChoi").show();
+      LstThanhVien.push_back({member.userId, row});
+    }
+  }
+}
+
+void ThanhVienController::addRow(const ClanMemberEntry& member) {
+  const Node row = container.addRow();
+  row.part("BtnTuChoi").hide();
+  Label(row.part("txtChucvu")).setText(roleName(leaders.roleOf(member.userId)));
+  Label(row.part("txtTen")).setText(member.username);
+  Label(row.part("txtDongGop"))
+      .setText(member.contribute == 0 ? "0" : Utilities::GetStringMoneyByLongBigSmall(member.contribute));
+  Label(row.part("txtVip")).setText("Vip" + QString::number(member.vip));
+  Button(row.part("ItemThanhVienBangHoi")).onClick([this, id = member.userId] { OnClickMenuAction(id); });
+  Button(row.part("BtnTuChoi")).onClick([id = member.userId] {
+    sendToClan(GamePacket(REJECT_CUU_TRO).Put("memberid", id));
+  });
+}
+
+void ThanhVienController::OnClickMenuAction(const QString& userId) {
+  const ClanRole role = leaders.roleOf(myInfo().ID);
+  const ClanRole tapped = leaders.roleOf(userId);
+  const bool owner = role == ClanRole::Owner;
+  const bool deputy = role == ClanRole::Deputy;
+  const bool aidList = typeShowMember == AidRequests;
+  BtnNangCap.show(owner && tapped == ClanRole::Member && !aidList);
+  BtnGiangCap.show(owner && tapped == ClanRole::Deputy && !aidList);
+  BtnKickMember.show(((owner && userId != myInfo().ID) || (deputy && tapped == ClanRole::Member)) && !aidList);
+  BtnHelpMember.show(owner || (deputy && tapped != ClanRole::Owner && aidList));
+  ActionList.show(!ActionList.active());
+  BgAlpha.show(!BgAlpha.active());
+  curUserIdClick = userId;
+}
+
+void ThanhVienController::CloseActionList() {
+  ActionList.hide();
+  BgAlpha.hide();
+}
+
+// No confirmation: the server judges.
+void ThanhVienController::act(const char* command) {
+  CloseActionList();
+  sendToClan(GamePacket(command).Put("memberid", curUserIdClick));
+}
+
+void ThanhVienController::XemTaiSan() {
+  showEstate(true);
+  map.XemTaiSan(curUserIdClick);
+}
+
+void ThanhVienController::showEstate(bool shown) { Mad.show(shown); }
+
+// The times field belongs to VIP clans, which the information may have named only since creation.
+void ThanhVienController::ShowHelpMember() {
+  HelpMember.open();
+  TxtNganKho.setNumber(clanValues().chip);
+  Solan.show(clanValues().is_vip_clan == 1);
+  chipCuuTro = 0;
+  TxtChipCuuTro.setText("0");
+}
+
+void ThanhVienController::AddChipQuyenGop(Money amount) {
+  chipCuuTro += amount;
+  TxtChipCuuTro.setText(QString::number(chipCuuTro));
+}
+
+void ThanhVienController::CuuTroClick() {
+  const ClanValues& values = clanValues();
+  Money amount = 0;
+  if (const auto refusal = ClanChecks::help(TxtChipCuuTro.text(), values.min_help, values.max_help, amount)) {
+    if (!refusal->isEmpty()) clanAlert(*refusal);
+    return;
+  }
+  GamePacket grant(HELP_MEMBER_BANGHOI);
+  grant.Put("memberid", curUserIdClick);
+  if (values.is_vip_clan == 1) {
+    if (txtSolan.text().isEmpty()) txtSolan.setText("1");
+    const auto times = ClanChecks::amountOf(txtSolan.text());
+    if (!times || *times < 0 || *times > std::numeric_limits<int>::max()) return;
+    grant.Put("times", static_cast<int>(*times));
+  }
+  sendToClan(grant.Put("chip", amount));
+}
+
+void ThanhVienController::onPromotion(const GamePacket& packet, const char* failed, const char* done,
+                                      const char* ownAlert) {
+  if (packet.GetInt("status") != 1) return clanAlert(failed);
+  const QString& me = myInfo().ID;
+  if (packet.GetString("owner") == me) {
+    clanAlert(done);
+  } else if (packet.GetString("memberid") == me) {
+    clanAlert(ownAlert);
+  } else {
+    return;
+  }
+  refreshMembers();
+}
+
+// A failure is the panel's to report.
+void ThanhVienController::onKick(const GamePacket& packet) {
+  if (packet.GetInt("status") != 1) return;
+  const QString& me = myInfo().ID;
+  if (packet.GetString("owner") != me && leaders.deputy != me && leaders.deputy2 != me) return;
+  clanAlert("Kick Thành Viên Thành Công");
+  refreshMembers();
+}
+
+void ThanhVienController::onRejectHelp(const GamePacket& packet) {
+  if (packet.GetInt("status") != 1) return clanAlert(packet.GetString("msg"));
+  removeAidRequest(packet.GetString("memberid"));
+}
+
+void ThanhVienController::onHelp(const GamePacket& packet) {
+  if (packet.GetInt("status") != 1) return clanAlert(packet.GetString("msg"));
+  leaders = ClanLeaders::from(packet.param);
+  if (!leaders.leads(myInfo().ID)) return;
+  chipCuuTro = 0;
+  TxtChipCuuTro.setText("0");
+  clanAlert("Cứu Trợ Thành Công!");
+  clanValues().chip = packet.GetLong("chip");
+  TxtNganKho.setNumber(clanValues().chip);
+  const QString member = packet.GetString("memberid");
+  if (std::ranges::none_of(LstThanhVien, [&](const AidRequestRow& row) { return row.userId == member; })) return;
+  removeAidRequest(member);
+  CloseActionList();
+  HelpMember.hide();
+}
+
+void ThanhVienController::removeAidRequest(const QString& userId) {
+  const auto row = std::ranges::find(LstThanhVien, userId, &AidRequestRow::userId);
+  if (row == LstThanhVien.end()) return;
+  row->row.destroy();
+  LstThanhVien.erase(row);
+}
+
+void ThanhVienController::refreshMembers() {
+  if (typeShowMember == Members) Show();
+}
+
+}  // namespace veska

@@ -1,0 +1,68 @@
+// The clan's members ("thành viên"), or the members who ask for aid ("cứu trợ"), with the menu of what
+// the player's role allows on each: promote, demote, kick, grant aid, and a look at their estate.
+#pragma once
+
+#include "core/net/GamePacket.h"
+#include "engine/Component.h"
+#include "estate/map/MadControll.h"
+#include "social/clan/ClanRecords.h"
+
+namespace veska {
+
+class ThanhVienController : public Component {
+ public:
+  explicit ThanhVienController(Node root);
+
+  void Show() { showList(Members); }
+  void ShowCuuTro() { showList(AidRequests); }
+  void OnChatResponse(const GamePacket& packet);
+
+ private:
+  enum Mode { Members = 0, AidRequests = 1 };
+
+  struct AidRequestRow {
+    QString userId;
+    Node row;
+  };
+
+  void showList(Mode mode);
+  void onList(const GamePacket& packet, const char* array);
+  void addRow(const ClanMemberEntry& member);
+  void OnClickMenuAction(const QString& userId);
+  void CloseActionList();
+  void act(const char* command);
+  void XemTaiSan();
+  void showEstate(bool shown);
+  void ShowHelpMember();
+  void AddChipQuyenGop(Money amount);
+  void CuuTroClick();
+  void onPromotion(const GamePacket& packet, const char* failed, const char* done, const char* ownAlert);
+  void onKick(const GamePacket& packet);
+  void onRejectHelp(const GamePacket& packet);
+  void onHelp(const GamePacket& packet);
+  void removeAidRequest(const QString& userId);
+  void refreshMembers();
+
+  Mode typeShowMember = Members;
+  ClanLeaders leaders;
+  QString curUserIdClick;
+  std::vector<AidRequestRow> LstThanhVien;
+  Money chipCuuTro = 0;
+
+  List container = part("container");
+  Node ActionList = part("ActionList");
+  Node BgAlpha = part("BgAlpha");
+  Button BtnNangCap = part("ActionList/BtnNangCap");
+  Button BtnGiangCap = part("ActionList/BtnGiangCap");
+  Button BtnKickMember = part("ActionList/BtnKickMember");
+  Button BtnHelpMember = part("ActionList/BtnHelpMember");
+  Popup HelpMember = part("HelpMember");
+  Label TxtNganKho = HelpMember.part("TxtNganKho");
+  Input TxtChipCuuTro = HelpMember.part("TxtChipCuuTro");
+  Node Solan = HelpMember.part("Solan");
+  Input txtSolan = HelpMember.part("txtSolan");
+  Popup Mad = part("Mad");
+  MadControll& map = attach<MadControll>("Mad/map");
+};
+
+}  // namespace veska
