@@ -1,5 +1,6 @@
-// Long play at one card table on the fast clock: the balance agrees with the stand-in's once home refreshes it, and
-// memory stops growing after warm-up. VESKA_LONG=1 plays for longer.
+// A long stay at one card table on the fast clock: memory stops growing after warm-up, and the balance agrees with
+// the stand-in's once home refreshes it. VESKA_LONG=1 stays for longer. The player makes no moves, so the table sees
+// few games; the random play covers the moves.
 #include <QFile>
 #include <iostream>
 
@@ -7,6 +8,17 @@
 
 namespace veska {
 namespace {
+
+// The address sanitizer keeps freed memory aside for a while, so resident memory says nothing under it.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryTells = false;
+#else
+constexpr bool kMemoryTells = true;
+#endif
+#else
+constexpr bool kMemoryTells = true;
+#endif
 
 // The resident memory of the process, in bytes.
 qint64 residentBytes() {
@@ -27,7 +39,7 @@ void PrintTo(const Table& table, std::ostream* out) { *out << table.tile; }
 
 class SoakJourney : public RandomPlay, public testing::WithParamInterface<Table> {};
 
-TEST_P(SoakJourney, PlaysOnWithTheStandInsBalanceAndBoundedMemory) {
+TEST_P(SoakJourney, StaysWithBoundedMemoryAndTheStandInsBalance) {
   reachHome();
   sitDown(GetParam().tile, GetParam().scene);
   constexpr Seconds kWarmUp = 120;
@@ -49,8 +61,8 @@ TEST_P(SoakJourney, PlaysOnWithTheStandInsBalanceAndBoundedMemory) {
   }
   constexpr qint64 kMostGrowth = 10 << 20;
   const qint64 growth = residentBytes() - warm;
-  EXPECT_LT(growth, kMostGrowth);
-  std::cout << GetParam().tile << ": " << playing << " s played, " << sittings << " sittings, memory grew by "
+  if (kMemoryTells) EXPECT_LT(growth, kMostGrowth);
+  std::cout << GetParam().tile << ": " << playing << " s at the table, " << sittings << " sittings, memory grew by "
             << growth / 1024 << " kB after warm-up\n";
 
   expectNotTrapped();
