@@ -54,7 +54,8 @@ class SceneTest : public testing::Test {
   void moveTo(Point worldPosition);
   void release();
   void drag(Point from, Point to);
-  // Replaces the field's text.
+  // Replaces the field's text. What goes into a password field, or one named for a PIN, a serial or a secret,
+  // is kept in `typedSecrets`.
   void type(const QString& path, const QString& text);
   void pressKey(Qt::Key key);
 
@@ -62,6 +63,8 @@ class SceneTest : public testing::Test {
   const QStringList& log() const;
   // Lets faults that contain the text pass.
   void expectFault(const QString& text);
+
+  QStringList typedSecrets;
 
   void beginRun();
   // As quitting does.
