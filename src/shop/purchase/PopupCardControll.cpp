@@ -10,7 +10,7 @@ constexpr auto kSilverHammer = "silver_hammer";
 constexpr auto kGoldHammer = "gold_hammer";
 
 void storeFortuneSticks(const WebReply& reply) {
-  if (const auto sticks = reply["items"]["xam"].toInt(); sticks >= 0) myInfo().XAM_BOI_TOAN = *sticks;
+  if (const auto sticks = reply["items"]["xam"].toInt(); sticks && *sticks >= 0) myInfo().XAM_BOI_TOAN = *sticks;
 }
 
 }  // namespace
