@@ -1,6 +1,7 @@
 #include "estate/EstateData.h"
 #include "estate/TestItemInHome.h"
 #include "estate/attack/FortuneWheelManager.h"
+#include "estate/home/EstateControll.h"
 #include "support/ScreenTest.h"
 
 namespace veska {
@@ -41,6 +42,13 @@ TEST_F(EstateScreen, TheOwnMapHoldsOnlyWhatIsOwned) {
   for (const char* broken : {"", "<html>", "[]"}) EXPECT_FALSE(readOwnEstate(broken));
   EXPECT_EQ(dataHelper().DuLieuMap[1].id, "a");
 
+  ASSERT_TRUE(
+      readOwnEstate(R"({"assets":[{"id":{"$id":"a"},"asset_id":{"$id":"s"},"level":2}],"placed_assets":null})"));
+  EXPECT_EQ(dataHelper().DuLieuMap[1].id, "");
+  EXPECT_EQ(dataHelper().DuLieuMap[0].id, kDefaultHouseId);
+  EXPECT_EQ(myInfo().DOANHTHU, 0);
+
+  ASSERT_TRUE(readOwnEstate(reply));
   ASSERT_TRUE(readOwnEstate("false"));
   EXPECT_EQ(dataHelper().DuLieuMap[1].id, "");
   EXPECT_EQ(myInfo().DOANHTHU, 0);
@@ -60,6 +68,51 @@ TEST_F(EstateScreen, APurchaseCountsOnlyOnSuccessEvenIfThePanelHasGone) {
   http.reply("/skin/buy", R"({"status":"1","chip":4000000,"gem":0,"skinId":"k"})");
   EXPECT_EQ(myInfo().CHIP(), 4'000'000);
   EXPECT_TRUE(dataHelper().DuLieu_SkinSoHuu.contains("k"));
+}
+
+TEST_F(EstateScreen, LeavingSavesTheLooksOnlyWhenTheServiceAnswers) {
+  dataHelper().avatarDefaultList = {"avatar_1.png", "avatar_2.png"};
+  DataHelper::AddBoderAvatar("4", "Icon/borderAvatar");
+  myInfo().MY_BORDERS_AVATAR = {4};
+  myInfo().AvatarName = "mine.png";
+  auto& estate = open<EstateControll>();
+  const auto chooseAndLeave = [&] {
+    estate.open();
+    tap("chooseAvatar");
+    tap(lookAll("avatars/choice").at(1));
+    tap("closeList");
+    tap("chooseBorder");
+    tap(lookAll("borders/choice").at(0));
+    tap("closeList");
+    tap("PanelUI_Home/back");
+  };
+  for (const char* broken : {"", "<html>502</html>", "{}", R"({"status":-1,"avatar_border":4})"}) {
+    chooseAndLeave();
+    http.reply("/users/update", broken);
+    http.reply("/users/chooseavatarborder", broken);
+  }
+  EXPECT_EQ(myInfo().AvatarName, "mine.png");
+  EXPECT_EQ(myInfo().MY_BOR_AVATAR, -1);
+
+  chooseAndLeave();
+  http.reply("/users/update", R"({"avatar":"avatar_2.png"})");
+  http.reply("/users/chooseavatarborder", R"({"status":1,"avatar_border":4})");
+  EXPECT_EQ(myInfo().AvatarName, "avatar_2.png");
+  EXPECT_EQ(myInfo().MY_BOR_AVATAR, 4);
+}
+
+TEST_F(EstateScreen, ARepairIsCheckedAgainstTheChips) {
+  dataHelper().DuLieuShop["s"] = {.ten = "Tiệm", .id = "s", .chip = 5000};
+  ASSERT_TRUE(readOwnEstate(
+      R"({"assets":[{"id":{"$id":"a"},"asset_id":{"$id":"s"},"level":1,"health":0,"max_health":1000}]})"));
+  myInfo().setCHIP(499);
+  myInfo().GEM = 1'000;
+  open<EstateControll>().open();
+  tap("map/spot1");
+  tapText("Sửa");
+  tap("upgradePanel/chips");
+  EXPECT_TRUE(seesText("Bạn không đủ CHIP sửa vật phẩm này"));
+  EXPECT_EQ(http.count("/userassetsv2/fix"), 0);
 }
 
 TEST_F(EstateScreen, ClosingTheWheelInMidSpinSilencesIt) {

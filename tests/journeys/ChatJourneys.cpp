@@ -134,6 +134,8 @@ TEST_F(JourneySocialChat, TheBannerAndTheChatLeaveATablePlayable) {
   waitFor("levelUp/experience");
   advance(1.2);
   snapshot("social/notices-at-table");
+  for (const char* part : {"exit", "tableNumber", "tableBet", "hostName", "seat1", "seat2", "seat3"})
+    EXPECT_FALSE(look("levelUp/plaque").overlaps(look(part))) << part;
   tap("worldChat");
   say("Đang ở bàn Tiến lên đây");
   tap("chat/close");

@@ -94,6 +94,9 @@ TEST_F(JourneyEstateMap, UpgradesAndAfterAnAttackRepairs) {
   EXPECT_EQ(textOf("side/revenue"), "450.000");
   const standin::Asset hotel = Estate::of(player).assets[1];
   EXPECT_EQ(dataHelper().DuLieuMap[1].MauTong, hotel.fullHealth);
+  tap("map/spot1");
+  waitFor("ownedItem/improve");
+  tap("items/close");
 
   tap("PanelUI_Home/back");
   const Money damage = hotel.health - server.feature<standin::Raids>().shoot(rival, player, hotel.id).asset.health;
@@ -137,6 +140,7 @@ TEST_F(JourneyEstateMap, SavesTheChosenLooksOnLeaving) {
   tap("PanelUI_Home/back");
   advance(0.5);
   EXPECT_EQ(myInfo().MY_BOR_AVATAR, 2);
+  EXPECT_EQ(Picture(look("header/avatar/border")).sprite().image(), DataHelper::GetBoderAvatar("2").image());
   EXPECT_EQ(myInfo().AvatarName, "avatar_3.png");
   EXPECT_EQ(standin::Wardrobe::of(player)["active"], kWizard);
 }

@@ -37,6 +37,7 @@ TEST_F(JourneyEstateItems, BuysABorderAHouseAndASkin) {
   const Money before = player.chip;
   tapInMenu("itemShop");
   picture("shop-borders");
+  EXPECT_FALSE(look("borders").overlaps(look("worldChat")));
   tapText("VIP 3");
   tap("borderBox/buy");
   acknowledge("Bạn cần đạt VIP 3 để được sỡ hữu khung Avatar này!");
@@ -187,6 +188,16 @@ TEST_F(JourneyEstateItems, ProposesIsAcceptedAndDivorces) {
   EXPECT_FALSE(look("reading/next").get("enabled").toBool());
   tap("reading/previous");
   tap("inbox/close");
+
+  tap("PanelWedding/back");
+  tap("openSettings");
+  tap("logOut");
+  waitForScene("LoginScene");
+  signIn(player.login, kPassword);
+  waitForScene("HomeSceneV2");
+  dismissNotices();
+  openWedding();
+  EXPECT_EQ(textOf("ownName") + textOf("partnerName"), player.name + lan.name);
   tap("divorce");
   tap("confirm/yes");
   acknowledge("Bạn đã ly hôn.");
@@ -215,6 +226,12 @@ TEST_F(JourneyEstateItems, BuysAGiftInChatAndGivesItAndASkinAtATable) {
   tap(lookAll("gift/buy").at(2));
   acknowledge("Mua vật phẩm thành công!");
   picture("player-gifts");
+  const Node giftList = look("showcase/gifts/list");
+  for (const Node& cell : lookAll("gift")) {
+    EXPECT_LE(std::abs(cell.worldPosition().x() - giftList.worldPosition().x()) + cell.size().width() / 2,
+              giftList.size().width() / 2)
+        << "every gift fits in its drawer";
+  }
   tap("playerInfo/close");
   advance(0.5);
   tap("chat/close");

@@ -16,6 +16,14 @@ class JourneyLogin : public TableJourney {
     tap("tlmn");
     waitForScene("WaitingRoom");
   }
+  // Lan opens a Tiến lên table of her own behind the password "cua-sau", where no bot sits.
+  Peer& openLockedTable() {
+    using protocol::ParamObject;
+    Peer& host = addPeer("Lan");
+    host.sendToZone("5", ParamObject().Put("gid", GAMEID::TLMN));
+    host.send("3", ParamObject().Put("rlv", 1).Put("bm", kBet).Put("pwr", "cua-sau"));
+    return host;
+  }
 };
 
 TEST_F(JourneyLogin, AGuestReachesHomeAndIsRememberedAfterARestart) {
@@ -147,6 +155,27 @@ TEST_F(JourneyLogin, SortTheTablesAndEnterALockedOne) {
   EXPECT_EQ(textOf("tableBet"), "Mức cược: 50.000");
 }
 
+// A table opened after the list came in is known only by its number, and its lock only from the refusal.
+TEST_F(JourneyLogin, ALockedTableEnteredByNumberAsksForItsPassword) {
+  controls.botsJoinTables = false;
+  enterLobby();
+  openLockedTable();
+  const auto tables = lobby.tablesOf(GAMEID::TLMN);
+  const auto locked = std::ranges::find(tables, QString("cua-sau"), [](auto* table) { return table->setup.password; });
+  ASSERT_NE(locked, tables.end());
+
+  type("roomNumber", QString::number((*locked)->setup.number));
+  tap("enter");
+  waitFor("joinRoom/password");
+  EXPECT_EQ(textOf("joinRoom/host"), "Lan");
+  EXPECT_EQ(textOf("joinRoom/bet"), "100.000");
+  EXPECT_EQ(textOf("joinRoom/error"), "");
+  type("joinRoom/password", "cua-sau");
+  tap("joinRoom/ok");
+  waitForScene("TLMNScene");
+  EXPECT_EQ(textOf("hostName"), "Chủ Phòng:Lan");
+}
+
 TEST_F(JourneyLogin, QuickJoinFindsNothingSoThePlayerCreatesATable) {
   enterLobby();
   tap("senior");
@@ -174,9 +203,7 @@ TEST_F(JourneyLogin, AnInvitationAtHomeLeadsToALockedTable) {
   using protocol::ParamObject;
   controls.botsJoinTables = false;
   reachHome();
-  Peer& host = addPeer("Lan");
-  host.sendToZone("5", ParamObject().Put("gid", GAMEID::TLMN));
-  host.send("3", ParamObject().Put("rlv", 1).Put("bm", kBet).Put("pwr", "cua-sau"));
+  Peer& host = openLockedTable();
   const QStringList idle = host.ask("44").GetString("ul").split('$');
   const auto me =
       std::ranges::find_if(idle, [](const QString& row) { return row.section('#', 1, 1) == myInfo().NAME; });

@@ -31,6 +31,7 @@ TEST_F(JourneyWheelsAndPigs, TheSpecialWheelPaysGemsAndACard) {
   acknowledge("nhận được 500 kim cương");
   EXPECT_EQ(prizeUnderPointer(), "500");
   EXPECT_EQ(myInfo().GEM, player.gem);
+  EXPECT_EQ(textOf("specialWheelPopup/gems"), QString::number(player.gem)) << "the wheel's own balance shows the prize";
 
   tap("spinWithTurn");
   acknowledge("hết lượt! bạn có thể");

@@ -77,6 +77,7 @@ void LobbyController::ItemRoomOnClick(int roomId, bool isPlaying) {
 }
 
 void LobbyController::RqJoinGameRoom(int roomId, const QString& password) {
+  askedRoomId = roomId;
   GamePacket request = GamePacket(CommandKey::JOIN_GAME_ROOM).Put(ParamKey::ROOM_ID, roomId);
   if (!password.isEmpty()) request.Put(ParamKey::ROOM_PASSWORD, password);
   askForSeat(request);
@@ -128,6 +129,7 @@ void LobbyController::LoadRoomsList(const GamePacket& packet) {
   const std::vector<RoomInfo> rooms = RoomInfo::parseList(packet.GetString(ParamKey::PLAY_BOARD_LIST));
   for (const RoomInfo& room : rooms) dictIdRoom[room.roomId] = room;
   View.showRooms(packet.GetInt(ParamKey::ROOM_LIST_LEVEL), rooms);
+  if (std::exchange(askForPasswordOnList, false)) askForPassword(askedRoomId);
 }
 
 void LobbyController::enterTable() {
@@ -138,6 +140,12 @@ void LobbyController::enterTable() {
 void LobbyController::RspError(const GamePacket& packet) {
   LoadingManager::ENABLE(false);
   const auto refusal = static_cast<JoinRefusal>(packet.GetInt(ParamKey::REASON));
+  if (refusal == JoinRefusal::WrongPassword && !popupJoinGame.IsEnable()) {
+    // A table asked for by its number, which the list did not have yet: its host and bet come with the new list.
+    if (dictIdRoom.contains(askedRoomId)) return askForPassword(askedRoomId);
+    askForPasswordOnList = true;
+    return requestRooms(View.currentLevel());
+  }
   if (refusal == JoinRefusal::WrongPassword) return popupJoinGame.ShowError(ConstText::PasswordNotRight);
   if (refusal == JoinRefusal::GameRunning) return showRefusal(ConstText::RoomIsPlaying);
 
@@ -146,6 +154,11 @@ void LobbyController::RspError(const GamePacket& packet) {
   popupJoinGame.Hide();
   const bool tooDearToCreate = refusal == JoinRefusal::TooFewChips && popupCreateRoom.IsEnable();
   tooDearToCreate ? popupCreateRoom.ShowError(text) : showRefusal(text);
+}
+
+void LobbyController::askForPassword(int roomId) {
+  const auto known = dictIdRoom.find(roomId);
+  popupJoinGame.Show(known != dictIdRoom.end() ? known->second : RoomInfo{.roomId = roomId});
 }
 
 // A refusal means that the list is out of date, so it is fetched again.

@@ -36,10 +36,13 @@ class LobbyController : public MenuScreen {
   void enterTable();
   void RspError(const GamePacket& packet);
   void showRefusal(const QString& text);
+  void askForPassword(int roomId);
 
   const int currentGid = gameHelper().currentGid;
   int requestedGid = currentGid;  // differs only for an invitation to another game
   std::map<int, RoomInfo> dictIdRoom;
+  int askedRoomId = 0;
+  bool askForPasswordOnList = false;  // once the list that a refusal asked for is in
   bool isClickBackHome = false;
 
   LobbyView& View = attachTo<LobbyView>(root, currentGid, method(&LobbyController::ItemRoomOnClick));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/lobby/RoomInfo.h"
+#include "core/text/Utilities.h"
 #include "engine/Component.h"
 
 namespace veska {
@@ -20,12 +21,13 @@ class PopupJoinGameManager : public Component {
   void Show(const RoomInfo& room) {
     roomID = room.roomId;
     Popup(root).setTitle("Số bàn: " + QString::number(roomID));
-    txtID.setNumber(room.bettingMoney);
+    txtID.setText(Utilities::GetStringMoneyByLong(room.bettingMoney));
     txtHost.setText(room.host);
     ShowError({});
     root.show();
   }
   void Hide() { root.hide(); }
+  bool IsEnable() const { return root.active(); }
   void ShowError(const QString& text) { txtError.setText(text); }
 
  private:

@@ -52,7 +52,7 @@ Item {
         ShelfTab { objectName: "skinTab"; caption: "Trang phục"; icon: "👘" }
     }
     Panel {
-        x: 324; y: 130; width: 1256; height: 746
+        x: 324; y: 130; width: 1170; height: 746  // ends left of the floating chat button
 
         Shelf {
             id: borders

@@ -15,6 +15,7 @@ Item {
         property alias title: heading.text
         property alias row: list.row
         property alias emptyText: list.emptyText
+        readonly property alias rowWidth: list.rowWidth
 
         visible: false
         anchors.fill: parent
@@ -55,7 +56,7 @@ Item {
         anchors { fill: parent; leftMargin: 536; bottomMargin: showcase.footer }
 
         MadControll { objectName: "map"; anchors.fill: parent }
-        Drawer { objectName: "skins"; title: "Tặng trang phục"; emptyText: "Bạn không còn trang phục nào để tặng"; row: Item_Skin {} }
-        Drawer { objectName: "gifts"; title: "Tặng quà"; row: Gift_Item {} }
+        Drawer { id: skins; objectName: "skins"; title: "Tặng trang phục"; emptyText: "Bạn không còn trang phục nào để tặng"; row: Item_Skin { width: skins.rowWidth } }
+        Drawer { id: gifts; objectName: "gifts"; title: "Tặng quà"; row: Gift_Item { width: gifts.rowWidth } }
     }
 }

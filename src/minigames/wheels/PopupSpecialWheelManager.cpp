@@ -137,6 +137,7 @@ void PopupSpecialWheelManager::showPrize(const Spin& spin) {
   if (spin.card) ++me.UNREAD_INBOX;
   // The reply's "gem" is the balance before the prize.
   if (spin.gems > 0) me.GEM = addMoney(me.GEM, spin.gems);
+  showBalances();
   redrawHeader();
   IsRolling = false;
   const QString prize = spin.card ? "1 thẻ cào " + *spin.card + " \n Bạn check hộp thư để nhận phần thưởng nhé"

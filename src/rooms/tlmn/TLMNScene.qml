@@ -37,7 +37,8 @@ CardRoom {
     }
     StartStatus {}
 
-    TLMNSeat { objectName: "seat0"; x: 12; y: 700 }
+    // Above the hand beside it, so that its speech, result and gains are drawn over the cards.
+    TLMNSeat { objectName: "seat0"; x: 12; y: 700; z: 1 }
     TLMNSeat { objectName: "seat1"; x: 1388; y: 330; pileAt: Qt.point(-96, 20); revealAt: Qt.point(-24, 50) }
     TLMNSeat { objectName: "seat2"; x: 700; y: 16; pileAt: Qt.point(216, 20); revealAt: Qt.point(100, 250); moneyAt: Qt.point(-200, 100) }
     TLMNSeat { objectName: "seat3"; x: 12; y: 330; pileAt: Qt.point(220, 20); revealAt: Qt.point(260, 50) }

@@ -1,4 +1,5 @@
-// A new level is celebrated mid-screen; mere experience shows small, in the top left corner, clear of the seats.
+// A new level is celebrated mid-screen. Mere experience shows small at the left edge, under a card room's exit
+// button and its number, bet and host lines and above the seats; it swells rightwards and down, away from them.
 import QtQuick
 import "qrc:/ui"
 
@@ -15,7 +16,7 @@ Item {
 
         objectName: "gain"
         visible: false
-        x: newLevel ? 800 : 270; y: newLevel ? 400 : 60
+        x: newLevel ? 800 : 10; y: newLevel ? 400 : 102
 
         Item {
             visible: gain.newLevel
@@ -37,8 +38,8 @@ Item {
             }
         }
         Panel {
+            objectName: "plaque"
             visible: !gain.newLevel
-            anchors.centerIn: parent
             width: experience.width + 44; height: 56
 
             Label { id: experience; objectName: "experience"; anchors.centerIn: parent; bold: true; color: Theme.good }

@@ -1,3 +1,6 @@
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include "core/state/DataHelper.h"
 #include "support/CardNames.h"
 #include "support/ScreenTest.h"
@@ -50,7 +53,8 @@ TEST_F(TienLenRoom, EarlyRepliesWaitForTheSeats) {
   push(GamePacket("6").Put("ui", "4#tu#Tư#100#t.png#0#1#-1##").Put("ps", 0));
   EXPECT_FALSE(sees("name"));
   seatEveryone();
-  EXPECT_THAT(textsOf("name"), ElementsAre("Minh", "Lan", "Tư", "Bình"));
+  const QStringList names{"Minh", "Lan", "Tư", "Bình"};
+  for (int seat = 0; seat < names.size(); ++seat) EXPECT_EQ(textOf(QString("seat%1/name").arg(seat)), names[seat]);
   EXPECT_EQ(http.last("/me.png").url, "http://faces.test/me.png");
   EXPECT_EQ(http.count("/files/assets/ring/r.png"), 1) << "a ring shows without a clan logo";
 }
@@ -133,6 +137,17 @@ TEST_F(TienLenRoom, NobodySpeaksFromAnotherSeat) {
   frame();
   EXPECT_THAT(textsOf("speech"), ElementsAre("<b>chào"));
   EXPECT_FALSE(sees("emotion"));
+}
+
+// The hand lies beside the player's seat, so what the player says must be drawn over the cards, not under them.
+TEST_F(TienLenRoom, ThePlayersOwnWordsShowOverTheHand) {
+  deal();
+  server.pushPublic(kRoom, kMe, "1#2#Chào người mới!");
+  frame();
+  QQuickItem* bubble = look("seat0/bubble").item();
+  const QImage picture = stage().window().grabWindow();
+  const QPoint inside = bubble->mapToScene(QPointF(bubble->width() / 2, 6)).toPoint() * picture.devicePixelRatio();
+  EXPECT_LT(qGray(picture.pixel(inside)), 96) << "a card covers the bubble";
 }
 
 TEST_F(TienLenRoom, EachThrowInFlightReportsItself) {
