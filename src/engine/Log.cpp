@@ -8,4 +8,15 @@ void logLine(const QString& text) { qInfo().noquote() << text; }
 
 void logFault(const QString& text) { qCritical().noquote() << text; }
 
+namespace {
+OutsideTroubleTest outsideTrouble = nullptr;
+}  // namespace
+
+void treatAsOutsideTrouble(OutsideTroubleTest test) { outsideTrouble = test; }
+
+void reportHandlerFailure(const std::exception& error) {
+  if (outsideTrouble && outsideTrouble(error)) return logLine(QString("A handler ignored bad input: ") + error.what());
+  logFault(QString("A handler failed: ") + error.what());
+}
+
 }  // namespace veska

@@ -10,6 +10,7 @@
 #include "engine/Callback.h"
 #include "engine/Clock.h"
 #include "protocol/ParamObject.h"
+#include "standin/frame/Damage.h"
 #include "standin/frame/WebCall.h"
 
 namespace veska::standin {
@@ -58,6 +59,9 @@ class Controls {
   // The next deal: the first human's cards, then those of the players after that seat, then the top of the stock.
   // Whatever is left out is dealt at random.
   void fixDeal(const std::vector<std::vector<int>>& hands) { fix("deal", hands); }
+
+  // Spoils one reply in N to one account; see Damage.
+  Damage damage;
 
   Seconds pingDelay = 0;
   bool botsJoinTables = true;

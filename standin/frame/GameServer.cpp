@@ -44,6 +44,11 @@ class GameServer::Connection : public Owner {
 
  private:
   void send(const Message& message) {
+    for (const Message& each : server.controls.damage.spoil(player ? player->account.id : QString(), message))
+      write(each);
+  }
+
+  void write(const Message& message) {
     const QByteArray frame = protocol::encodeFrame(message, kCompressAbove);
     if (socket->state() != QAbstractSocket::ConnectedState) return;
     traffic.gameBytesSent += socket->write(frame);

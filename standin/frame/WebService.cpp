@@ -141,8 +141,31 @@ void WebService::receive(const Request& request) {
   controls.passRequest(received, {this, [=, this] {
                                     WebCall call = received;
                                     if (!controls.answerInstead(call)) answer(call, request, route);
-                                    request.send(call);
+                                    send(call, request.send);
                                   }});
+}
+
+void WebService::send(const WebCall& call, const std::function<void(const WebCall&)>& write) {
+  // A reply held back goes after the next one.
+  WebCall sent = call;
+  auto earlier = std::exchange(held, {});
+  if (controls.damage.spoil(sent) == Damage::Kind::OutOfOrder) {
+    ++controls.traffic.stalledRequests;
+    held.emplace_back(sent, write);
+  } else {
+    write(sent);
+  }
+  for (auto& [heldCall, heldWrite] : earlier) {
+    --controls.traffic.stalledRequests;
+    heldWrite(heldCall);
+  }
+}
+
+void WebService::releaseHeld() {
+  for (auto& [call, write] : std::exchange(held, {})) {
+    --controls.traffic.stalledRequests;
+    write(call);
+  }
 }
 
 void WebService::answer(WebCall& call, const Request& request, const Route* route) {

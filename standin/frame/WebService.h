@@ -1,8 +1,10 @@
 // The web side: an HTTP server on loopback that checks the client key and tokens and routes by path.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/Callback.h"
 #include "standin/frame/WebCall.h"
@@ -36,6 +38,9 @@ class WebService : public Owner {
   QString address(const QString& path = "/") const;
   const QString clientKey;
 
+  // Sends the replies that damage holds back (see Damage).
+  void releaseHeld();
+
  private:
   class Listener;
   struct Request;
@@ -46,6 +51,7 @@ class WebService : public Owner {
 
   void receive(const Request& request);
   void answer(WebCall& call, const Request& request, const Route* route);
+  void send(const WebCall& call, const std::function<void(const WebCall&)>& write);
   bool admit(WebCall& call, const Request& request, Access access);
   void fail(WebCall& call, int status, const QString& problem);
   std::pair<QString, const Route*> findRoute(const QString& fullPath) const;
@@ -56,6 +62,7 @@ class WebService : public Owner {
   std::multimap<QString, Handler> amendments;
   std::unique_ptr<Listener> listener;
   quint16 port;
+  std::vector<std::pair<WebCall, std::function<void(const WebCall&)>>> held;
 };
 
 }  // namespace veska::standin

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDirIterator>
+#include <QRegularExpression>
 
 #include "app/Client.h"
 #include "core/net/GameTransportFactory.h"
@@ -51,6 +53,37 @@ Journey::Journey() { player.name = "Minh Anh"; }
 Journey::~Journey() {
   EXPECT_THAT(controls.errors, testing::IsEmpty()) << "The stand-in was sent something that it does not know.";
   finishRun();
+  expectNoSecretLeft();
+}
+
+QStringList Journey::secretsSoFar() const {
+  QStringList known = typedSecrets;
+  known << kPassword << server.web.clientKey;
+  for (const standin::Account& account : server.world.accounts) known << server.world.tokensOf(account);
+  // Shorter ones, like a table's four digits, turn up in ordinary numbers.
+  constexpr int kShortestTelling = 5;
+  known.removeIf([](const QString& secret) { return secret.size() < kShortestTelling; });
+  known.removeDuplicates();
+  return known;
+}
+
+void Journey::expectNoSecretLeft() const {
+  static const QRegularExpression purchaseToken(R"(sandbox\.[0-9a-f]{32})");
+  const QStringList secrets = secretsSoFar();
+  const auto check = [&](const QString& where, const QString& text) {
+    for (const QString& secret : secrets)
+      EXPECT_FALSE(text.contains(secret)) << where.toStdString() << " holds a secret: " << text.left(300).toStdString();
+    EXPECT_FALSE(purchaseToken.match(text).hasMatch()) << where.toStdString() << " holds a purchase token";
+  };
+  for (const QString& line : log()) {
+    // The stand-in shares the test's log.
+    if (!line.startsWith("Stand-in")) check("The log", line);
+  }
+  QDirIterator files(dataFolder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    QFile file(files.next());
+    if (file.open(QIODevice::ReadOnly)) check(file.fileName(), QString::fromUtf8(file.readAll()));
+  }
 }
 
 void Journey::launch() {

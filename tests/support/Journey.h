@@ -43,6 +43,9 @@ class Journey : public SceneTest {
   Peer& addPeer(standin::Account& account) { return peers.emplace_back(server, account); }
 
   void frame() override;
+  // Every password, token and key that the journey has seen, which the log and the data folder must not hold.
+  QStringList secretsSoFar() const;
+  void expectNoSecretLeft() const;
   FakeAudio& sounds() const { return static_cast<FakeAudio&>(audio()); }
 
   standin::StandIn server;

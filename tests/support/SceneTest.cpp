@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include "engine/Random.h"
 
@@ -229,7 +230,11 @@ void SceneTest::drag(Point from, Point to) {
 }
 
 void SceneTest::type(const QString& path, const QString& text) {
-  tap(path);
+  static const QRegularExpression secretName("password|pin|serial|secret|pass",
+                                             QRegularExpression::CaseInsensitiveOption);
+  const Node field = look(path);
+  if (field.get("password").toBool() || secretName.match(field.name()).hasMatch()) typedSecrets << text;
+  tap(field);
   QMetaObject::invokeMethod(stage().window().activeFocusItem(), "selectAll");
   sendKey(QEvent::KeyPress, Qt::Key_Backspace);
   for (const QChar letter : text) sendKey(QEvent::KeyPress, 0, letter);

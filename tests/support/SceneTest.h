@@ -51,7 +51,8 @@ class SceneTest : public testing::Test {
   void moveTo(Point worldPosition);
   void release();
   void drag(Point from, Point to);
-  // Replaces the field's text.
+  // Replaces the field's text. What goes into a password field, or one named for a PIN, a serial or a secret,
+  // is kept in `typedSecrets`.
   void type(const QString& path, const QString& text);
   void pressKey(Qt::Key key);
 
@@ -59,6 +60,8 @@ class SceneTest : public testing::Test {
   const QStringList& log() const;
   // Lets faults that contain the text pass.
   void expectFault(const QString& text);
+
+  QStringList typedSecrets;
 
   void beginRun();
   // As quitting does.

@@ -57,7 +57,12 @@ bool isClanRoom(const QString& roomName) { return !roomName.isEmpty() && roomNam
 
 SFS& SFS::Instance() { return persistent<SFS>(); }
 
-SFS::SFS(const Node& root) : Component(root) { root.setName("SFS"); }
+SFS::SFS(const Node& root) : Component(root) {
+  root.setName("SFS");
+  // A packet whose value has another type than its reader expects ends that reader, and only that.
+  treatAsOutsideTrouble(
+      [](const std::exception& error) { return dynamic_cast<const protocol::ProtocolError*>(&error) != nullptr; });
+}
 
 SFS::~SFS() = default;
 

@@ -50,7 +50,7 @@ Task CardRoomController::thenHandleNextWork(Task task) {
   try {
     co_await task;
   } catch (const std::exception& error) {
-    logFault(QString("A handler failed: ") + error.what());
+    reportHandlerFailure(error);
   }
   queue.HandleNextWork();
 }

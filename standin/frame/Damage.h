@@ -1,0 +1,54 @@
+// Spoils one reply in N, by chance but the same way for the same seed, so that a test sees how the
+// client stands a faulty server: a key dropped, a wrong type, an extreme number, a cut list or
+// record, empty text, an error page, a reply doubled or one that comes after the next.
+// Only what goes to one account is spoiled (and the web replies that need no token), so the
+// test's other players read sound replies.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "protocol/Message.h"
+#include "standin/frame/WebCall.h"
+
+namespace veska::standin {
+
+class Damage {
+ public:
+  enum class Kind { DropKey, WrongType, ExtremeNumber, CutList, EmptyText, ErrorPage, Doubled, OutOfOrder };
+
+  void start(unsigned seed, int oneIn, const QString& accountId);
+  void stop() { oneIn = 0; }
+  // While paused, nothing is spoiled and the draw stands still.
+  bool paused = false;
+  bool active() const { return oneIn > 0 && !paused; }
+
+  // Whether the call's reply is to be spoiled, and if so spoils it. OutOfOrder asks the caller to hold the reply
+  // back until the next one has gone; Doubled, to send it twice.
+  std::optional<Kind> spoil(WebCall& call);
+  // What goes out in place of one message to this account: none (held back), one, two or three.
+  std::vector<protocol::Message> spoil(const QString& accountId, const protocol::Message& message);
+
+  // What was spoiled, for a test's report.
+  int considered = 0;
+  int spoiled = 0;
+  std::optional<Kind> last;
+  bool lastOnWeb = false;
+
+ private:
+  bool chosen();
+  Kind pick(std::initializer_list<Kind> kinds);
+  void spoilJson(Json& reply, Kind kind);
+  void spoilParams(protocol::ParamObject& params, Kind kind);
+
+  std::mt19937 random;
+  int oneIn = 0;
+  QString target;
+  std::optional<protocol::Message> held;
+};
+
+QString kindName(Damage::Kind kind);
+
+}  // namespace veska::standin

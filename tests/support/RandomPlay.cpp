@@ -1,0 +1,165 @@
+#include "support/RandomPlay.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace veska {
+namespace {
+
+using standin::Damage;
+
+void visit(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor) {
+  if (!item->isVisible() || item->opacity() <= 0) return;
+  visitor(item);
+  for (QQuickItem* child : item->childItems()) visit(child, visitor);
+}
+
+bool atRest() { return stage().sceneName() == "HomeSceneV2" || stage().sceneName() == "LoginScene"; }
+
+bool onCanvas(Point place) {
+  return std::abs(place.x()) < kCanvas.width() / 2 && std::abs(place.y()) < kCanvas.height() / 2;
+}
+
+void sendKey(int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(&stage().window(), &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(&stage().window(), &release);
+}
+
+}  // namespace
+
+bool RandomPlay::longForm() { return qEnvironmentVariableIntValue("VESKA_LONG") > 0; }
+
+RandomPlay::RandomPlay() { player.name = kMarkedUpName; }
+
+Point RandomPlay::anywhere() {
+  return {std::uniform_real_distribution(-kCanvas.width() / 2, kCanvas.width() / 2)(random),
+          std::uniform_real_distribution(-kCanvas.height() / 2, kCanvas.height() / 2)(random)};
+}
+
+void RandomPlay::randomStep() {
+  ++steps;
+  if (stage().quitting() || (stage().sceneName() == "LoginScene" && draw(3) != 0)) {
+    // Signing in again goes unspoiled; the login screen gets its share of random play in between.
+    const bool wasPaused = std::exchange(controls.damage.paused, true);
+    reachHome();
+    controls.damage.paused = wasPaused;
+    return;
+  }
+
+  const Money chipsBefore = myInfo().CHIP();
+  const int spoiledBefore = controls.damage.spoiled;
+  const qsizetype requestsBefore = std::ssize(controls.allRequests);
+  const qint64 gameBytesBefore = controls.traffic.gameBytesSent;
+  const bool successBefore = seesText("thành công");
+
+  const int choice = draw(100);
+  if (choice < 70) {
+    tapSomething();
+  } else if (choice < 78) {
+    tapAt(anywhere());
+  } else if (choice < 86) {
+    drag(anywhere(), anywhere());
+  } else if (choice < 91) {
+    pressKey(Qt::Key_Escape);
+  } else if (choice < 96) {
+    typeSomething();
+  } else {
+    advance(draw(8));
+  }
+
+  scenesSeen.insert(stage().sceneName());
+  checkLoneBrokenReply(chipsBefore, successBefore, spoiledBefore, requestsBefore, gameBytesBefore);
+  expectMarkupShownLiterally();
+  // The records would grow for ever.
+  if (controls.allRequests.size() > 1000) controls.allRequests.clear(), controls.allCommands.clear();
+}
+
+void RandomPlay::tapSomething() {
+  std::vector<Point> targets;
+  visit(stage().canvas().item(), [&](QQuickItem* item) {
+    if (!item->isEnabled() || item->width() <= 0 || !item->property("pressed").isValid()) return;
+    const Point place = Node(item, Lifetime()).worldPosition();
+    if (onCanvas(place)) targets.push_back(place);
+  });
+  tapAt(targets.empty() ? anywhere() : targets[draw(static_cast<int>(targets.size()))]);
+}
+
+void RandomPlay::typeSomething() {
+  if (!stage().window().activeFocusItem()) return tapSomething();
+  static const QStringList texts{kMarkedUpWords, "123456",         "-1", "99999999999999999999", "",
+                                 "Xin chào 😀",  QString(300, 'a')};
+  for (const QChar letter : texts[draw(static_cast<int>(texts.size()))]) sendKey(0, letter);
+  if (draw(2)) sendKey(Qt::Key_Return);
+  frame();
+}
+
+void RandomPlay::checkLoneBrokenReply(Money chipsBefore, bool successBefore, int spoiledBefore,
+                                      qsizetype requestsBefore, qint64 gameBytesBefore) {
+  const Damage& damage = controls.damage;
+  const bool lone = damage.spoiled == spoiledBefore + 1 && damage.lastOnWeb &&
+                    std::ssize(controls.allRequests) == requestsBefore + 1 &&
+                    controls.traffic.gameBytesSent == gameBytesBefore;
+  if (!lone || (damage.last != Damage::Kind::EmptyText && damage.last != Damage::Kind::ErrorPage)) return;
+  const QString path = controls.allRequests.back().path;
+  EXPECT_EQ(myInfo().CHIP(), chipsBefore) << "A broken reply to " << path.toStdString() << " changed the balance";
+  EXPECT_TRUE(successBefore || !seesText("thành công"))
+      << "A broken reply to " << path.toStdString() << " shows success";
+}
+
+void RandomPlay::expectMarkupShownLiterally() {
+  constexpr int kPlainText = 0;
+  visit(stage().canvas().item(), [&](QQuickItem* item) {
+    if (!item->inherits("QQuickText")) return;
+    const QString text = item->property("text").toString();
+    if (!text.contains("<i>Minh") && !text.contains("<b>chào") && !text.contains("<img")) return;
+    EXPECT_EQ(item->property("textFormat").toInt(), kPlainText)
+        << "Markup shown as markup in " << stage().sceneName().toStdString() << ": " << text.toStdString();
+  });
+}
+
+void RandomPlay::expectNotTrapped() {
+  controls.damage.paused = true;
+  server.web.releaseHeld();
+  advance(2);
+  constexpr int kTries = 25;
+  for (int attempt = 0; attempt < kTries && !atRest() && !stage().quitting(); ++attempt) {
+    leaveSomething(attempt % 2 == 1);
+    // Leaving a table during a game takes effect when the game ends.
+    advance(8);
+  }
+  if (stage().quitting()) return;
+  if (!atRest()) snapshot(QString("failures/RandomPlay-%1-trapped-%2").arg(stage().sceneName()).arg(steps));
+  EXPECT_TRUE(atRest()) << "Trapped in " << stage().sceneName().toStdString() << " after step " << steps;
+  EXPECT_TRUE(eventually([&] { return !sees("loading"); }, 60))
+      << "The loading overlay stays on in " << stage().sceneName().toStdString() << " after step " << steps;
+  controls.damage.paused = false;
+}
+
+// What a player looking for the way out would tap: a way out that a press reaches, else the back key. Every other
+// time a yes comes first, which answers "leave the table?" and the like.
+void RandomPlay::leaveSomething(bool yesFirst) {
+  const QStringList waysOut = yesFirst
+                                  ? QStringList{"ok", "yes", "close", "back", "leave", "exit", "home", "cancel", "no"}
+                                  : QStringList{"close", "back", "leave", "exit", "home", "cancel", "no", "ok", "yes"};
+  std::vector<QPointer<QQuickItem>> candidates;
+  visit(stage().canvas().item(), [&](QQuickItem* item) {
+    if (waysOut.contains(item->objectName()) && item->isEnabled() && onCanvas(Node(item, Lifetime()).worldPosition()))
+      candidates.emplace_back(item);
+  });
+  std::ranges::stable_sort(candidates, {},
+                           [&](const QPointer<QQuickItem>& item) { return waysOut.indexOf(item->objectName()); });
+  for (const QPointer<QQuickItem>& candidate : candidates) {
+    if (!candidate || !candidate->isVisible()) continue;
+    press(Node(candidate, Lifetime()).worldPosition());
+    // A press that something in front takes is dragged away, so that it clicks nothing.
+    const bool reached = candidate && candidate->property("pressed").toBool();
+    if (!reached) moveTo({kCanvas.width(), kCanvas.height()});
+    release();
+    if (reached) return;
+  }
+  pressKey(Qt::Key_Escape);
+}
+
+}  // namespace veska
