@@ -15,7 +15,10 @@ OutsideTroubleTest outsideTrouble = nullptr;
 void treatAsOutsideTrouble(OutsideTroubleTest test) { outsideTrouble = test; }
 
 void reportHandlerFailure(const std::exception& error) {
-  if (outsideTrouble && outsideTrouble(error)) return logLine(QString("A handler ignored bad input: ") + error.what());
+  if (outsideTrouble && outsideTrouble(error)) {
+    qWarning().noquote() << QString("A handler ignored bad input: ") + error.what();
+    return;
+  }
   logFault(QString("A handler failed: ") + error.what());
 }
 

@@ -17,7 +17,8 @@ void logFault(const QString& text);
 using OutsideTroubleTest = bool (*)(const std::exception&);
 void treatAsOutsideTrouble(OutsideTroubleTest test);
 
-// An exception that ended a handler: a fault, unless it reports bad input from outside, which is handled trouble.
+// An exception that ended a handler: a fault, unless it reports bad input from outside, which is only a warning.
+// Tests fail on both, unless they expect them: our own stand-in never sends a value of the wrong type.
 void reportHandlerFailure(const std::exception& error);
 
 // Runs one handler, so that an exception ends that handler and nothing else.

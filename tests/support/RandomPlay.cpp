@@ -31,7 +31,11 @@ void sendKey(int key, const QString& text = {}) {
 
 bool RandomPlay::longForm() { return qEnvironmentVariableIntValue("VESKA_LONG") > 0; }
 
-RandomPlay::RandomPlay() { player.name = kMarkedUpName; }
+RandomPlay::RandomPlay() {
+  player.name = kMarkedUpName;
+  // Spoiled replies are meant to be refused.
+  expectFault("ignored bad input");
+}
 
 Point RandomPlay::anywhere() {
   return {std::uniform_real_distribution(-kCanvas.width() / 2, kCanvas.width() / 2)(random),
