@@ -1,7 +1,9 @@
 # Every library below app, for the three that may use them all: app, the stand-in and the tests.
-# Having one include root, they are not rebuilt when a library is added.
+# Having one include root, they are not rebuilt when a library is added. The root holds a link to
+# each of those libraries' folders, and so nothing of app's.
 add_library(all_layers INTERFACE)
-target_include_directories(all_layers INTERFACE ${PROJECT_SOURCE_DIR}/src)
+set(all_layers_root ${PROJECT_BINARY_DIR}/layers/all_layers)
+target_include_directories(all_layers INTERFACE ${all_layers_root})
 
 # veska_library(<name> [USES <library>...] [PRIVATE <library>...] [PRECOMPILE <header>...])
 #
@@ -13,12 +15,14 @@ function(veska_library name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "USES;PRIVATE;PRECOMPILE")
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS *.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   file(GLOB nested CONFIGURE_DEPENDS */CMakeLists.txt)
   foreach(list_file IN LISTS nested)
     cmake_path(GET list_file PARENT_PATH folder)
-    file(GLOB_RECURSE theirs ${folder}/*.cpp)
+    file(GLOB_RECURSE theirs ${folder}/*.cpp ${folder}/*.h)
     list(REMOVE_ITEM sources ${theirs})
+    list(REMOVE_ITEM headers ${theirs})
   endforeach()
 
   add_library(${name} STATIC ${sources})
@@ -42,7 +46,21 @@ function(veska_library name)
 
   if(NOT name MATCHES "^(app|standin)$")
     target_link_libraries(all_layers INTERFACE $<LINK_ONLY:${name}>)
+    file(MAKE_DIRECTORY ${all_layers_root}/${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${all_layers_root}/${folder} SYMBOLIC)
   endif()
+
+  # A quoted include is looked for beside the including file before any include root, so a path
+  # with ".." could reach any folder. The library's files are checked before it is compiled.
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}_includes.checked)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} "-DFILES=${sources};${headers}" -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    DEPENDS ${sources} ${headers} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    COMMENT "Checking the includes of ${name}"
+    VERBATIM)
+  add_custom_target(${name}_includes DEPENDS ${stamp})
+  add_dependencies(${name} ${name}_includes)
 endfunction()
 
 # Adds every direct sub-folder that has a CMakeLists.txt.

@@ -93,7 +93,8 @@ void run() {
   server.controls.recording = false;
   writeFile(configuration, server.clientConfiguration());
   std::cout << "The stand-in listens at " << server.web.address().toStdString() << " with seed " << options.seed
-            << ". Clients start with --config " << configuration.toStdString() << std::endl;
+            << ". Clients start with --config " << configuration.toStdString() << '\n'
+            << std::flush;
   serveUntilStopped(server);
   QFile::remove(configuration);
 }

@@ -27,7 +27,6 @@ class Clock {
     instance().game += gameTime;
     instance().real += realTime;
   }
-  static void setStart(const QDateTime& dateTime) { instance().startedAt = dateTime; }
 
  private:
   static Clock& instance() { return perRun<Clock>(); }

@@ -49,7 +49,6 @@ class JSONNode {
   std::int64_t asLong() const;
   float asFloat() const { return static_cast<float>(asDouble()); }
   double asDouble() const { return toDouble().value_or(0); }
-  bool asBool() const { return text() == "true" || asLong() != 0; }
 
   // Strict numbers: nothing unless the value, or its text, is exactly such a number.
   std::optional<int> toInt() const;

@@ -43,7 +43,8 @@ void RunningTask::resume() {
   waiting.resume();
   executing = false;
 
-  const bool finished = task->frame.done();
+  // stop() leaves the task in place while it executes, so it is still here.
+  const bool finished = task->frame.done();  // NOLINT(bugprone-unchecked-optional-access)
   if (finished) guarded([this] { task->await_resume(); });
   if (finished || stopped) stop();
 }

@@ -181,11 +181,13 @@ Tween Animator::fadeTo(double opacity, Seconds duration) const {
 Tween Animator::pulse(std::vector<double> scales, Seconds stepDuration) const {
   const int steps = static_cast<int>(scales.size());
   scales.insert(scales.begin(), 1);
-  const auto step = [node = node, scales, steps](double progress) {
-    const int index = std::min(static_cast<int>(progress * steps), steps - 1);
-    node.setScale(blend(scales.at(index), scales.at(index + 1), progress * steps - index));
+  const auto begin = [node = node, scales = std::move(scales), steps] {
+    return [=](double progress) {
+      const int index = std::min(static_cast<int>(progress * steps), steps - 1);
+      node.setScale(blend(scales.at(index), scales.at(index + 1), progress * steps - index));
+    };
   };
-  return add(Channel::Scale, stepDuration * steps, [step] { return step; }).ease(Ease::Linear);
+  return add(Channel::Scale, stepDuration * steps, begin).ease(Ease::Linear);
 }
 
 Tween Animator::shake(double reach, Seconds duration) const {
@@ -207,8 +209,10 @@ Tween Animator::wobble(double degrees, Seconds duration) const {
 }
 
 Tween Animator::value(double from, double to, Seconds duration, std::function<void(double)> report) const {
-  const auto step = [=](double progress) { report(blend(from, to, progress)); };
-  return add(Channel::None, duration, [step] { return step; }).ease(Ease::Linear);
+  const auto begin = [from, to, report = std::move(report)] {
+    return [=](double progress) { report(blend(from, to, progress)); };
+  };
+  return add(Channel::None, duration, begin).ease(Ease::Linear);
 }
 
 void Animator::stop() const {

@@ -55,10 +55,6 @@ void Picture::load(const QString& url, Callback<> done) const {
   platform().http->send({.url = url}, {pictureOf(*this)->beginDownload(), show});
 }
 
-void Picture::setNativeSize() const {
-  if (*this) setSize(pictureOf(*this)->nativeSize());
-}
-
 void Button::onClick(const Handler<>& handler) const {
   handle("clicked()", {owner, [button = *this, click = handler.ownedBy(owner)] {
                          const auto& announce = perRun<WidgetHooks>().buttonClicked;

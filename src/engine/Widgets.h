@@ -56,7 +56,6 @@ class Picture : public Node {
   // either way, unless the picture has been given something else in the meantime.
   void load(const QString& url, Callback<> done = {}) const;
   void setTint(const QColor& colour) const { set("tint", colour); }
-  void setNativeSize() const;
 };
 
 // What the widgets tell the application about themselves.
@@ -124,8 +123,6 @@ class Dropdown : public Node {
   void setOptions(const QStringList& options) const { set("options", options); }
   int index() const { return get("current").toInt(); }
   void setIndex(int index) const { set("current", index); }
-  // Shown in place of the chosen option until the player chooses again.
-  void setCaption(const QString& caption) const { set("caption", caption); }
   void onChange(const Handler<int>& handler) const;
 };
 

@@ -231,7 +231,7 @@ void recountOwnMap() {
 void readVisitedEstate(const JSONNode& placedAssets) { dataHelper().DuLieuMap_Enemy = wholeMap(placedAssets); }
 
 onCallBackString settleAndRecord(std::function<void(const WebReply&)> record, Callback<const Settlement&> done) {
-  return settle(balancesOnSuccess, {&myInfo(), [record, done](const Settlement& result) {
+  return settle(balancesOnSuccess, {&myInfo(), [record = std::move(record), done](const Settlement& result) {
                                       if (result.paid) record(result.reply);
                                       done(result);
                                     }});

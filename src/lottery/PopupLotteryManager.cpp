@@ -94,7 +94,7 @@ Task PopupLotteryManager::LoadDataResult() {
   std::optional<QString> text;
   downloadText(settings().resultsFeed, {&download, [&text](const QString& answer) { text = answer; }});
   co_await until([&text] { return text.has_value(); });
-  feed.read(*text);
+  feed.read(*text);  // NOLINT(bugprone-unchecked-optional-access): the wait ends only once the text has come
 }
 
 void PopupLotteryManager::OnSFSResponse(const GamePacket& packet) {

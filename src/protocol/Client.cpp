@@ -246,6 +246,7 @@ void Client::onUserLeft(int roomId, int userId) {
 
 void Client::onUserLost(int userId) {
   std::vector<int> roomIds;
+  roomIds.reserve(rooms.size());
   for (const Room& room : rooms) roomIds.push_back(room.id);
   for (const int roomId : roomIds) onUserLeft(roomId, userId);
 }

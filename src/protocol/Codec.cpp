@@ -129,7 +129,9 @@ class Reader {
     List list;
     const int count = read<ShortCount>();
     countValues(count);
-    for (int i = 0; i < count; ++i) list.push_back(read<typename List::value_type>());
+    // The count comes from the wire: reserving it would let a short frame claim memory.
+    for (int i = 0; i < count; ++i)
+      list.push_back(read<typename List::value_type>());  // NOLINT(performance-inefficient-vector-operation)
     return list;
   }
 

@@ -83,7 +83,8 @@ std::optional<Message> FrameReader::next() {
   if (flags & kEncryptedFlag) throw ProtocolError("A frame is encrypted");
 
   const bool longLength = flags & kLongLengthFlag;
-  const qsizetype headerSize = 1 + (longLength ? sizeof(std::uint32_t) : sizeof(std::uint16_t));
+  const qsizetype lengthSize = longLength ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
+  const qsizetype headerSize = 1 + lengthSize;
   if (buffer.size() < headerSize) return {};
   const char* lengthBytes = buffer.constData() + 1;
   const std::int64_t length =

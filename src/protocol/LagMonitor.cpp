@@ -24,7 +24,8 @@ void LagMonitor::pingSent(double now) { waitingSince = waitingSince.value_or(now
 
 std::optional<int> LagMonitor::pingAnswered(double now) {
   if (!waitingSince) return {};
-  roundTrips.push_back(now - *std::exchange(waitingSince, std::nullopt));
+  roundTrips.push_back(now - *waitingSince);
+  waitingSince.reset();
   if (roundTrips.size() > sampleCount) roundTrips.pop_front();
   const double average = std::reduce(roundTrips.begin(), roundTrips.end()) / static_cast<double>(roundTrips.size());
   return static_cast<int>(std::lround(average * 1000));

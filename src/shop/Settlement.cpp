@@ -10,7 +10,7 @@ BalanceBlock balancesOnSuccess(const WebReply& reply) {
 }
 
 onCallBackString settle(BalanceReader read, Callback<const Settlement&> done) {
-  return {&myInfo(), [read, done, asker = myInfo().ID](const QString& text) {
+  return {&myInfo(), [read = std::move(read), done, asker = myInfo().ID](const QString& text) {
             if (myInfo().ID != asker) return;
             const WebReply reply(text);
             const BalanceBlock balances = read(reply);

@@ -6,7 +6,6 @@ Item {
 
     property var options: []
     property int current: 0
-    property string caption
     readonly property alias pressed: field.pressed
 
     implicitWidth: 360
@@ -22,7 +21,7 @@ Item {
         Rectangle { anchors.fill: parent; radius: 20; color: Theme.well; border { width: 2; color: Theme.line } }
         Label {
             anchors { fill: parent; leftMargin: 24; rightMargin: 56 }
-            text: dropdown.caption || (dropdown.options[dropdown.current] ?? "")
+            text: dropdown.options[dropdown.current] ?? ""
         }
         Picture {
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
@@ -53,7 +52,6 @@ Item {
                         width: dropdown.width - 16
                         onClicked: {
                             const chosen = index, list = dropdown
-                            list.caption = ""
                             menu.active = false
                             list.current = chosen
                         }

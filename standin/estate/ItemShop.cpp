@@ -12,7 +12,7 @@ constexpr auto kNoSuchItem = "Vật phẩm này không được bán.";
 constexpr Money kDongPerMonth = 50'000;
 constexpr int kDaysPerMonth = 30;
 constexpr int kLongestMonths = 4;
-constexpr qint64 kSecondsPerDay = 24 * 60 * 60;
+constexpr qint64 kSecondsPerDay = qint64{24} * 60 * 60;
 constexpr int kBotsPerHolder = 7;
 
 const Json& protectiveItems() { return catalogue("login/init.json").at("avoid_item"); }

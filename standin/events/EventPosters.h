@@ -19,7 +19,7 @@ class EventPosters : public Feature {
     const QColor colour(event.at("color").get<QString>());
     const auto picture = [&](const char* folder, auto paint) {
       web.page(QString("/files/events/%1/%2.png").arg(folder, name),
-               {this, [paint](WebCall& call) { call.replyPicture(paint()); }});
+               {this, [paint = std::move(paint)](WebCall& call) { call.replyPicture(paint()); }});
     };
     picture("thumbnail", [=] { return paintDisc(emoji, colour); });
     picture("poster", [=] { return paintPoster(emoji, title, text, colour); });

@@ -148,7 +148,7 @@ Json* EventRoom::participant(const Account& account) {
 void EventRoom::seedBots() {
   Json& players = participants();
   const auto bots = world.bots();
-  for (int index = 0; index < std::min<int>(kBotsInRanking, std::ssize(bots)); ++index) {
+  for (int index = 0; index < std::min(kBotsInRanking, static_cast<int>(bots.size())); ++index) {
     Json& entry = players[bots[index]->id.toStdString()];
     moneyAt(entry["points"]) += Money{chance.range(20, 900)};
   }

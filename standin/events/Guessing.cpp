@@ -42,7 +42,8 @@ void Guessing::seed() {
         {{"id", QString("match-%1").arg(first / 2 + 1)},
          {"players", {one, other}},
          {"money", {0, 0}},
-         {"time", server.clock.dateTime().addSecs((static_cast<int>(first / 2) - 1) * 3600).toString("HH:mm dd/MM")},
+         {"time",
+          server.clock.dateTime().addSecs((static_cast<int>(first / 2) - 1) * qint64{3600}).toString("HH:mm dd/MM")},
          {"winner", first == 0 ? one : QString()}});
   }
   Json& section = world.section("godOfGamblers");

@@ -111,10 +111,16 @@ WebService::WebService(World& world, Controls& controls, quint16 wantedPort)
 
 WebService::~WebService() = default;
 
-void WebService::api(const QString& path, Handler handler, Access access) { apiRoutes[path] = {handler, access}; }
-void WebService::page(const QString& path, Handler handler, Access access) { pages[path] = {handler, access}; }
-void WebService::files(const QString& folder, Handler handler) { folders[folder] = {handler, Access::Anyone}; }
-void WebService::amend(const QString& path, Handler handler) { amendments.emplace(path, handler); }
+void WebService::api(const QString& path, Handler handler, Access access) {
+  apiRoutes[path] = {std::move(handler), access};
+}
+void WebService::page(const QString& path, Handler handler, Access access) {
+  pages[path] = {std::move(handler), access};
+}
+void WebService::files(const QString& folder, Handler handler) {
+  folders[folder] = {std::move(handler), Access::Anyone};
+}
+void WebService::amend(const QString& path, Handler handler) { amendments.emplace(path, std::move(handler)); }
 
 QString WebService::address(const QString& path) const { return "http://127.0.0.1:" + QString::number(port) + path; }
 

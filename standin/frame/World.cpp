@@ -40,7 +40,7 @@ bool World::load() {
     for (const auto& [feature, section] : saved.at("sections").items())
       sections[QString::fromStdString(feature)] = section;
     if (!bots().empty()) return true;
-  } catch (const Json::exception&) {
+  } catch (const Json::exception&) {  // NOLINT(bugprone-empty-catch): the code below handles both cases
     // Falls through: a file that cannot be read is treated like one that holds no world.
   }
   accounts.clear();

@@ -119,7 +119,7 @@ void LotteryHall::pay(Account& account, const DataResultLottery& sheet) {
       const auto type = bet.at("type").get<LotteryBetType>();
       const BetKind& kind = betKind(type);
       const Money hits = std::ssize(TimSoTrung(sheet, bet.at("number").get<QString>(), type));
-      const Money won = bet.at("stake").get<Money>() * qRound(kind.odds * 10) / (10 * kind.units) * hits;
+      const Money won = bet.at("stake").get<Money>() * qRound(kind.odds * 10) / (Money{10} * kind.units) * hits;
       bet["hits"] = hits;
       bet["won"] = won;
       winnings += won;

@@ -78,7 +78,7 @@ void MoneyExchange::sellCard(WebCall& call) {
   const Money gold = rates().at("gold_to_card").at("rate").value(call.text("amount").toStdString(), Money{0});
   if (gold == 0) return refuseExchange(call, "Mệnh giá không tồn tại");
   const Json& allowances = rates().at("vip_exchange_card");
-  const int level = std::min<int>(account.vipLevel(), allowances.size());
+  const int level = std::min(account.vipLevel(), static_cast<int>(allowances.size()));
   if (level == 0 || allowances.at(level - 1).get<Money>() < call.number("amount")) {
     return refuseExchange(call, "Cấp VIP của bạn chưa đổi được mệnh giá này");
   }

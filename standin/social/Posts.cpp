@@ -34,7 +34,7 @@ Posts::Posts(StandIn& server)
   const Json& texts = catalogue("social/chat.json").at("posts");
   int age = static_cast<int>(texts.size());
   for (const Json& text : texts) {
-    file(*world.bots().at(age), text, server.clock.dateTime().addSecs(-age * kSecondsBetweenFirstPosts));
+    file(*world.bots().at(age), text, server.clock.dateTime().addSecs(-qint64{age} * kSecondsBetweenFirstPosts));
     --age;
   }
 }

@@ -25,7 +25,7 @@ Rankings::Rankings(StandIn& server) : Feature(server) {
 }
 
 void Rankings::rankBy(const QString& path, std::function<Money(Account&)> score) {
-  const auto list = [this, score](WebCall& call) {
+  const auto list = [this, score = std::move(score)](WebCall& call) {
     std::multimap<Money, Account*, std::greater<>> ranked;
     for (Account& account : world.accounts) ranked.emplace(score(account), &account);
     Json leaders = Json::array();

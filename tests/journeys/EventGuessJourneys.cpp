@@ -14,10 +14,6 @@ class JourneyEventsGuess : public Journey {
  protected:
   static constexpr Seconds kPopupMotion = 0.5;
 
-  void acknowledge(const QString& text) {
-    waitForText(text);
-    tap("alerts/alert/ok");
-  }
   void tapAndWatch(const QString& path) { tap(path), advance(kPopupMotion); }
   void tapAndWatch(const Node& node) { tap(node), advance(kPopupMotion); }
 };

@@ -10,16 +10,6 @@ using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::SizeIs
 
 class JourneyEventsRoom : public Journey {
  protected:
-  void acknowledge(const QString& text) {
-    waitForText(text);
-    tap("alerts/alert/ok");
-  }
-
-  void tapWhenShown(const QString& path) {
-    waitFor(path);
-    tap(path);
-  }
-
   // From home, with the event running: buys the first pack in the store.
   void enterAsParticipant() {
     event.endIn(10 * 60);

@@ -10,12 +10,6 @@ using testing::ElementsAre, testing::SizeIs;
 
 class JourneyShopMoney : public Journey {
  protected:
-  // Reads the shared alert and closes it.
-  void acknowledge(const QString& text) {
-    waitForText(text);
-    tap("alerts/alert/ok");
-  }
-
   void expectChips(Money chips) {
     EXPECT_EQ(player.chip, chips);
     EXPECT_EQ(myInfo().CHIP(), chips);

@@ -15,10 +15,6 @@ class JourneySocialProfile : public Journey {
   static constexpr Seconds kPopupMotion = 0.5;
 
   void tapAndWatch(const QString& path) { tap(path), advance(kPopupMotion); }
-  void acknowledge(const QString& text) {
-    waitForText(text);
-    tap("alerts/alert/ok");
-  }
   void logOutAndSignIn(const QString& login, const QString& password) {
     tap("ownProfile/logOut");
     waitForScene("LoginScene");

@@ -9,16 +9,6 @@ using testing::ElementsAre, testing::EndsWith, testing::SizeIs;
 
 class JourneyWheelsAndPigs : public Journey {
  protected:
-  void acknowledge(const QString& text) {
-    waitForText(text);
-    tap("alerts/alert/ok");
-  }
-
-  void tapWhenShown(const QString& path) {
-    waitFor(path);
-    tap(path);
-  }
-
   QString prizeUnderPointer() const {
     const auto height = [](const Node& label) { return label.worldPosition().y(); };
     return Label(std::ranges::max(lookAll("wheel/prize"), {}, height)).text();

@@ -32,6 +32,9 @@ class Journey : public SceneTest {
   void dismissNotices();
   // Taps an entry of the home screen's fold-out menu.
   void tapInMenu(const QString& entry);
+  // Waits for an alert that says `text`, and closes it.
+  void acknowledge(const QString& text) { waitForText(text), tap("alerts/alert/ok"); }
+  void tapWhenShown(const QString& path) { waitFor(path), tap(path); }
   // From home: enters a card game by its tile, then a table by quick join.
   void sitDown(const QString& tile, const QString& scene);
 

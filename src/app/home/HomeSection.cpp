@@ -6,7 +6,7 @@
 namespace veska {
 
 void HomeSection::bind(const QString& button, std::function<void()> action) {
-  onClick(button, [menu = part("menu"), action] {
+  onClick(button, [menu = part("menu"), action = std::move(action)] {
     menu.hide();
     action();
   });

@@ -116,7 +116,7 @@ void LoginController::showUpdatePage() {
 }
 
 void LoginController::unlessInMaintenance(std::function<void()> proceed) {
-  API::Instance().RequestInit(settings().gate, {this, [this, proceed](const QString& text) {
+  API::Instance().RequestInit(settings().gate, {this, [this, proceed = std::move(proceed)](const QString& text) {
                                                   WebReply(text)["off"].asInt() == 1 ? ShowMaintenance() : proceed();
                                                 }});
 }

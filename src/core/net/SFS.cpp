@@ -29,7 +29,7 @@ constexpr auto kClanRoomGroup = "Clan";
 
 // One player's odd variable must not keep a whole table from opening.
 template <class T>
-T variable(const protocol::User& user, const QString& name, T fallback = {}) {
+T variable(const protocol::User& user, const QString& name, const T& fallback = {}) {
   const protocol::Value* value = user.variables.find(name);
   const T* content = value ? value->getIf<T>() : nullptr;
   return content ? *content : fallback;

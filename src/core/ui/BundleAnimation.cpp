@@ -16,7 +16,7 @@ bool showBundleEntry(const Owner& owner, const Picture& picture, const QString& 
   if (count == 1) return true;
 
   const auto showFrame = [picture, frames = entry->frames, shown = 0](double position) mutable {
-    const int index = static_cast<int>(position) % std::ssize(frames);
+    const int index = static_cast<int>(position) % static_cast<int>(frames.size());
     if (std::exchange(shown, index) != index) picture.setSprite(frames[index]);
   };
   animator.value(0, count, count * entry->frameTime, showFrame).repeat(Tween::kForever);

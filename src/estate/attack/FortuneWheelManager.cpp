@@ -109,7 +109,7 @@ int FortuneWheelManager::showResultKind(const QString& result, Money chips) {
   if (prize == kPrizes.end()) return 0;
   Picture(ResultObj.part("picture")).setSprite(prize->picture);
   Label(ResultObj.part("text")).setText(prize->text ? prize->text : QString::number(chips));
-  return prize - kPrizes.begin();
+  return static_cast<int>(prize - kPrizes.begin());
 }
 
 Task FortuneWheelManager::turnTo(int kind, QString result) {

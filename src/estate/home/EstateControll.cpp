@@ -77,7 +77,7 @@ void EstateControll::addOwnedRow(const My_Item_SoHuu& owned) {
   const bool damaged = owned.MauHienTai < owned.MauTong;
   const Button improve = row.part("improve");
   if (damaged) improve.setText("Sửa");
-  improve.show(damaged || dataHelper().PhanTramDeNangCapSanPham.contains(owned.Level + 1));
+  improve.show(damaged || dataHelper().PhanTramDeNangCapSanPham.contains(static_cast<int>(owned.Level + 1)));
   improve.onClick([this, owned, damaged] {
     PanelScroll.hide();
     damaged ? PaneUpdate.Init_SuaSanPham(owned) : PaneUpdate.Init(owned);

@@ -22,7 +22,7 @@ UpdateItem::UpdateItem(Node root) : Component(root) {
 
 void UpdateItem::Init(const My_Item_SoHuu& owned) {
   const std::int64_t level = owned.Level + 1;
-  const float ratio = dataHelper().PhanTramDeNangCapSanPham.value(level);
+  const float ratio = dataHelper().PhanTramDeNangCapSanPham.value(static_cast<int>(level));
   TxtMau.setText("Lượng Máu tăng từ " + GetStringMoneyByLong(owned.MauHienTai) + " ===>> " +
                  GetStringMoneyByLong(TongGiaTri_CuaSanPham_TaiLevel(owned.idTong, level)) + " máu");
   open(owned, level, upgradeGems(catalogueOf(owned.type).value(owned.idTong), owned.type, ratio), false);

@@ -99,6 +99,7 @@ void BorderShelf::explainRefusal(const Offer& offer, int status) {
     case VipTooLow: return alert.Show(QString("Bạn cần đạt VIP %1 để được sỡ hữu khung Avatar này!").arg(offer.vip));
     case TooFewChips: return alert.Show("Không đủ CHIP!");
     case TooFewGems: return alert.Show("Không đủ GEM!");
+    default: break;
   }
 }
 

@@ -70,8 +70,10 @@ void TournamentEvent::onTournamentButton() {
 // The times are kept from the first reply of the run.
 void TournamentEvent::responseEventStatus(const GamePacket& packet) {
   MyInfo& me = myInfo();
-  me.setTournamentCountDownToActive(static_cast<Seconds>(packet.GetLong("time") / kMillisecondsPerSecond));
-  me.setTournamenToClose(static_cast<Seconds>(packet.GetLong("endtime") / kMillisecondsPerSecond));
+  // In whole seconds.
+  const auto secondsIn = [&packet](const char* key) { return packet.GetLong(key) / kMillisecondsPerSecond; };
+  me.setTournamentCountDownToActive(static_cast<Seconds>(secondsIn("time")));
+  me.setTournamenToClose(static_cast<Seconds>(secondsIn("endtime")));
   alertTimeActiveEvent = packet.GetString("alert");
   startCountdownToActiveEvent();
 }

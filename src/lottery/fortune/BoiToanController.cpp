@@ -43,8 +43,8 @@ void BoiToanController::OnLacQueComplete(const QString& text) {
 }
 
 void BoiToanController::readDraw(const WebReply& reply) {
-  if (const auto sticks = reply["xam"].toInt(); sticks >= 0) myInfo().XAM_BOI_TOAN = *sticks;
-  if (const auto chips = reply["final_chip"].toLong(); chips >= 0) myInfo().setCHIP(*chips);
+  if (const auto sticks = reply["xam"].toInt(); sticks && *sticks >= 0) myInfo().XAM_BOI_TOAN = *sticks;
+  if (const auto chips = reply["final_chip"].toLong(); chips && *chips >= 0) myInfo().setCHIP(*chips);
   showSticks();
 
   const auto label = [this](const char* name) { return Label(panelResult.part(name)); };

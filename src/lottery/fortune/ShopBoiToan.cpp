@@ -12,7 +12,7 @@ constexpr auto kProduct = "xam";
 constexpr auto PRICE_THE_CAO = "20000";
 
 void storeSticks(const WebReply& reply) {
-  if (const auto sticks = reply["current_xam"].toInt(); sticks >= 0) myInfo().XAM_BOI_TOAN = *sticks;
+  if (const auto sticks = reply["current_xam"].toInt(); sticks && *sticks >= 0) myInfo().XAM_BOI_TOAN = *sticks;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void DiceHistoryPanel::Show() {
   root.show();
   Message.setText(remark);
   HistoryList.show(remark.isEmpty());
-  if (remark.isEmpty()) listBets(lastRound->result->bets);
+  if (remark.isEmpty() && lastRound && lastRound->result) listBets(lastRound->result->bets);
 }
 
 QString DiceHistoryPanel::message() const {

@@ -244,13 +244,13 @@ void DiceRoomController::AnimateWinMoneyGoUp(Money winMoney) {
 }
 
 void DiceRoomController::storeSettledBalance() {
-  if (settledBalance) myInfo().setCHIP(*std::exchange(settledBalance, std::nullopt));
+  if (const auto balance = std::exchange(settledBalance, std::nullopt)) myInfo().setCHIP(*balance);
 }
 
 // Also ends a round whose showing is cut short, so it leaves nothing of that round undone.
 void DiceRoomController::clearRound() {
   storeSettledBalance();
-  if (shownRound) history.UpdateHistory(*std::exchange(shownRound, std::nullopt));
+  if (const auto round = std::exchange(shownRound, std::nullopt)) history.UpdateHistory(*round);
   table.RemoveChipsInButtons();
   winCount.stop();
   PlayerBettedMoney = 0;

@@ -80,7 +80,7 @@ Task DiceTable::bringOthersChips(Node pile, Money amount) {
     for (Money made = 0; made < counts[index]; ++made) {
       const Node chip = createDenomination(pile, index);
       chip.setWorldPosition(Random::pick(OtherPlayerPlaces).worldPosition());
-      animate(chip).moveTo({0, stackLift(std::ssize(pile.children()))}, kOthersFlight);
+      animate(chip).moveTo({0, stackLift(static_cast<int>(pile.children().size()))}, kOthersFlight);
       co_await seconds(Random::between(0, kOthersLongestGap));
     }
     co_await seconds(Random::between(0, kOthersLongestGap));

@@ -124,7 +124,7 @@ void LuckyGame::Bet() {
 void LuckyGame::showComposed() {
   tai.showComposed({});
   xiu.showComposed({});
-  viewOf(*bettype).showComposed(betMoney);
+  if (bettype) viewOf(*bettype).showComposed(betMoney);
 }
 
 void LuckyGame::alertNoSide() { ShowAlert(isTaiXiu ? "Bạn chưa chọn Tài hay Xỉu" : "Bạn chưa chọn Chẵn hay Lẻ"); }

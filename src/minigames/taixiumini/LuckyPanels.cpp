@@ -30,6 +30,7 @@ Cells winnerCells(const ParamObject& winner, int rank) {
 // Reads every entry first, so that an unreadable one leaves the list as it was.
 void fillRows(const List& list, const ParamArray& entries, Cells (*read)(const ParamObject&, int)) {
   std::vector<Cells> table;
+  table.reserve(entries.Size());
   for (int i = 0; i < entries.Size(); ++i) table.push_back(read(entries.GetSFSObject(i), i + 1));
 
   list.clear();

@@ -108,7 +108,8 @@ void PopupCardWheelManager::requestSpin(bool forGold) {
 
 void PopupCardWheelManager::onSpinReply(const WebReply& reply) {
   const auto spin = GrantedSpin::parse(reply, slotCount);
-  if (const auto turns = reply["turn"].toInt(); turns >= 0 && (spin || reply.code() == "-1")) setFreeTurns(*turns);
+  if (const auto turns = reply["turn"].toInt(); turns && *turns >= 0 && (spin || reply.code() == "-1"))
+    setFreeTurns(*turns);
   if (!spin) return fail(reply.failureText());
 
   if (reply.has("items")) SFS::Instance().SendZoneRefreshData();

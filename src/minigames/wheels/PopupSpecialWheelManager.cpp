@@ -28,7 +28,7 @@ std::optional<Number> numberAt(const GamePacket& packet, const QString& key) {
 }
 
 void storeTurns(const WebReply& reply) {
-  if (const auto turns = reply["current_wheel"].toInt(); turns >= 0) myInfo().SPEC_WHEEL = *turns;
+  if (const auto turns = reply["current_wheel"].toInt(); turns && *turns >= 0) myInfo().SPEC_WHEEL = *turns;
 }
 
 void alert(const QString& text, Callback<> ok = {}) { AlertController::api().showAlert(text, std::move(ok)); }

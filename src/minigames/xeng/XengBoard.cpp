@@ -24,7 +24,9 @@ QString XengBetList(const Bets& bets) {
 }
 
 double pointerEndAngle(int lamp) {
-  return kDegreesPerLamp * (std::ssize(kLamps) - 1 - lamp) + kDegreesPerLamp / 2 - kTurns * 360;
+  const int lampsAfter = static_cast<int>(kLamps.size()) - 1 - lamp;
+  const int intoTheLamp = kDegreesPerLamp / 2;  // whole degrees
+  return kDegreesPerLamp * lampsAfter + intoTheLamp - kTurns * 360;
 }
 
 std::optional<int> lampUnder(double pointerAngle) {
@@ -44,8 +46,9 @@ std::optional<RunResult> RunResult::parse(const JSONNode& reply) {
                    .firstWin = reply["first_point"].asInt(),
                    .win = reply["win_point"].asInt()};
   for (const JSONNode shot : reply["lucky_bonus"]) {
-    if (!lampOf(shot)) return std::nullopt;
-    result.luckyBonus.push_back({*lampOf(shot), shot["point"].asInt(), shot["id"].asInt()});
+    const auto bonusLamp = lampOf(shot);
+    if (!bonusLamp) return std::nullopt;
+    result.luckyBonus.push_back({*bonusLamp, shot["point"].asInt(), shot["id"].asInt()});
   }
   return result;
 }

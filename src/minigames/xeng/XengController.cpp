@@ -187,10 +187,11 @@ bool XengController::stakeBoard() {
 
 void XengController::ResponseRunGameBar(const WebReply& reply) {
   if (isRefusal(reply)) say(reply.status() == kTooFewPoints ? "Bạn Không Đủ Điểm Để Cược" : kNoBet);
-  if (!isPlayableRun(reply)) return abandonRun();
+  const auto run = isRefusal(reply) ? std::nullopt : xeng::RunResult::parse(reply);
+  if (!run) return abandonRun();
   Sound::StopSound(Sound::BAR_BgXeng);
   start(playRunSounds());
-  start(playRun(*xeng::RunResult::parse(reply)));
+  start(playRun(*run));
 }
 
 void XengController::abandonRun() {

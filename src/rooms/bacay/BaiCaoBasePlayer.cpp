@@ -12,7 +12,9 @@ constexpr double kRevealSpacing = 36;
 constexpr Seconds kRevealTime = 0.1;
 constexpr int kHighestPoint = 9;
 
-Point slotOf(int index, double spacing) { return {(index - BaiCaoPlayerResult::kHandSize / 2) * spacing, 0}; }
+constexpr int kMiddleCard = BaiCaoPlayerResult::kHandSize / 2;
+
+Point slotOf(int index, double spacing) { return {(index - kMiddleCard) * spacing, 0}; }
 
 // "Bù" is a score of nothing.
 QString pointText(int point) {

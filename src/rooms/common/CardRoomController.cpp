@@ -92,10 +92,12 @@ void CardRoomController::placePlayers(const std::vector<std::optional<BaseUserIn
     if (isMe(seat)) serverPosition = seat;
   }
   for (int seat = 0; seat < count; ++seat) {
-    if (isMe(seat)) {
-      showPlayer(*seats.front(), *players[seat]);
-    } else if (players[seat]) {
-      placeOpponent(seat, *players[seat]);
+    const std::optional<BaseUserInfo>& player = players[seat];
+    if (!player) continue;
+    if (player->IdSFS == myInfo().SFS_ID) {
+      showPlayer(*seats.front(), *player);
+    } else {
+      placeOpponent(seat, *player);
     }
   }
 }

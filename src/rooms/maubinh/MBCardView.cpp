@@ -62,7 +62,7 @@ void MBCardView::endDrag() {
   const std::optional<int> dragged = std::exchange(held, {});
   const std::vector<int> hit = targets;
   markTargets({});
-  if (!std::exchange(isDragging, false) || !root.active()) return;
+  if (!std::exchange(isDragging, false) || !root.active() || !dragged) return;
   SoundManager::PlaySound(SoundManager::BUTTON_CLICK);
   hit.size() == 1 ? swapped(*dragged, hit.front()) : glideHome(*dragged);
 }

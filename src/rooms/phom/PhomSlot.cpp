@@ -15,7 +15,9 @@ constexpr double kOwnRankScale = 1.52;
 constexpr double kEnemyRankScale = 1.22;
 
 QColor towardsRed(const QColor& from, double share) {
-  return QColor::fromRgbF(std::lerp(from.redF(), 1, share), from.greenF() * (1 - share), from.blueF() * (1 - share));
+  const auto part = [](double value) { return static_cast<float>(value); };
+  return QColor::fromRgbF(part(std::lerp(from.redF(), 1, share)), part(from.greenF() * (1 - share)),
+                          part(from.blueF() * (1 - share)));
 }
 
 // Empty for a plain win or loss.

@@ -95,7 +95,8 @@ void TLMNPlayer::Reset() {
 Point TLMNPlayer::placeOf(int index) const {
   const Cards& cards = hand.cards();
   const bool lifted = index < std::ssize(cards) && hand.isSelected(cards[index]);
-  return {static_cast<double>(index - std::ssize(cards) / 2) * kHandSpacing, lifted ? kLifted : kResting};
+  const auto middle = std::ssize(cards) / 2;  // stands at the centre; an even hand reaches further left
+  return {static_cast<double>(index - middle) * kHandSpacing, lifted ? kLifted : kResting};
 }
 
 void TLMNPlayer::SortCards(bool dontTween) {

@@ -232,7 +232,7 @@ void TLMNRoomController::EndGame(const GamePacket& packet) {
   }
   for (const TLMNImmediateWin& win : TLMNImmediateWin::parseList(packet.GetString(ParamKey::IMMEDIATE_WIN_RESULT))) {
     TLMNBasePlayer* seat = GetPlayerBySFSId(win.sfsId);
-    if (seat && win.picture()) seat->showSpecialHand(*win.picture());
+    if (const auto picture = win.picture(); seat && picture) seat->showSpecialHand(*picture);
   }
   for (TLMNEnemyPlayer* enemy : enemies) enemy->hideCards();
 }

@@ -22,8 +22,9 @@ void TLMNTable::SortSendCards(const Cards& cards) {
   }
 
   const int count = static_cast<int>(cards.size());
+  const int middle = count / 2;
   for (int index = 0; index < count; ++index) {
-    animate(deck.deal(cards[index], sentCardObject)).moveTo({(index - count / 2) * kSpacing, 0}, kSlideTime);
+    animate(deck.deal(cards[index], sentCardObject)).moveTo({(index - middle) * kSpacing, 0}, kSlideTime);
   }
   CheckShowCardType(cards);
 }

@@ -9,7 +9,7 @@ constexpr int kShortestStraight = 3;
 
 // Whether the cards are `length` consecutive values, each held `width` times.
 bool isRun(Cards cards, int width, int length) {
-  if (std::ssize(cards) != width * length) return false;
+  if (static_cast<int>(cards.size()) != width * length) return false;
   SortCardsList(cards);
   for (int i = 0; i < std::ssize(cards); ++i) {
     if (valueOf(cards[i]) != valueOf(cards.front()) + i / width) return false;

@@ -29,6 +29,7 @@ XTType getCardsType(CardInfos hand) {
     case 6: return THREE_OF_A_KIND;
     case 8: return FULL_HOUSE;
     case 12: return FOUR_OF_A_KIND;
+    default: break;
   }
   SortCardsList(hand);
   if (isStraightFlush(hand)) return STRAIGHT_FLUSH;

@@ -77,7 +77,7 @@ void KetSatConTroll::RspCheckPass(const QString& text) {
     return onChecked(false);
   }
   if (status == kNoSecretYet) showPage(PanelPass);
-  if (status == kOpen) {
+  if (status == kOpen && chips) {
     TURN = reply["turn"].asInt();
     myInfo().setCHIP(*chips);
     myInfo().CHIPBANK = reply["bank"].asLong();

@@ -9,7 +9,7 @@ std::vector<Package> parsePackages(const JSONNode& byPrice, Currency currency) {
   std::vector<Package> packages;
   for (const auto& [price, entry] : byPrice.members()) {
     const auto amount = entry[currency == Currency::Gems ? "gem" : "chip"].toLong();
-    if (!(price.toFloat() > 0 && amount >= 0)) continue;
+    if (!(price.toFloat() > 0 && amount && *amount >= 0)) continue;
     packages.push_back({price, *amount, entry["gold"].asLong(), entry["android"].text(), entry["sms"].text()});
   }
   return packages;

@@ -29,9 +29,10 @@ void PopupShopManager::Show(bool ByGem) {
 
 void PopupShopManager::buildPriceLists() {
   const PriceLists& lists = priceLists();
-  if (!lists.chips.table()) return;
-  PanelBuyChip.build(*lists.chips.table());
-  if (lists.gems.table()) PanelBuyGem.build(*lists.gems.table());
+  const std::optional<PaymentRateTable>& chips = lists.chips.table();
+  if (!chips) return;
+  PanelBuyChip.build(*chips);
+  if (const std::optional<PaymentRateTable>& gems = lists.gems.table()) PanelBuyGem.build(*gems);
 }
 
 }  // namespace veska

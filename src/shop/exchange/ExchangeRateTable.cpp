@@ -24,7 +24,7 @@ void ExchangeRateTable::update(const JSONNode& reply) {
 std::optional<int> ExchangeRateTable::lockOfCard(int index, int vipLevel) const {
   const auto allowsCard = [value = cards.at(index).value](int highest) { return highest >= value; };
   // A level beyond the table has the last level's allowance.
-  const int level = std::min<int>(vipLevel, highestCardByVipLevel.size());
+  const int level = std::min(vipLevel, static_cast<int>(highestCardByVipLevel.size()));
   if (level > 0 && allowsCard(highestCardByVipLevel[level - 1])) return {};
 
   const auto lowest = std::ranges::find_if(highestCardByVipLevel, allowsCard);

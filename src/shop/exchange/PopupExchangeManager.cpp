@@ -133,7 +133,7 @@ void PopupExchangeManager::confirm(Step& step, const QString& question, std::fun
     if (cardStep != Step::Confirming && chipStep != Step::Confirming) popupFull.Hide();
     onExchanged(exchange);
   };
-  const auto agree = [this, &step, request, finish] {
+  const auto agree = [this, &step, request = std::move(request), finish] {
     if (std::exchange(step, Step::Sent) != Step::Sent) request(settle(balancesWhenAccepted, {this, finish}));
   };
   popupFull.Show(question, {this, decline}, {this, agree});

@@ -9,7 +9,7 @@ namespace {
 
 void storeTurns(const WebReply& reply) {
   if (const auto chips = reply.balances().chip) myInfo().setCHIP(*chips);
-  if (const auto turns = reply["items"]["wheel"].toInt(); turns >= 0) myInfo().SPEC_WHEEL = *turns;
+  if (const auto turns = reply["items"]["wheel"].toInt(); turns && *turns >= 0) myInfo().SPEC_WHEEL = *turns;
 }
 
 }  // namespace

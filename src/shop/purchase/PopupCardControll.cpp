@@ -10,7 +10,7 @@ constexpr auto kSilverHammer = "silver_hammer";
 constexpr auto kGoldHammer = "gold_hammer";
 
 void storeFortuneSticks(const WebReply& reply) {
-  if (const auto sticks = reply["items"]["xam"].toInt(); sticks >= 0) myInfo().XAM_BOI_TOAN = *sticks;
+  if (const auto sticks = reply["items"]["xam"].toInt(); sticks && *sticks >= 0) myInfo().XAM_BOI_TOAN = *sticks;
 }
 
 }  // namespace
@@ -23,7 +23,9 @@ PopupCardControll::PopupCardControll(Node root) : Component(root) {
 void PopupCardControll::Init(const QString& price, CardRequest request, PurchaseOutcome outcome) {
   outcome.answered = {this,
                       [this, answered = outcome.answered](const QString& text) { answered(text), ClosePopupCard(); }};
-  askForCard(price, {this, [=, this](const PhoneCard& card) { charge(card, request, outcome); }});
+  askForCard(price, {this, [this, request = std::move(request), outcome = std::move(outcome)](const PhoneCard& card) {
+                       charge(card, request, outcome);
+                     }});
 }
 
 void PopupCardControll::Init(const QString& price, CardPurpose purpose, onCallBackString callBack) {
@@ -61,7 +63,7 @@ void PopupCardControll::charge(const PhoneCard& card, const CardRequest& request
 }
 
 void PopupCardControll::buyHammers(const PhoneCard& card) {
-  const auto request = [type = HammerType](API& api, auto... fields) {
+  const auto request = [type = HammerType](API& api, const auto&... fields) {
     api.RequestBuyPigHammerByCard(type, fields...);
   };
   charge(card, request, {.answered = {this, &PopupCardControll::showHammerReply}});
@@ -69,7 +71,7 @@ void PopupCardControll::buyHammers(const PhoneCard& card) {
 
 void PopupCardControll::showHammerReply(const QString& text) {
   const WebReply reply(text);
-  if (const auto count = reply["items"][HammerType].toInt(); reply.succeeded() && count >= 0) {
+  if (const auto count = reply["items"][HammerType].toInt(); reply.succeeded() && count && *count >= 0) {
     if (HammerType == kSilverHammer) hammersBought(static_cast<int>(CardPurpose::SilverHammer), *count);
     if (HammerType == kGoldHammer) hammersBought(static_cast<int>(CardPurpose::GoldHammer), *count);
   }

@@ -50,7 +50,7 @@ void Purchases::report(const Order& order, const QString& productId, const QStri
 
 void Purchases::chargeCard(const PhoneCard& card, const CardRequest& request, PurchaseOutcome outcome) {
   request(API::Instance(), card.carrier, card.price, card.pin, card.serial,
-          {this, [outcome](const QString& text) { settle(outcome, text); }});
+          {this, [outcome = std::move(outcome)](const QString& text) { settle(outcome, text); }});
 }
 
 }  // namespace veska

@@ -28,7 +28,7 @@ void ChatLog::showIn(const List& list, Callback<const Messager&> onTap) {
 
 Node ChatLog::addRow(const Messager& line) const {
   if (!view) return {};
-  const Button row = view.addRow();
+  Button row = view.addRow();
   const Label label = row.part("words");
   label.setText(line.text);
   if (line.colour) label.setColour(*line.colour);

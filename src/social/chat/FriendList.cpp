@@ -95,7 +95,7 @@ void FriendList::ActiveFriendChat(const QString& uId, const List& view) {
 void FriendList::send(const QString& text) {
   FriendItem* item = find(chosen);
   if (!item) return;
-  if (!item->isOnline()) return item->conversation.showNotice("Người dùng đang không trực tuyến!");
+  if (!item->sfsId) return item->conversation.showNotice("Người dùng đang không trực tuyến!");
   const MyInfo& me = myInfo();
   SFS::Instance().SendPrivateMessageChatRoom(text, me.SFS_ID, me.NAME, kPrivateTab, *item->sfsId, me.ID);
 }

@@ -19,10 +19,13 @@ void PopupNotifyManager::Show(int loop, const QString& text) {
   scroll.stop();
   txt.setText(text);
   const int length = static_cast<int>(text.size());
-  rectText.setPosition(Point((length / kLettersPerPart + 1) * PartWidth, 0));
+  // The start and the time go in whole parts and whole seconds.
+  const int parts = length / kLettersPerPart + 1;
+  const int seconds = length / kLettersPerSecond + kShortestPass;
+  rectText.setPosition(Point(parts * PartWidth, 0));
   root.show();
   scroll = animate(rectText)
-               .moveTo(kGone, length / kLettersPerSecond + kShortestPass)
+               .moveTo(kGone, seconds)
                .ease(Ease::Linear)
                .repeat(loop < 0 ? Tween::kForever : std::max(loop, 1))
                .then([this] { root.hide(); });

@@ -15,7 +15,7 @@ QString emailComplaint(const QString& email) {
 }
 
 QString passwordChangeComplaint(const QString& oldPassword, const QString& newPassword, const QString& confirmation) {
-  const QString tooShort = QString("Mật khẩu chứa ít nhất %1 ký tự.").arg(kShortestPassword);
+  QString tooShort = QString("Mật khẩu chứa ít nhất %1 ký tự.").arg(kShortestPassword);
   if (oldPassword.isEmpty()) return "Mật khẩu sai";
   if (newPassword.isEmpty() || confirmation.isEmpty()) return tooShort;
   if (newPassword != confirmation) return "Xác nhận mật khẩu không trùng khớp.";

@@ -87,7 +87,7 @@ void PopupAchivementManager::RequestTopWinEvent() {
 }
 
 PopupAchivementManager::Reader PopupAchivementManager::eachAs(std::function<Entry(const JSONNode&)> read) {
-  return [read](const JSONNode& data) {
+  return [read = std::move(read)](const JSONNode& data) {
     std::vector<Entry> entries;
     for (const JSONNode& element : data) entries.push_back(read(element));
     return entries;
@@ -104,7 +104,7 @@ void PopupAchivementManager::namePoints(const QString& head, const QString& icon
 onCallBackString PopupAchivementManager::await(Ranking& ranking, Reader read) {
   for (const Ranking* each : {&panelNapTien, &panelChip, &panelTaiSan}) each->panel.show(each == &ranking);
   Loading.show();
-  return {this, [this, &ranking, read, request = ++ranking.requests](const QString& text) {
+  return {this, [this, &ranking, read = std::move(read), request = ++ranking.requests](const QString& text) {
             if (request != ranking.requests) return;
             ranking.rows.clear();
             int rank = 0;

@@ -22,7 +22,7 @@ constexpr std::array<Prize, 9> kPrizes{{{"", 0},
                                         {"Thùng phá sảnh", 500}}};
 constexpr std::array<Money, 5> kStakes{10'000, 100'000, 500'000, 1'000'000, 10'000'000};
 constexpr int kJackpotPerSecond = 100;
-constexpr qint64 kFirstJackpotAgeMilliseconds = 2 * 24 * 3600 * 1000;
+constexpr qint64 kFirstJackpotAgeMilliseconds = qint64{2} * 24 * 3600 * 1000;
 
 }  // namespace
 

@@ -135,9 +135,10 @@ int FruitMachine::drawLamp(bool luckyToo) {
   for (int index = 0; index < std::ssize(xeng::kLamps); ++index) {
     if (xeng::kLamps[index].symbol == xeng::kLucky) {
       lucky.push_back(index);
-    } else if ((draw -= chanceOf(xeng::kLamps[index])) < 0) {
-      return index;
+      continue;
     }
+    draw -= chanceOf(xeng::kLamps[index]);
+    if (draw < 0) return index;
   }
   return luckyToo ? chance.pick(lucky) : drawLamp(false);
 }

@@ -24,6 +24,7 @@ void BaiCaoTable::startRound() {
   const Deal dealt = deal(BaiCaoPlayerResult::kHandSize);
   const std::vector<Player*> entrants = seated();
   std::vector<int> scores;
+  scores.reserve(entrants.size());
   for (const Player* player : entrants) scores.push_back(baiCaoScore(dealt.hands[seatOf(*player)]));
   const int best = std::ranges::max(scores);
   const Money pot = setup.bet * std::ssize(entrants);

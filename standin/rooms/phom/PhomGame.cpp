@@ -220,6 +220,7 @@ std::vector<PhomGame::Outcome> PhomGame::outcomes() const {
   if (rummy != PhomStatus::None) return rummyOutcomes();
 
   std::vector<std::tuple<bool, int, int, int>> order;
+  order.reserve(players.size());
   for (const auto& [seat, hand] : players)
     order.emplace_back(hand.laidDown.empty(), hand.arranged().GetAllScore(), hand.laidDownOrder, seat);
   std::ranges::sort(order);

@@ -121,7 +121,7 @@ void PhomTable::playerLeftRound(int seat, Player& player) {
 // Moves.
 
 void PhomTable::onMove(const QString& name, std::function<void(const ParamObject&)> move) {
-  on(name, {this, [this, move](Command& command) {
+  on(name, {this, [this, move = std::move(move)](Command& command) {
               if (!game || seatOf(command.player) != game->turn()) return;
               if (command.params.GetInt("Round") == turnRound) move(command.params);
             }});

@@ -48,7 +48,8 @@ Plays planFor(Cards hand) {
 Plays answersTo(const Cards& table, const Cards& hand) {
   Plays plays = GetAllPairSequence(hand, 3);
   std::ranges::copy(GetAllPairSequence(hand, 4), std::back_inserter(plays));
-  if (IsStraight(table)) std::ranges::copy(GetAllStraight(hand, std::ssize(table)), std::back_inserter(plays));
+  if (IsStraight(table))
+    std::ranges::copy(GetAllStraight(hand, static_cast<int>(table.size())), std::back_inserter(plays));
   for (auto first = hand.begin(); first != hand.end(); ++first) {
     for (auto last = first; last != hand.end() && valueOf(*last) == valueOf(*first); ++last) {
       plays.emplace_back(first, last + 1);
@@ -76,7 +77,7 @@ Cards answer(const Cards& hand, const Cards& table, std::size_t fewestRivalCards
   const auto cost = [&](const Cards& play) {
     return std::tuple(isTwo(play.back()), playsLeftAfter(play), valueOf(play.back()));
   };
-  const Cards cheapest = std::ranges::min(answers, {}, cost);
+  Cards cheapest = std::ranges::min(answers, {}, cost);
   if (std::min(hand.size(), fewestRivalCards) <= kCardsOfAnEndgame) return cheapest;
 
   const bool wastesATwo = isTwo(cheapest.back()) && valueOf(table.back()) < kLowestValueWorthATwo;
