@@ -146,9 +146,15 @@ void Damage::spoilJson(Json& reply, Kind kind) {
   }
 }
 
+std::optional<protocol::Message> Damage::takeHeld(const QString& accountId) {
+  if (accountId != target) return {};
+  return std::exchange(held, std::nullopt);
+}
+
 std::vector<protocol::Message> Damage::spoil(const QString& accountId, const protocol::Message& message) {
-  const auto withHeld = [this](std::vector<protocol::Message> messages) {
-    if (held) messages.push_back(*std::exchange(held, std::nullopt));
+  // What was held back goes to its own account only.
+  const auto withHeld = [&](std::vector<protocol::Message> messages) {
+    if (const auto late = takeHeld(accountId)) messages.push_back(*late);
     return messages;
   };
   if (!active() || accountId != target || message.id != protocol::MessageId::Extension || !chosen())

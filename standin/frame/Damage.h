@@ -30,6 +30,8 @@ class Damage {
   std::optional<Kind> spoil(WebCall& call);
   // What goes out in place of one message to this account: none (held back), one, two or three.
   std::vector<protocol::Message> spoil(const QString& accountId, const protocol::Message& message);
+  // The message held back for the account, which is then no longer held.
+  std::optional<protocol::Message> takeHeld(const QString& accountId);
 
   // What was spoiled, for a test's report.
   int considered = 0;

@@ -34,10 +34,17 @@ class GameServer::Connection : public Owner {
 
   bool belongsTo(const Account& account) const { return player && &player->account == &account; }
 
+  void releaseHeld() {
+    if (!player) return;
+    if (const auto late = server.controls.damage.takeHeld(player->account.id)) write(*late);
+  }
+
   void close() {
     if (!alive()) return;
     expire();
     --traffic.openConnections;
+    // A reply held back dies with its connection.
+    if (player) server.controls.damage.takeHeld(player->account.id);
     socket->abort();
     guarded([this] { leaveZone(); });
   }
@@ -199,6 +206,11 @@ void GameServer::accept() {
 void GameServer::cut(const Account& account) {
   for (Connection& connection : connections)
     if (connection.belongsTo(account)) connection.close();
+}
+
+void GameServer::releaseHeld() {
+  for (Connection& connection : connections)
+    if (connection.alive()) connection.releaseHeld();
 }
 
 void GameServer::cutAll() {

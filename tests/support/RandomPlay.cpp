@@ -126,27 +126,37 @@ void RandomPlay::expectMarkupShownLiterally() {
 void RandomPlay::expectNotTrapped() {
   controls.damage.paused = true;
   server.web.releaseHeld();
+  server.sockets.releaseHeld();
   advance(2);
   constexpr int kTries = 25;
   for (int attempt = 0; attempt < kTries && !atRest() && !stage().quitting(); ++attempt) {
-    leaveSomething(attempt % 2 == 1);
+    // A yes first, or not, by the draw: a question that one way out raises is answered either way.
+    leaveSomething(draw(2) == 1);
     // Leaving a table during a game takes effect when the game ends.
     advance(8);
   }
   if (stage().quitting()) return;
   if (!atRest()) snapshot(QString("failures/RandomPlay-%1-trapped-%2").arg(stage().sceneName()).arg(steps));
   EXPECT_TRUE(atRest()) << "Trapped in " << stage().sceneName().toStdString() << " after step " << steps;
-  EXPECT_TRUE(eventually([&] { return !sees("loading"); }, 60))
-      << "The loading overlay stays on in " << stage().sceneName().toStdString() << " after step " << steps;
+  // A request left unanswered keeps the overlay until its time-out turns it into a panel that the player closes.
+  const bool overlayGoes = eventually(
+      [&] {
+        if (sees("loading/error/dismiss")) tap("loading/error/dismiss");
+        return !sees("loading");
+      },
+      60);
+  if (!overlayGoes) snapshot(QString("failures/RandomPlay-%1-overlay-%2").arg(stage().sceneName()).arg(steps));
+  EXPECT_TRUE(overlayGoes) << "The loading overlay stays on in " << stage().sceneName().toStdString() << " after step "
+                           << steps;
   controls.damage.paused = false;
 }
 
 // What a player looking for the way out would tap: a way out that a press reaches, else the back key. Every other
 // time a yes comes first, which answers "leave the table?" and the like.
 void RandomPlay::leaveSomething(bool yesFirst) {
-  const QStringList waysOut = yesFirst
-                                  ? QStringList{"ok", "yes", "close", "back", "leave", "exit", "home", "cancel", "no"}
-                                  : QStringList{"close", "back", "leave", "exit", "home", "cancel", "no", "ok", "yes"};
+  const QStringList waysOut =
+      yesFirst ? QStringList{"ok", "yes", "dismiss", "close", "back", "leave", "exit", "home", "cancel", "no"}
+               : QStringList{"dismiss", "close", "back", "leave", "exit", "home", "cancel", "no", "ok", "yes"};
   std::vector<QPointer<QQuickItem>> candidates;
   visit(stage().canvas().item(), [&](QQuickItem* item) {
     if (waysOut.contains(item->objectName()) && item->isEnabled() && onCanvas(Node(item, Lifetime()).worldPosition()))

@@ -39,7 +39,12 @@ CardRoomController::CardRoomController(Node root) : Component(root) {
                [](const GamePacket& packet) { AlertController::api().showAlert(packet.GetString(ParamKey::Message)); });
 }
 
-void CardRoomController::onStart() { send(GamePacket(CommandKey::GET_GAME_ROOM_INFO)); }
+// A quick exit can take the player back to the waiting room before the first frame; the waiting room
+// knows no room information.
+void CardRoomController::onStart() {
+  if (SFS::Instance().currentRoom() != table) return logLine("The table was left before it opened");
+  send(GamePacket(CommandKey::GET_GAME_ROOM_INFO));
+}
 
 void CardRoomController::OnSFSResponse(const GamePacket& packet) {
   logLine("CMD: " + packet.cmd + "   " + maskedJson(packet.param));

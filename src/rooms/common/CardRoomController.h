@@ -29,7 +29,7 @@ class CardRoomController : public Component {
     return seat;
   }
 
-  // Asks for the room information.
+  // Asks the table for the room information, unless the player has left it already.
   void onStart() override;
   virtual void OnSFSResponse(const GamePacket& packet);
   virtual void ExitGame() = 0;
@@ -79,6 +79,8 @@ class CardRoomController : public Component {
   Lazy<PopupInfoEnemy> popupInfo{part("popups")};
   Lazy<PanelLuatChoiController> PanelLuatChoi{part("popups")};
 
+  // The room that the player had joined when this one opened: the table.
+  const std::optional<int> table = SFS::Instance().currentRoom();
   std::vector<UserVariableRecord> lstUserVariable;
   std::map<int, TaskHandle> infoGuards;  // by seat position
 };

@@ -1,6 +1,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "core/net/SFS.h"
 #include "core/state/DataHelper.h"
 #include "support/CardNames.h"
 #include "support/ScreenTest.h"
@@ -48,6 +49,30 @@ class TienLenRoom : public ScreenTest {
     push(GamePacket("bomb").Put("sfsid_nem", from).Put("sfsid_binem", to).Put("bomb_type", kind));
   }
 };
+
+class CardRoomStart : public ScreenTest {
+ protected:
+  std::vector<ScriptedServer::Request> askedOnStart(bool leftFirst) {
+    server.join({.id = kRoom, .isGame = true});
+    ChangeScene(GameScene::TLMNScene);
+    frame();
+    // An exit tapped at once: the server's answer comes before the room's first frame.
+    if (leftFirst) {
+      server.userLeaves(kRoom, server.ownUser.id);
+      server.join({.id = 12, .isGame = true});
+      SFS::Instance().ProcessEvents();
+    }
+    frame(), frame();
+    return server.requestsOf("10");
+  }
+};
+
+TEST_F(CardRoomStart, AsksTheTableForItsInformation) {
+  EXPECT_THAT(askedOnStart(false), ElementsAre(ScriptedServer::Request{GamePacket("10"), kRoom}));
+}
+
+// The waiting room, where a quick exit leads, knows no room information.
+TEST_F(CardRoomStart, AsksNothingOnceTheTableIsLeft) { EXPECT_THAT(askedOnStart(true), IsEmpty()); }
 
 TEST_F(TienLenRoom, EarlyRepliesWaitForTheSeats) {
   push(GamePacket("6").Put("ui", "4#tu#Tư#100#t.png#0#1#-1##").Put("ps", 0));
