@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <random>
 #include <vector>
@@ -33,6 +34,10 @@ class Damage {
   // The message held back for the account, which is then no longer held.
   std::optional<protocol::Message> takeHeld(const QString& accountId);
 
+  // Whether a web path could be one that a spoiled reply named: a number, nothing, or a text that the damage
+  // wrote. A client that asks for it has only followed the reply.
+  bool mayHaveNamed(const QString& path) const;
+
   // What was spoiled, for a test's report.
   int considered = 0;
   int spoiled = 0;
@@ -49,6 +54,7 @@ class Damage {
   int oneIn = 0;
   QString target;
   std::optional<protocol::Message> held;
+  QStringList writtenTexts;
 };
 
 QString kindName(Damage::Kind kind);

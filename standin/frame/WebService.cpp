@@ -169,6 +169,8 @@ void WebService::releaseHeld() {
 }
 
 void WebService::answer(WebCall& call, const Request& request, const Route* route) {
+  // A client that follows a spoiled reply may ask for anything; that is a plain 404.
+  if (!route && controls.damage.mayHaveNamed(call.path)) return void(call.status = 404);
   if (!route) return fail(call, 404, "Unknown path");
   if (!admit(call, request, route->access)) return;
 

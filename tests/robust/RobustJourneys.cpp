@@ -10,17 +10,17 @@ namespace {
 
 class RobustJourney : public RandomPlay, public testing::WithParamInterface<unsigned> {};
 
-// Random play from home on, with one reply in three spoiled, web and game alike, and the connection cut once
-// in each round, at a random moment: the player always finds the way back.
+// Random play from home on, with one reply in three spoiled (one in two in the long form), web and game alike,
+// and the connection cut once in each round, at a random moment: the player always finds the way back.
+// The long form takes 24 seeds × 40 rounds × 1,000 steps; it is meant to be run in parallel shards.
 TEST_P(RobustJourney, StandsSpoiledRepliesRandomPlayAndCutConnections) {
   const unsigned seed = GetParam();
   random.seed(seed);
   reachHome();
-  constexpr int kOneReplyIn = 3;
-  controls.damage.start(seed, kOneReplyIn, player.id);
+  controls.damage.start(seed, static_cast<int>(sized(3, 2)), player.id);
 
-  const unsigned rounds = sized(2, 20);
-  const int stepsPerRound = static_cast<int>(sized(40, 250));
+  const unsigned rounds = sized(2, 40);
+  const int stepsPerRound = static_cast<int>(sized(40, 1000));
   for (unsigned round = 0; round < rounds && !HasFatalFailure(); ++round) {
     const int cutAt = std::uniform_int_distribution(0, stepsPerRound * 2)(random);
     for (int step = 0; step < stepsPerRound; ++step) {
@@ -41,7 +41,7 @@ TEST_F(RandomPlay, AWronglyTypedPacketIsIgnored) {
   EXPECT_TRUE(std::ranges::any_of(log(), [](const QString& line) { return line.contains("ignored bad input"); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RobustJourney, testing::Range(1u, 1u + RandomPlay::sized(2, 12)));
+INSTANTIATE_TEST_SUITE_P(Seeds, RobustJourney, testing::Range(1u, 1u + RandomPlay::sized(2, 24)));
 
 }  // namespace
 }  // namespace veska
