@@ -115,7 +115,8 @@ class GameServer::Connection : public Owner {
   void logIn(const ParamObject& login) {
     Account* account = authenticate(login);
     if (!account) {
-      server.controls.reportError("Zone login refused");
+      // A token from a spoiled login reply is refused like any other; only a sound run is wrong to send one.
+      if (server.controls.damage.spoiled == 0) server.controls.reportError("Zone login refused");
       return send(protocol::refusal(MessageId::Login, kLoginRefused, {login.GetString(key::kUserName)}));
     }
     leaveZone();

@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 namespace veska {
 namespace {
@@ -12,6 +13,16 @@ void visit(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor) {
   if (!item->isVisible() || item->opacity() <= 0) return;
   visitor(item);
   for (QQuickItem* child : item->childItems()) visit(child, visitor);
+}
+
+// "Thành công" (success), but not "không thành công" (no success), which failures say.
+bool seesSuccess() {
+  static const QRegularExpression success("(?<!không )thành công", QRegularExpression::CaseInsensitiveOption);
+  bool seen = false;
+  visit(stage().canvas().item(), [&](QQuickItem* item) {
+    seen = seen || (item->inherits("QQuickText") && success.match(item->property("text").toString()).hasMatch());
+  });
+  return seen;
 }
 
 bool atRest() { return stage().sceneName() == "HomeSceneV2" || stage().sceneName() == "LoginScene"; }
@@ -56,7 +67,8 @@ void RandomPlay::randomStep() {
   const int spoiledBefore = controls.damage.spoiled;
   const qsizetype requestsBefore = std::ssize(controls.allRequests);
   const qint64 gameBytesBefore = controls.traffic.gameBytesSent;
-  const bool successBefore = seesText("thành công");
+  const int heldBefore = controls.traffic.stalledRequests;
+  const bool successBefore = seesSuccess();
 
   const int choice = draw(100);
   if (choice < 70) {
@@ -74,7 +86,7 @@ void RandomPlay::randomStep() {
   }
 
   scenesSeen.insert(stage().sceneName());
-  checkLoneBrokenReply(chipsBefore, successBefore, spoiledBefore, requestsBefore, gameBytesBefore);
+  checkLoneBrokenReply(chipsBefore, successBefore, spoiledBefore, requestsBefore, gameBytesBefore, heldBefore);
   expectMarkupShownLiterally();
   // The records would grow for ever.
   if (controls.allRequests.size() > 1000) controls.allRequests.clear(), controls.allCommands.clear();
@@ -100,16 +112,16 @@ void RandomPlay::typeSomething() {
 }
 
 void RandomPlay::checkLoneBrokenReply(Money chipsBefore, bool successBefore, int spoiledBefore,
-                                      qsizetype requestsBefore, qint64 gameBytesBefore) {
+                                      qsizetype requestsBefore, qint64 gameBytesBefore, int heldBefore) {
   const Damage& damage = controls.damage;
+  // A reply held back from an earlier step, which the broken one lets go, is no part of it.
   const bool lone = damage.spoiled == spoiledBefore + 1 && damage.lastOnWeb &&
                     std::ssize(controls.allRequests) == requestsBefore + 1 &&
-                    controls.traffic.gameBytesSent == gameBytesBefore;
+                    controls.traffic.gameBytesSent == gameBytesBefore && controls.traffic.stalledRequests == heldBefore;
   if (!lone || (damage.last != Damage::Kind::EmptyText && damage.last != Damage::Kind::ErrorPage)) return;
   const QString path = controls.allRequests.back().path;
   EXPECT_EQ(myInfo().CHIP(), chipsBefore) << "A broken reply to " << path.toStdString() << " changed the balance";
-  EXPECT_TRUE(successBefore || !seesText("thành công"))
-      << "A broken reply to " << path.toStdString() << " shows success";
+  EXPECT_TRUE(successBefore || !seesSuccess()) << "A broken reply to " << path.toStdString() << " shows success";
 }
 
 void RandomPlay::expectMarkupShownLiterally() {

@@ -41,9 +41,11 @@ CardRoomController::CardRoomController(Node root) : Component(root) {
 
 // A quick exit can take the player back to the waiting room before the first frame; the waiting room
 // knows no room information.
-void CardRoomController::onStart() {
+void CardRoomController::onStart() { askForRoomInfo(CommandKey::GET_GAME_ROOM_INFO); }
+
+void CardRoomController::askForRoomInfo(const QString& command) {
   if (SFS::Instance().currentRoom() != table) return logLine("The table was left before it opened");
-  send(GamePacket(CommandKey::GET_GAME_ROOM_INFO));
+  send(GamePacket(command));
 }
 
 void CardRoomController::OnSFSResponse(const GamePacket& packet) {

@@ -29,8 +29,10 @@ class CardRoomController : public Component {
     return seat;
   }
 
-  // Asks the table for the room information, unless the player has left it already.
+  // Asks for the room information.
   void onStart() override;
+  // Sends the request for the room information to the table, unless the player has left it already.
+  void askForRoomInfo(const QString& command);
   virtual void OnSFSResponse(const GamePacket& packet);
   virtual void ExitGame() = 0;
 

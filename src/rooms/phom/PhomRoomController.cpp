@@ -52,7 +52,7 @@ void PhomRoomController::playInTurn(const QString& command, Task (PhomRoomContro
   queue.holding(command, [this, routine](const GamePacket& packet) { playOut((this->*routine)(packet)); });
 }
 
-void PhomRoomController::onStart() { send(GamePacket(CommandKey::GetGameRoomInfo)); }
+void PhomRoomController::onStart() { askForRoomInfo(CommandKey::GetGameRoomInfo); }
 
 void PhomRoomController::OnSFSResponse(const GamePacket& packet) {
   if (!IsGettedGameRoomInfo && !passesClosedGate(packet.cmd)) return;
