@@ -153,7 +153,12 @@ void RandomPlay::expectNotTrapped() {
   // A request left unanswered keeps the overlay until its time-out turns it into a panel that the player closes.
   const bool overlayGoes = eventually(
       [&] {
-        if (sees("loading/error/dismiss")) tap("loading/error/dismiss");
+        if (stage().quitting()) return true;
+        try {
+          if (sees("loading/error/dismiss")) tap("loading/error/dismiss");
+        } catch (const std::exception&) {
+          leaveSomething(true);  // something in front of the panel
+        }
         return !sees("loading");
       },
       60);

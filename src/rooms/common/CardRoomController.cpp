@@ -39,14 +39,7 @@ CardRoomController::CardRoomController(Node root) : Component(root) {
                [](const GamePacket& packet) { AlertController::api().showAlert(packet.GetString(ParamKey::Message)); });
 }
 
-// A quick exit can take the player back to the waiting room before the first frame; the waiting room
-// knows no room information.
-void CardRoomController::onStart() { askForRoomInfo(CommandKey::GET_GAME_ROOM_INFO); }
-
-void CardRoomController::askForRoomInfo(const QString& command) {
-  if (SFS::Instance().currentRoom() != table) return logLine("The table was left before it opened");
-  send(GamePacket(command));
-}
+void CardRoomController::onStart() { send(GamePacket(CommandKey::GET_GAME_ROOM_INFO)); }
 
 void CardRoomController::OnSFSResponse(const GamePacket& packet) {
   logLine("CMD: " + packet.cmd + "   " + maskedJson(packet.param));
@@ -62,7 +55,10 @@ Task CardRoomController::thenHandleNextWork(Task task) {
   queue.HandleNextWork();
 }
 
-void CardRoomController::send(const GamePacket& request) { SFS::Instance().SendRoomRequest(request); }
+void CardRoomController::send(const GamePacket& request) const {
+  if (SFS::Instance().currentRoom() != table) return logLine("Not at the table any more: " + request.cmd);
+  SFS::Instance().SendRoomRequest(request);
+}
 
 void CardRoomController::requestRoomList() {
   SFS::Instance().SendZoneRequest(

@@ -31,8 +31,6 @@ class CardRoomController : public Component {
 
   // Asks for the room information.
   void onStart() override;
-  // Sends the request for the room information to the table, unless the player has left it already.
-  void askForRoomInfo(const QString& command);
   virtual void OnSFSResponse(const GamePacket& packet);
   virtual void ExitGame() = 0;
 
@@ -40,7 +38,9 @@ class CardRoomController : public Component {
   TaskHandle playOut(Task task) { return start(thenHandleNextWork(std::move(task))); }
   // Ends every task of the room, and the throws that have yet to begin.
   void stopRoutines() { stopTasks(), thrownItems.stopDelayedThrows(); }
-  static void send(const GamePacket& request);
+  // To the table. Once the player has left it (an exit tapped before the first frame, a spoiled answer to the own
+  // exit), the room sends nothing: the room that is current then is the waiting room's or the chat's.
+  void send(const GamePacket& request) const;
   // Asks for the game's room list; the answer ends this scene.
   static void requestRoomList();
 
@@ -77,7 +77,9 @@ class CardRoomController : public Component {
   ThrownItems& thrownItems = attach<ThrownItems>("thrownItems", seats);
   SeatSpeech& speech = attachTo<SeatSpeech>(root);
   Lazy<PopupChatManager> popupChat{part("popups")};
-  Lazy<PopupInviteManager> popupInvite{part("popups")};
+  Lazy<PopupInviteManager> popupInvite{part("popups"), [this](PopupInviteManager& popup) {
+                                         popup.sendToTable = [this](const GamePacket& request) { send(request); };
+                                       }};
   Lazy<PopupInfoEnemy> popupInfo{part("popups")};
   Lazy<PanelLuatChoiController> PanelLuatChoi{part("popups")};
 

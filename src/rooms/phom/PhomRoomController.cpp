@@ -52,7 +52,7 @@ void PhomRoomController::playInTurn(const QString& command, Task (PhomRoomContro
   queue.holding(command, [this, routine](const GamePacket& packet) { playOut((this->*routine)(packet)); });
 }
 
-void PhomRoomController::onStart() { askForRoomInfo(CommandKey::GetGameRoomInfo); }
+void PhomRoomController::onStart() { send(GamePacket(CommandKey::GetGameRoomInfo)); }
 
 void PhomRoomController::OnSFSResponse(const GamePacket& packet) {
   if (!IsGettedGameRoomInfo && !passesClosedGate(packet.cmd)) return;
@@ -114,7 +114,7 @@ void PhomRoomController::AnimateWatcherGetGameRoomInfoOK(const GamePacket& packe
 }
 
 void PhomRoomController::showWatcherAlert() {
-  popupAlert.Show("Bàn Chơi Đã Bắt Đầu!", {this, [] {
+  popupAlert.Show("Bàn Chơi Đã Bắt Đầu!", {this, [this] {
                                              send(GamePacket(CommandKey::USER_EXIT));
                                              LoadingManager::ENABLE(true);
                                            }});
@@ -177,7 +177,7 @@ void PhomRoomController::KickUser(const GamePacket& packet) {
 void PhomRoomController::ExitGame() {
   if (!IsGameStarted) return askForWaitingRoom();
   popupFull.Ask("Ván dánh chưa kết thúc. Thoát bàn sẽ bị xử thua cháy.",
-                {this, [] { send(GamePacket(CommandKey::USER_EXIT)); }});
+                {this, [this] { send(GamePacket(CommandKey::USER_EXIT)); }});
 }
 
 // Only the player who leaves is sent this; the others get a notice.

@@ -71,11 +71,15 @@ class CardRoomStart : public ScreenTest {
 TEST_F(CardRoomStart, AsksTheTableForItsInformation) {
   EXPECT_THAT(askedOnStart(GameScene::TLMNScene, "10", false),
               ElementsAre(ScriptedServer::Request{GamePacket("10"), kRoom}));
+  tap("openInvite");
+  EXPECT_THAT(server.requestsOf("44"), ElementsAre(ScriptedServer::Request{GamePacket("44"), kRoom}));
 }
 
-// The waiting room, where a quick exit leads, knows no room information.
+// The waiting room, where a quick exit leads, knows no room information, and no invitations either.
 TEST_F(CardRoomStart, AsksNothingOnceTheTableIsLeft) {
   EXPECT_THAT(askedOnStart(GameScene::TLMNScene, "10", true), IsEmpty());
+  tap("openInvite");
+  EXPECT_THAT(server.requestsOf("44"), IsEmpty());
 }
 
 TEST_F(CardRoomStart, APhomRoomAsksNothingOnceTheTableIsLeft) {
