@@ -57,5 +57,31 @@ INSTANTIATE_TEST_SUITE_P(, JourneyCardsTableLife,
                          testing::Values(Room{"bacay", "BaiCaoScence"}, Room{"xito", "XTScene"},
                                          Room{"lieng", "LiengScene"}, Room{"maubinh", "MBScene"}));
 
+// A balance that the server pushes during a game, such as a level's bonus, is the one that the result then changes.
+class JourneyCardsPushedBalance : public TableJourney, public testing::WithParamInterface<Room> {};
+
+TEST_P(JourneyCardsPushedBalance, SurvivesTheResult) {
+  reachHome();
+  sitDown(GetParam().tile, GetParam().scene);
+  waitFor("seat1/name");
+  const auto results = [&] { return controls.packetsSent(player.id, "15"); };
+  const int before = results();
+  ASSERT_TRUE(eventually([&] { return table().isPlaying(); }, 60));
+  constexpr Money kBonus = 20'000;
+  player.chip += kBonus;
+  server.zone.find(player)->pushBalance();
+  frame();
+  EXPECT_EQ(myInfo().CHIP(), player.chip);
+
+  ASSERT_TRUE(eventually([&] { return results() > before; }, 600));
+  // Mậu binh shows its result row by row before the balance.
+  EXPECT_TRUE(eventually([&] { return myInfo().CHIP() == player.chip; }, 40))
+      << myInfo().CHIP() << " in the client, " << player.chip << " at the stand-in";
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyCardsPushedBalance,
+                         testing::Values(Room{"tlmn", "TLMNScene"}, Room{"bacay", "BaiCaoScence"},
+                                         Room{"xito", "XTScene"}, Room{"maubinh", "MBScene"}));
+
 }  // namespace
 }  // namespace veska
