@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <iostream>
 
+#include "core/text/Utilities.h"
 #include "support/RandomPlay.h"
 #include "support/TableJourney.h"
 
@@ -96,6 +97,55 @@ struct BalanceChecks {
   }
 };
 
+// What both soaks share: the balance checks, and shedding the records that the test itself would pile up.
+template <class Base>
+class Soak : public Base {
+ protected:
+  // The stored balance, then the one shown at home or on the own seat.
+  void checkBalance(const std::string& where) {
+    // Mậu binh shows its result row by row before the balance.
+    constexpr Seconds kLongestResult = 40;
+    const Money chips = this->player.chip;
+    balances.record(this->eventually([&] { return myInfo().CHIP() == chips; }, kLongestResult),
+                    where + ": " + std::to_string(myInfo().CHIP()) + " in the client, " + std::to_string(chips) +
+                        " at the stand-in");
+    const bool home = stage().sceneName() == "HomeSceneV2";
+    const QString label = home ? "buyChips/chips" : "seat0/chips";
+    if (!this->sees(label)) return;
+    const QString expected =
+        home ? Utilities::GetStringMoneyByLongBigSmall(chips) : Utilities::GetStringMoneyByLong(chips);
+    shownBalances.record(this->textOf(label) == expected, where + ": " + this->textOf(label).toStdString() +
+                                                              " shown, " + expected.toStdString() + " expected");
+  }
+
+  // Both kinds of check found no difference.
+  void expectBalancesAgreed() {
+    EXPECT_EQ(balances.differing, 0) << "of " << balances.made << " balance checks:" << balances.examples;
+    EXPECT_EQ(shownBalances.differing, 0)
+        << "of " << shownBalances.made << " shown balances:" << shownBalances.examples;
+  }
+
+  // Looks for secrets in the log so far and forgets it, and forgets what the stand-in has seen, so that memory
+  // tells of the client and the stand-in alone.
+  void shedRecords() {
+    this->expectNoSecretLeft();
+    this->forgetLog();
+    this->controls.allCommands.clear();
+    this->controls.allRequests.clear();
+  }
+
+  // Home, measured once nothing passes over it and the records are shed.
+  Level homeLevel() {
+    // What is counted at home is home alone, with no banner passing by.
+    EXPECT_TRUE(this->eventually([&] { return !this->sees("banner"); }, 120));
+    shedRecords();
+    return Level::now();
+  }
+
+  BalanceChecks balances;
+  BalanceChecks shownBalances;
+};
+
 class SoakAtTable;
 
 struct CardGame {
@@ -107,7 +157,7 @@ struct CardGame {
 
 void PrintTo(const CardGame& game, std::ostream* out) { *out << game.tile; }
 
-class SoakAtTable : public TableJourney, public testing::WithParamInterface<CardGame> {
+class SoakAtTable : public Soak<TableJourney>, public testing::WithParamInterface<CardGame> {
  public:
   // Taps the button when it is there to take a tap.
   bool tapIfReady(const QString& path) {
@@ -160,12 +210,6 @@ class SoakAtTable : public TableJourney, public testing::WithParamInterface<Card
 
   bool atTable() const { return stage().sceneName() == GetParam().scene; }
 
-  void checkBalance(const std::string& where) {
-    balances.record(eventually([&] { return myInfo().CHIP() == player.chip; }, 40),
-                    where + ": " + std::to_string(myInfo().CHIP()) + " in the client, " + std::to_string(player.chip) +
-                        " at the stand-in");
-  }
-
   // Gets back to a table from wherever the player was put.
   void sitDownAgain() {
     ++sittings;
@@ -213,11 +257,8 @@ class SoakAtTable : public TableJourney, public testing::WithParamInterface<Card
     advance(2);
     dismissNotices();
     checkBalance("back home");
-    // What is counted at home is home alone, with no banner passing by.
-    EXPECT_TRUE(eventually([&] { return !sees("banner"); }, 120));
   }
 
-  BalanceChecks balances;
   int sittings = 1;
   bool triedToDiscard = false;
 };
@@ -230,7 +271,7 @@ TEST_P(SoakAtTable, GameAfterGameKeepsTheBalanceTheItemsAndTheMemory) {
   playGames(kWarmUpGames);
   if (HasFatalFailure()) return;
   leaveForHome();
-  const Level warm = Level::now();
+  const Level warm = homeLevel();
 
   const int games = static_cast<int>(RandomPlay::sized(3, 200));
   const int gamesPerSitting = static_cast<int>(RandomPlay::sized(3, 20));
@@ -240,12 +281,13 @@ TEST_P(SoakAtTable, GameAfterGameKeepsTheBalanceTheItemsAndTheMemory) {
     playGames(std::min(gamesPerSitting, games - played));
     if (HasFatalFailure()) return;
     leaveForHome();
-    visits.push_back(Level::now());
+    visits.push_back(homeLevel());
   }
 
-  EXPECT_EQ(balances.differing, 0) << "of " << balances.made << " balance checks:" << balances.examples;
+  expectBalancesAgreed();
   std::cout << GetParam().tile << ": " << games << " games after " << kWarmUpGames << " to warm up, " << visits.size()
-            << " visits home, " << sittings << " sittings, " << balances.made << " balance checks\n";
+            << " visits home, " << sittings << " sittings, " << balances.made << " balance checks, "
+            << shownBalances.made << " of them shown\n";
   expectSettled(warm, visits, "sitting");
 }
 
@@ -266,7 +308,7 @@ const QStringList kDestinations{"tlmn",      "tldl",         "phom",      "maubi
                                 "clan",      "estate",       "giveChips", "freeChips",  "specialWheel", "cardWheel",
                                 "piggyBank", "topUpRewards", "eventRoom", "inbox",      "openSettings"};
 
-class SoakRound : public RandomPlay {
+class SoakRound : public Soak<RandomPlay> {
  protected:
   void frame() override {
     RandomPlay::frame();
@@ -309,22 +351,18 @@ class SoakRound : public RandomPlay {
     advance(1);
     dismissNotices();
     EXPECT_EQ(stage().sceneName(), "HomeSceneV2") << "after " << tile.toStdString();
-    EXPECT_TRUE(eventually([&] { return !sees("banner"); }, 120));
-    balances.record(eventually([&] { return myInfo().CHIP() == player.chip; }, 3),
-                    "home after " + tile.toStdString() + ": " + std::to_string(myInfo().CHIP()) + " in the client, " +
-                        std::to_string(player.chip) + " at the stand-in");
+    checkBalance("home after " + tile.toStdString());
   }
 
   QString scene;
   int sceneChanges = 0;
   int moduleVisits = 0;
-  BalanceChecks balances;
 };
 
 TEST_F(SoakRound, HomeToEveryTileAndBackKeepsTheBalanceTheItemsAndTheMemory) {
   reachHome();
   for (const QString& tile : kDestinations) visit(tile);
-  const Level warm = Level::now();
+  const Level warm = homeLevel();
   const int warmChanges = sceneChanges;
   const int warmModules = moduleVisits;
 
@@ -332,11 +370,12 @@ TEST_F(SoakRound, HomeToEveryTileAndBackKeepsTheBalanceTheItemsAndTheMemory) {
   std::vector<Level> visits;
   while (sceneChanges - warmChanges < changes) {
     for (const QString& tile : kDestinations) visit(tile);
-    visits.push_back(Level::now());
+    visits.push_back(homeLevel());
   }
-  EXPECT_EQ(balances.differing, 0) << "of " << balances.made << " balance checks:" << balances.examples;
+  expectBalancesAgreed();
   std::cout << sceneChanges - warmChanges << " scene changes and " << moduleVisits - warmModules << " module visits in "
-            << visits.size() << " rounds after one to warm up, " << balances.made << " balance checks\n";
+            << visits.size() << " rounds after one to warm up, " << balances.made << " balance checks, "
+            << shownBalances.made << " of them shown\n";
   expectSettled(warm, visits, "round");
 }
 
