@@ -57,26 +57,36 @@ INSTANTIATE_TEST_SUITE_P(, JourneyCardsTableLife,
                          testing::Values(Room{"bacay", "BaiCaoScence"}, Room{"xito", "XTScene"},
                                          Room{"lieng", "LiengScene"}, Room{"maubinh", "MBScene"}));
 
-// A balance that the server pushes during a game, such as a level's bonus, is the one that the result then changes.
+// A balance that the server pushes, during a game or as its result plays, such as a new level's bonus, is the one
+// that the results after it change.
 class JourneyCardsPushedBalance : public TableJourney, public testing::WithParamInterface<Room> {};
 
-TEST_P(JourneyCardsPushedBalance, SurvivesTheResult) {
+TEST_P(JourneyCardsPushedBalance, CountsInTheResultsThatFollow) {
+  // The first game brings a new level.
+  player.experience = standin::Account::experienceForLevel(2) - 1;
   reachHome();
   sitDown(GetParam().tile, GetParam().scene);
-  waitFor("seat1/name");
   const auto results = [&] { return controls.packetsSent(player.id, "15"); };
   const int before = results();
   ASSERT_TRUE(eventually([&] { return table().isPlaying(); }, 60));
-  constexpr Money kBonus = 20'000;
-  player.chip += kBonus;
-  server.zone.find(player)->pushBalance();
+  const auto pushBonus = [&] {
+    player.chip += 20'000;
+    server.zone.find(player)->pushBalance();
+  };
+  pushBonus();
   frame();
   EXPECT_EQ(myInfo().CHIP(), player.chip);
 
-  ASSERT_TRUE(eventually([&] { return results() > before; }, 600));
-  // Mậu binh shows its result row by row before the balance.
-  EXPECT_TRUE(eventually([&] { return myInfo().CHIP() == player.chip; }, 40))
-      << myInfo().CHIP() << " in the client, " << player.chip << " at the stand-in";
+  for (int result = 1; result <= 2; ++result) {
+    ASSERT_TRUE(eventually([&] { return results() == before + result; }, 600));
+    // Arrives while the room may still be playing what came before the result.
+    if (result == 1) pushBonus();
+    // Mậu binh shows its result row by row before the balance.
+    EXPECT_TRUE(eventually([&] { return myInfo().CHIP() == player.chip; }, 40))
+        << "after result " << result << ": " << myInfo().CHIP() << " in the client, " << player.chip
+        << " at the stand-in";
+  }
+  EXPECT_EQ(player.level(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, JourneyCardsPushedBalance,

@@ -80,9 +80,7 @@ void BasePlayerView::stopTimer() {
 }
 
 void BasePlayerView::ChangeMoney(Money amount) {
-  // The player's own seat starts from the balance, which a push from the server may have changed since the seat
-  // last showed it.
-  UpdateChip(addMoney(isOwn() ? myInfo().CHIP() : user().Chip, amount));
+  UpdateChip(addMoney(user().Chip, amount));
   showMoneyChange(amount);
 }
 

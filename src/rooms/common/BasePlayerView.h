@@ -33,7 +33,7 @@ class BasePlayerView : public Component {
   Tween startTimer(double from, double to, Seconds duration);
   void stopTimer();
 
-  // Adds to the balance (for the own seat, the player's balance) and lets the amount float up.
+  // Adds to the balance and lets the amount float up.
   void ChangeMoney(Money amount);
   // Only lets the amount float up.
   void showMoneyChange(Money amount);
