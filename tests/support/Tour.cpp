@@ -10,11 +10,20 @@ const QStringList kWaysBack{"close", "back", "exit", "leave", "closeList", "skip
 
 bool isTappable(QQuickItem* item) { return item->property("pressed").isValid() && item->isEnabled(); }
 
+// Something to tap, rather than to drag or to type into.
+bool isButton(QQuickItem* item) { return isTappable(item) && item->metaObject()->indexOfSignal("clicked()") >= 0; }
+
 bool isPopup(QQuickItem* item) { return item->property("dialogWidth").isValid(); }
+
+// A popup, or a whole screen that opens over the scene.
+bool isView(QQuickItem* item) {
+  return isPopup(item) ||
+         (item->property("backdropTint").isValid() && item->parentItem() != stage().sceneLayer().item());
+}
 
 bool insidePopup(QQuickItem* item, QQuickItem* root) {
   for (QQuickItem* above = item->parentItem(); above && above != root; above = above->parentItem()) {
-    if (isPopup(above) || above->objectName() == "popups") return true;
+    if (isView(above) || above->objectName() == "popups") return true;
   }
   return false;
 }
@@ -24,17 +33,24 @@ bool insidePopup(QQuickItem* item, QQuickItem* root) {
 QStringList Tour::buttonsIn(const Node& root) {
   QStringList names;
   visitVisible(root.item(), [&](QQuickItem* item) {
-    if (isTappable(item) && !item->objectName().isEmpty() && !insidePopup(item, root.item()))
-      names << item->objectName();
+    if (isButton(item) && !item->objectName().isEmpty() && !insidePopup(item, root.item())) names << item->objectName();
   });
   names.removeDuplicates();
   return names;
 }
 
+Node Tour::frontView() {
+  QQuickItem* front = stage().sceneLayer().item();
+  visitVisible(stage().canvas().item(), [&](QQuickItem* item) {
+    if (isView(item)) front = item;
+  });
+  return {front, {}};
+}
+
 QStringList Tour::whatIsOpen() const {
   QStringList open{stage().sceneName()};
   visitVisible(stage().canvas().item(), [&](QQuickItem* item) {
-    if (isPopup(item)) open << "popup:" + item->objectName();
+    if (isView(item)) open << "view:" + item->objectName();
     if (kWaysBack.contains(item->objectName()) && isTappable(item)) open << item->parentItem()->objectName();
   });
   return open;

@@ -11,7 +11,11 @@ class Tour : public Journey {
   // The named buttons in view under `root`, outside its popups, back to front.
   static QStringList buttonsIn(const Node& root);
 
-  // What is on screen, as far as coming back is concerned: the scene, each popup and each way back in view.
+  // The popup or screen in front, or else the scene.
+  static Node frontView();
+
+  // What is on screen, as far as coming back is concerned: the scene, each view opened over it and each way back in
+  // view.
   QStringList whatIsOpen() const;
 
   // Closes what was opened since `before` was taken, answering a popup that cannot be closed by its
