@@ -9,8 +9,8 @@ namespace veska {
 namespace {
 
 constexpr auto kNotOpen = "Tính năng này hiện chưa mở";
-// Home is the first level; a button three taps away from home is the deepest that the tour opens.
-constexpr int kDeepest = 3;
+// Home is the first level; a button five taps away from home is the deepest that the tour opens.
+constexpr int kDeepest = 5;
 // What the tour does not tap: it ends the visit, or is a way back, which comeBack() takes.
 const QStringList kNotToured{"logOut", "outside", "close", "back", "exit", "leave", "closeList", "skip", "cancel"};
 
