@@ -1,16 +1,16 @@
 // Long play on the fast clock. At each card game the player sits down and plays game after game, counted by the
 // server's end-of-game packets, and the client's balance must equal the stand-in's after every result and back home.
-// The scene round goes from home to every tile and back, over and over. In both, the live items of the window must
-// come back to their level once home, and resident memory must grow by less than 10 MB after a warm-up.
-// VESKA_LONG=1 plays 200 games of each and 500 scene changes.
+// The round goes from home to every scene and module that home's buttons and menu open, and back, over and over. In
+// both, the live items of the window must come back to their level once home, and resident memory must grow by less
+// than 10 MB after a warm-up. VESKA_LONG=1 plays 200 games of each and 500 scene changes.
 #include <QFile>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <iostream>
 
 #include "core/text/Utilities.h"
 #include "support/RandomPlay.h"
 #include "support/TableJourney.h"
+#include "support/Tour.h"
 
 namespace veska {
 namespace {
@@ -301,83 +301,65 @@ INSTANTIATE_TEST_SUITE_P(CardGames, SoakAtTable,
                                          CardGame{"maubinh", "MBScene", "15", SoakAtTable::playMauBinh}),
                          [](const testing::TestParamInfo<CardGame>& info) { return std::string(info.param.tile); });
 
-// Home's tiles that open a scene or a module over home, in the order of the screen.
-const QStringList kDestinations{"tlmn",      "tldl",         "phom",      "maubinh",    "xito",         "lieng",
-                                "bacay",     "taixiu",       "baucua",    "taixiumini", "horse",        "lottery",
-                                "xeng",      "slot",         "shop",      "missions",   "events",       "rankings",
-                                "clan",      "estate",       "giveChips", "freeChips",  "specialWheel", "cardWheel",
-                                "piggyBank", "topUpRewards", "eventRoom", "inbox",      "openSettings"};
-
-class SoakRound : public Soak<RandomPlay> {
+// Every button of home and of its menu, as the tour finds them, opens its scene or module, and the player comes back.
+class SoakRound : public Soak<Tour> {
  protected:
   void frame() override {
-    RandomPlay::frame();
+    Tour::frame();
     if (stage().sceneName() == scene) return;
     scene = stage().sceneName();
     ++sceneChanges;
   }
 
-  // The way back that is drawn in front of the others, if any.
-  std::optional<Node> frontWayBack() const {
-    std::optional<Node> front;
-    visitVisible(stage().canvas().item(), [&](QQuickItem* item) {
-      const bool isWayBack =
-          item->objectName() == "back" || item->objectName() == "close" || item->objectName() == "exit";
-      if (isWayBack && item->isEnabled() && item->property("pressed").isValid()) front = Node(item, Lifetime());
-    });
-    return front;
+  void findButtons() {
+    buttons = buttonsIn(stage().sceneLayer());
+    buttons.removeAll("expand");
+    tap("expand");
+    entries = buttonsIn(look("menu"));
+    tap("menu/close");
+    for (const QString& own : {"outside", "close"}) entries.removeAll(own);
   }
 
-  // Opens the tile and comes back home: from a scene as a player looking for the way out would, from a module
-  // over home by the back key.
-  void visit(const QString& tile) {
-    tap(tile);
-    if (eventually([&] { return stage().sceneName() != "HomeSceneV2"; }, 5)) {
-      advance(1);
-      expectNotTrapped();
-      if (stage().sceneName() == "LoginScene") reachHome();
-    } else {
-      // By the module's own way back; the back key at home asks whether to quit the game.
-      ++moduleVisits;
-      for (int tries = 0; tries < 4; ++tries) {
-        advance(1);
-        dismissNotices();
-        const auto way = frontWayBack();
-        if (!way) break;
-        tap(*way);
-      }
-      EXPECT_FALSE(frontWayBack()) << "no way back from " << tile.toStdString();
-    }
+  void visit(const QString& name, const std::function<void()>& open) {
+    const QStringList before = whatIsOpen();
+    open();
+    if (eventually([&] { return whatIsOpen() != before; }, 5) && stage().sceneName() == "HomeSceneV2") ++moduleVisits;
     advance(1);
-    dismissNotices();
-    EXPECT_EQ(stage().sceneName(), "HomeSceneV2") << "after " << tile.toStdString();
-    checkBalance("home after " + tile.toStdString());
+    EXPECT_TRUE(comeBack(before)) << "no way back from " << name.toStdString();
+    checkBalance("home after " + name.toStdString());
   }
 
+  void goRound() {
+    for (const QString& button : buttons) visit(button, [&] { tap(button); });
+    for (const QString& entry : entries) visit("menu " + entry, [&] { tapInMenu(entry); });
+  }
+
+  QStringList buttons, entries;
   QString scene;
   int sceneChanges = 0;
   int moduleVisits = 0;
 };
 
-TEST_F(SoakRound, HomeToEveryTileAndBackKeepsTheBalanceTheItemsAndTheMemory) {
+TEST_F(SoakRound, HomeToEverySceneAndModuleAndBackKeepsTheBalanceTheItemsAndTheMemory) {
   reachHome();
-  for (const QString& tile : kDestinations) visit(tile);
+  findButtons();
+  goRound();
   const Level warm = homeLevel();
   const int warmChanges = sceneChanges;
   const int warmModules = moduleVisits;
 
-  const int changes = static_cast<int>(sized(30, 500));
+  const int changes = static_cast<int>(RandomPlay::sized(30, 500));
   std::vector<Level> visits;
   while (sceneChanges - warmChanges < changes) {
-    for (const QString& tile : kDestinations) visit(tile);
+    goRound();
     visits.push_back(homeLevel());
   }
   expectBalancesAgreed();
-  std::cout << sceneChanges - warmChanges << " scene changes and " << moduleVisits - warmModules << " module visits in "
-            << visits.size() << " rounds after one to warm up, " << balances.made << " balance checks, "
-            << shownBalances.made << " of them shown\n";
+  std::cout << buttons.size() << " buttons and " << entries.size() << " menu entries; " << sceneChanges - warmChanges
+            << " scene changes and " << moduleVisits - warmModules << " modules opened over home in " << visits.size()
+            << " rounds after one to warm up, " << balances.made << " balance checks, " << shownBalances.made
+            << " of them shown\n";
   expectSettled(warm, visits, "round");
 }
-
 }  // namespace
 }  // namespace veska
