@@ -83,7 +83,7 @@ void expectSettled(const Level& warm, const std::vector<Level>& visits, const st
             << " kB\n";
 }
 
-// Stands the client's stored balance against the stand-in's, keeping a few of the differences for the report.
+// Counts the checks of one kind of balance, keeping a few of the differences for the report.
 struct BalanceChecks {
   int made = 0;
   int differing = 0;
@@ -361,5 +361,6 @@ TEST_F(SoakRound, HomeToEverySceneAndModuleAndBackKeepsTheBalanceTheItemsAndTheM
             << " of them shown\n";
   expectSettled(warm, visits, "round");
 }
+
 }  // namespace
 }  // namespace veska
