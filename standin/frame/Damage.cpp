@@ -98,7 +98,7 @@ std::optional<Kind> Damage::spoil(WebCall& call) {
 }
 
 bool Damage::mayHaveNamed(const QString& path) const {
-  const QString last = path.section('/', -1);
+  const QString last = path.section('/', -1).section('.', 0, 0);
   bool number = false;
   last.toDouble(&number);
   return last.isEmpty() || number || std::ranges::any_of(writtenTexts, [&](const QString& text) {

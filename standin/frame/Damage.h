@@ -34,8 +34,8 @@ class Damage {
   // The message held back for the account, which is then no longer held.
   std::optional<protocol::Message> takeHeld(const QString& accountId);
 
-  // Whether a web path could be one that a spoiled reply named: a number, nothing, or a text that the damage
-  // wrote. A client that asks for it has only followed the reply.
+  // Whether a web path could be one that a spoiled reply named: one that ends in a number, in nothing, or in a text
+  // that the damage wrote. A client that asks for it has only followed the reply.
   bool mayHaveNamed(const QString& path) const;
 
   // What was spoiled, for a test's report.
