@@ -91,12 +91,23 @@ class JourneyTour : public Tour {
 
   // The buttons already found to have nothing bound to them.
   QStringList unbound;
-  // What was open at each stop on the way to this one.
+  // What was open at each stop on the way to this one, and the views being toured.
   std::vector<QStringList> trail;
+  QStringList viewsOnTrail{"HomeSceneV2"};
 
   // Every named button of the front view, each once, including those that a tab or a page reveals.
   void tourFrontView(const QStringList& way, int depth) {
     const Node view = frontView();
+    // A button that closes its view may leave one in front that the tour is going through already.
+    const QString key =
+        view == stage().sceneLayer() ? stage().sceneName() : QString::number(reinterpret_cast<quintptr>(view.item()));
+    if (viewsOnTrail.contains(key)) return;
+    viewsOnTrail.push_back(key);
+    tourButtonsOf(view, way, depth);
+    viewsOnTrail.pop_back();
+  }
+
+  void tourButtonsOf(const Node& view, const QStringList& way, int depth) {
     const QStringList whereWeAre = whatIsOpen();
     QStringList toured = kNotToured;
     for (;;) {
