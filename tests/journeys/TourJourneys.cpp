@@ -73,6 +73,7 @@ class JourneyTour : public Tour {
     if (!opened) return;
     advance(1);
     snapshot("tour/" + way.join('-'));
+    expectTouchRules(where);
     if (depth < kDeepest) {
       trail.push_back(before);
       tourFrontView(way, depth + 1);
@@ -87,6 +88,21 @@ class JourneyTour : public Tour {
     const bool backFurther =
         std::ranges::any_of(trail | std::views::reverse, [&](const QStringList& earlier) { return comeBack(earlier); });
     EXPECT_TRUE(backFurther) << "no way back from " << where;
+  }
+
+  // Tap targets of 80 units or more, and one gold button, for the main action, in the view in front.
+  void expectTouchRules(const std::string& where) const {
+    constexpr double kSmallestTarget = 80;
+    QStringList golds;
+    visitVisible(frontView().item(), [&](QQuickItem* item) {
+      if (!isTappable(item) || item->metaObject()->indexOfSignal("clicked()") < 0) return;
+      const QRectF area = item->mapRectToScene(item->boundingRect());
+      const Size size = Size(area.width(), area.height()) / stage().pixelsPerUnit();
+      EXPECT_GE(std::min(size.width(), size.height()), kSmallestTarget - 0.5)
+          << where << ": " << item->objectName().toStdString() << " is too small to tap";
+      if (item->property("kind").toString() == "gold") golds << item->objectName();
+    });
+    EXPECT_THAT(golds, testing::SizeIs(testing::Le(1))) << where << " has more than one gold button";
   }
 
   // The buttons already found to have nothing bound to them.

@@ -1,5 +1,7 @@
 #include "minigames/piggy/EvenDapHeo.h"
 
+#include <ranges>
+
 #include "core/text/Utilities.h"
 #include "core/ui/AlertController.h"
 #include "core/ui/HostScreen.h"
@@ -69,7 +71,17 @@ void EvenDapHeo::setHammers(Pig pig, int hammers) {
   const Button action = stallOf(pig).part("action");
   const bool free = pig == Pig::Iron;
   action.setText(hammers > 0 ? "Đập Heo" : free ? "Xem Video" : "Mua Lượt");
-  action.set("kind", hammers > 0 ? "gold" : free ? "plain" : "green");
+  action.set("kind", hammers > 0 || free ? "plain" : "green");
+  markMainAction();
+}
+
+// One gold button: the dearest pig that the player can smash.
+void EvenDapHeo::markMainAction() {
+  bool marked = false;
+  for (const Pig pig : kPigs | std::views::reverse) {
+    if (offerOf(pig).hammers < 1) continue;
+    Button(stallOf(pig).part("action")).set("kind", std::exchange(marked, true) ? "plain" : "gold");
+  }
 }
 
 void EvenDapHeo::choose(Pig pig) {

@@ -32,6 +32,7 @@ class EvenDapHeo : public Component {
   // Takes the count of hammers after a purchase or a video.
   void CapNhatBuaSauKhiMua(Pig pig, int hammers);
 
+  void markMainAction();
   Node stallOf(Pig pig) const { return HeoGroup.part(metalOf(pig)); }
   PigOffer& offerOf(Pig pig) { return offers[indexOf(pig)]; }
 
