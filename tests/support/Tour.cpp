@@ -21,8 +21,13 @@ bool isView(QQuickItem* item) {
          (item->property("backdropTint").isValid() && item->parentItem() != stage().sceneLayer().item());
 }
 
-// A panel that a scene opens in its layer of popups.
-bool isPanel(QQuickItem* item) { return item->parentItem() && item->parentItem()->objectName() == "popups"; }
+// A panel that a scene opens in its layer of popups, which also holds the roots of popups that are closed.
+bool isPanel(QQuickItem* item) {
+  if (!item->parentItem() || item->parentItem()->objectName() != "popups") return false;
+  bool buttons = false;
+  visitVisible(item, [&](QQuickItem* inside) { buttons = buttons || isButton(inside); });
+  return buttons;
+}
 
 bool insidePopup(QQuickItem* item, QQuickItem* root) {
   for (QQuickItem* above = item->parentItem(); above && above != root; above = above->parentItem()) {
