@@ -198,6 +198,16 @@ TEST_F(Tournament, ReopeningTheSameGameWaitsUnlessTheRoomWasClosed) {
   EXPECT_EQ(leaderboardRequests().size(), 3u);
 }
 
+TEST_F(Tournament, AWaitingRoomThatComesAfterTheTournamentWasClosedIsIgnored) {
+  reachGames();
+  tap("tournament/winCount");
+  tap("tournament/game6");
+  tap("tournament/close");
+  pushRoom(false);
+  EXPECT_FALSE(sees("tournamentRoom"));
+  EXPECT_THAT(leaderboardRequests(), IsEmpty());
+}
+
 TEST_F(Tournament, BackingOutOfTheCapLeavesTheJoinButtonWorking) {
   reachGames();
   enterRoom("moneyWon", "game6");

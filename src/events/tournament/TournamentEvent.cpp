@@ -131,6 +131,11 @@ void TournamentEvent::onSelectGameEvent(int game) {
   requestWaitingRoom();
 }
 
+// A waiting room that comes once the player has closed the tournament is for no game of his.
+void TournamentEvent::showEventWaitingRoom(const GamePacket& packet) {
+  if (myInfo().tournamentStatus != TournamentStatus::None) waitRoom.showWaitRoom(packet);
+}
+
 void TournamentEvent::closeTournamentEvent() {
   myInfo().tournamentStatus = TournamentStatus::None;
   panel.hide();
