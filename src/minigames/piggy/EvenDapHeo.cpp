@@ -1,7 +1,5 @@
 #include "minigames/piggy/EvenDapHeo.h"
 
-#include <ranges>
-
 #include "core/text/Utilities.h"
 #include "core/ui/AlertController.h"
 #include "core/ui/HostScreen.h"
@@ -68,19 +66,18 @@ void EvenDapHeo::setHammers(Pig pig, int hammers) {
   Label(stallOf(pig).part("hammers")).setNumber(hammers);
   PanelShop.showCount(pig, hammers);
 
-  const Button action = stallOf(pig).part("action");
-  const bool free = pig == Pig::Iron;
-  action.setText(hammers > 0 ? "Đập Heo" : free ? "Xem Video" : "Mua Lượt");
-  action.set("kind", hammers > 0 || free ? "plain" : "green");
-  markMainAction();
+  colourActions();
 }
 
-// One gold button: the dearest pig that the player can smash.
-void EvenDapHeo::markMainAction() {
-  bool marked = false;
-  for (const Pig pig : kPigs | std::views::reverse) {
-    if (offerOf(pig).hammers < 1) continue;
-    Button(stallOf(pig).part("action")).set("kind", std::exchange(marked, true) ? "plain" : "gold");
+// Only the first pig that can be smashed has the gold button; the others' offers are green.
+void EvenDapHeo::colourActions() {
+  bool goldGiven = false;
+  for (const Pig pig : kPigs) {
+    const bool smashable = offerOf(pig).hammers > 0, free = pig == Pig::Iron;
+    const Button action = stallOf(pig).part("action");
+    action.setText(smashable ? "Đập Heo" : free ? "Xem Video" : "Mua Lượt");
+    action.set("kind", smashable && !goldGiven ? "gold" : !smashable && free ? "plain" : "green");
+    goldGiven = goldGiven || smashable;
   }
 }
 

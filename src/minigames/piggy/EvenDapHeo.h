@@ -17,6 +17,7 @@ class EvenDapHeo : public Component {
   void showOffers(const QString& text);
   void showMaximums(Pig pig);
   void setHammers(Pig pig, int hammers);
+  void colourActions();
   void choose(Pig pig);
 
   void ClosePanelDap();
@@ -32,7 +33,6 @@ class EvenDapHeo : public Component {
   // Takes the count of hammers after a purchase or a video.
   void CapNhatBuaSauKhiMua(Pig pig, int hammers);
 
-  void markMainAction();
   Node stallOf(Pig pig) const { return HeoGroup.part(metalOf(pig)); }
   PigOffer& offerOf(Pig pig) { return offers[indexOf(pig)]; }
 

@@ -132,14 +132,14 @@ TEST_F(WheelScreens, ASmashChangesOnlyItsOwnPigAndOnlyWhenItHasPaid) {
   EXPECT_THAT(textsOf("pigs/hammers"), ElementsAre("1", "5", "0"));
 }
 
-// One gold button: the dearest pig that has hammers to smash it.
-TEST_F(WheelScreens, OnlyTheDearestPigThatCanBeSmashedHasTheGoldButton) {
+// One gold button: the first pig that has hammers to smash it. The other offers are green, but for the iron pig's video.
+TEST_F(WheelScreens, OnlyTheFirstPigThatCanBeSmashedHasTheGoldButton) {
   const struct {
     const char* hammers;
     std::vector<QString> kinds;
   } cases[]{
-      {R"({"iron_hammer": 2, "silver_hammer": 5, "gold_hammer": 0})", {"plain", "gold", "green"}},
-      {R"({"iron_hammer": 1, "silver_hammer": 1, "gold_hammer": 1})", {"plain", "plain", "gold"}},
+      {R"({"iron_hammer": 2, "silver_hammer": 5, "gold_hammer": 0})", {"gold", "green", "green"}},
+      {R"({"iron_hammer": 0, "silver_hammer": 1, "gold_hammer": 1})", {"plain", "gold", "green"}},
       {R"({"iron_hammer": 3, "silver_hammer": 0, "gold_hammer": 0})", {"gold", "green", "green"}},
       {R"({"iron_hammer": 0, "silver_hammer": 0, "gold_hammer": 0})", {"plain", "green", "green"}},
   };
