@@ -6,6 +6,8 @@ Item {
 
     default property alias content: face.data
     property bool silent: false
+    // A button that is only a picture for now: it takes no taps, and keeps its look.
+    property bool takesTaps: true
     property real pressedScale: 0.95
     readonly property alias pressed: area.pressed
     signal clicked
@@ -15,6 +17,7 @@ Item {
 
     MouseArea {
         id: area
+        enabled: tap.takesTaps
         anchors.fill: parent
         onClicked: tap.clicked()
     }

@@ -1,5 +1,6 @@
 #include "standin/events/Tournaments.h"
 
+#include "standin/minigames/TaiXiuRoom.h"
 #include "standin/rooms/common/Lobby.h"
 
 namespace veska::standin {
@@ -86,7 +87,7 @@ void Tournaments::leaderboard(Command& command) {
   command.reply(ParamObject().Put("type", board).Put("leaderboard", leaders).Put("mine", Money{0}).Put("mine_rank", 0));
 }
 
-// The fullest open table whose bet keeps to the cap; Tài xỉu seats the player by its own scene.
+// The fullest open table whose bet keeps to the cap, or the Tài xỉu room.
 void Tournaments::startPlay(Command& command) {
   const int game = entry(command.account()).value("game", 0);
   const bool moneyWon = entry(command.account()).value("type", kMoneyWon) == kMoneyWon;
@@ -98,8 +99,9 @@ void Tournaments::startPlay(Command& command) {
     command.player.send("7", ParamObject().Put("rid", roomId).Put("gid", game).Put("is_room_event", true));
   };
   if (game == kTaiXiu) {
-    command.player.leavePlace();
-    return seated(0);
+    TaiXiuRoom& room = server.feature<TaiXiuRoom>();
+    room.seat(command.player);
+    return seated(room.id);
   }
   CardTable* best = nullptr;
   for (CardTable* table : server.feature<Lobby>().tablesOf(game)) {

@@ -1,6 +1,7 @@
 #include "standin/frame/Controls.h"
 
 #include "engine/Log.h"
+#include "protocol/SystemMessages.h"
 #include "standin/frame/Player.h"
 
 namespace veska::standin {
@@ -55,6 +56,16 @@ void Controls::passCommand(const SeenCommand& command, Callback<> handle) {
   if (recording) allCommands.push_back(command);
   if (!stalled.contains(command.name)) return handle();
   stalled[command.name].commands.push_back(std::move(handle));
+}
+
+int Controls::packetsSent(const QString& accountId, const QString& name) const {
+  const auto found = sent.find({accountId, name});
+  return found == sent.end() ? 0 : found->second;
+}
+
+void Controls::countSent(const QString& accountId, const protocol::Message& message) {
+  if (message.id != protocol::MessageId::Extension || accountId.isEmpty()) return;
+  ++sent[{accountId, message.body.GetString(protocol::key::kCommand)}];
 }
 
 bool Controls::answerInstead(WebCall& call) const {

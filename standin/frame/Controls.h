@@ -9,6 +9,7 @@
 
 #include "engine/Callback.h"
 #include "engine/Clock.h"
+#include "protocol/Message.h"
 #include "protocol/ParamObject.h"
 #include "standin/frame/Damage.h"
 #include "standin/frame/WebCall.h"
@@ -75,11 +76,14 @@ class Controls {
   // Unknown paths and commands, wrong keys and tokens, broken frames. A test should end with none.
   QStringList errors;
   Traffic traffic;
+  // How many game packets of a name have gone to an account, before any spoiling.
+  int packetsSent(const QString& accountId, const QString& name) const;
 
   // For the two servers.
   void reportError(const QString& text);
   void passRequest(const WebCall& call, Callback<> handle);
   void passCommand(const SeenCommand& command, Callback<> handle);
+  void countSent(const QString& accountId, const protocol::Message& message);
   bool answerInstead(WebCall& call) const;
   bool answerInstead(Command& command) const;
   void applyPatch(WebCall& call) const;
@@ -94,6 +98,7 @@ class Controls {
   std::map<QString, std::pair<QString, protocol::ParamObject>> packets;
   std::map<QString, std::vector<Json>> patches;
   std::map<QString, std::deque<Json>> outcomes;
+  std::map<std::pair<QString, QString>, int> sent;
 };
 
 }  // namespace veska::standin

@@ -44,8 +44,9 @@ class GameServer::Connection : public Owner {
 
  private:
   void send(const Message& message) {
-    for (const Message& each : server.controls.damage.spoil(player ? player->account.id : QString(), message))
-      write(each);
+    const QString accountId = player ? player->account.id : QString();
+    server.controls.countSent(accountId, message);
+    for (const Message& each : server.controls.damage.spoil(accountId, message)) write(each);
   }
 
   void write(const Message& message) {

@@ -21,8 +21,12 @@ DiceRoom::DiceRoom(StandIn& server, const QString& name, const QString& joinComm
 }
 
 void DiceRoom::enter(Command& command) {
-  join(command.player);
+  seat(command.player);
   send(command.player, "7", ParamObject().Put("is_room_event", false));
+}
+
+void DiceRoom::seat(Player& player) {
+  join(player);
   if (nextTick.pending()) return;
   secondsToThrow = kWindow;
   nextTick = server.after(1, {this, &DiceRoom::tick});

@@ -10,6 +10,10 @@
 namespace veska::standin {
 
 class DiceRoom : public Room {
+ public:
+  // Takes the player in and starts the rounds. The room's "7" is for whoever seats the player.
+  void seat(Player& player);
+
  protected:
   // A test chooses the next throw with controls.fix(name, {1, 3, 5}).
   DiceRoom(StandIn& server, const QString& name, const QString& joinCommand, int breakTime);

@@ -100,6 +100,18 @@ TEST_F(Tournament, BeforeTheOpeningTheButtonOnlyTellsWhen) {
   EXPECT_EQ(server.commands(), QStringList{CommandKey::JOIN_EVENT_REQUEST});
 }
 
+// Beyond what a 32-bit count of seconds holds, the opening is still to come.
+TEST_F(Tournament, AnOpeningTooFarAwayToCountIsNotTakenAsOpen) {
+  openHome();
+  pushStatus(Money{9'000'000'000'000'000'000});
+  tap("expand");
+  EXPECT_TRUE(sees("menu/tournamentClock"));
+  tap("menu/tournament");
+  EXPECT_EQ(textOf("alerts/alert/text"), "Sự kiện chưa diễn ra, mở lúc 20:00");
+  EXPECT_FALSE(seesText(kOpening));
+  EXPECT_FALSE(server.commands().contains(CommandKey::JOIN_EVENT_REQUEST));
+}
+
 TEST_F(Tournament, TheKindChoosesTheGamesThatTheEditionOffers) {
   reachGames({1, 3, 5, 6}, {3});
   // Home plays the edition with every game as that of Tiến lên đếm lá: Tài xỉu and its own game.
@@ -184,6 +196,16 @@ TEST_F(Tournament, ReopeningTheSameGameWaitsUnlessTheRoomWasClosed) {
   EXPECT_FALSE(sees("tournamentRoom"));
   enterRoom("winCount", "game3");
   EXPECT_EQ(leaderboardRequests().size(), 3u);
+}
+
+TEST_F(Tournament, AWaitingRoomThatComesAfterTheTournamentWasClosedIsIgnored) {
+  reachGames();
+  tap("tournament/winCount");
+  tap("tournament/game6");
+  tap("tournament/close");
+  pushRoom(false);
+  EXPECT_FALSE(sees("tournamentRoom"));
+  EXPECT_THAT(leaderboardRequests(), IsEmpty());
 }
 
 TEST_F(Tournament, BackingOutOfTheCapLeavesTheJoinButtonWorking) {

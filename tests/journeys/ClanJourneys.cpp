@@ -51,10 +51,13 @@ TEST_F(JourneyClan, JoinAnOpenClanContributeAndLeave) {
   waitForText(kOpenClan);
   advance(0.5);
   snapshot("clan/list");
+  const QString membersBefore = Label(rowOf(kOpenClan).part("TxtThanhvien")).text();
   tap(rowOf(kOpenClan).part("BtnThamGia"));
   waitForText("Chào mừng bạn đến với bang Long Hổ Môn!");
   ok();
   EXPECT_THAT(textsOf("BtnThamGia"), testing::IsEmpty());
+  const int membersAfter = Label(rowOf(kOpenClan).part("TxtThanhvien")).text().section('/', 0, 0).toInt();
+  EXPECT_EQ(membersAfter, membersBefore.section('/', 0, 0).toInt() + 1) << "was " << membersBefore.toStdString();
   tap("clanList/close");
 
   openOwnClan();

@@ -113,6 +113,26 @@ TEST_F(JourneyEventsTournament, TheArenaOpensAndSeatsThePlayerUnderTheChosenCap)
   EXPECT_THAT(controls.errors, testing::IsEmpty());
 }
 
+// Tài xỉu has no tables to choose from: the arena seats the player in its one room, which then answers the table.
+TEST_F(JourneyEventsTournament, TheArenaSeatsThePlayerInTheTaiXiuRoom) {
+  reachHome();
+  advance(standin::Tournaments::kOpensAfter + 5);
+  dismissNotices();
+  tapInMenu("tournament");
+  waitFor("tournament/moneyWon");
+  tap("tournament/moneyWon");
+  tap("tournament/game3");
+  waitFor("tournamentRoom/rows/name");
+  tapAndWatch("tournamentRoom/join");
+  waitForScene("TaiXiuScene");
+  waitFor("playerChips");
+  advance(1);
+  const standin::Player* me = server.zone.find(player);
+  ASSERT_TRUE(me && me->place());
+  EXPECT_EQ(me->place()->name, "taixiu");
+  EXPECT_EQ(textOf("playerChips"), Utilities::GetStringMoneyByLongBigSmall(player.chip));
+}
+
 class JourneyEventsPopup : public JourneyEventsGuess {};
 
 TEST_F(JourneyEventsPopup, ChooseAnEventAndGoBack) {

@@ -46,6 +46,19 @@ TEST_F(JourneyLogin, AGuestReachesHomeAndIsRememberedAfterARestart) {
   EXPECT_FALSE(sees("welcome"));
 }
 
+// The news that opens by itself a few seconds after arrival waits for the welcome to be read.
+TEST_F(JourneyLogin, TheNewsFollowsTheWelcomeOfANewGuestRatherThanCoverIt) {
+  launch();
+  tap("guest");
+  waitForScene("HomeSceneV2");
+  while (sees("alerts/alert/ok")) tap("alerts/alert/ok");
+  ASSERT_TRUE(sees("welcome/ok"));
+  advance(10);
+  EXPECT_FALSE(sees("news"));
+  tap("welcome/ok");
+  waitFor("news");
+}
+
 TEST_F(JourneyLogin, SignUpThenLogOutThenSignInAgain) {
   launch();
   tap("signUpTab");

@@ -57,5 +57,41 @@ INSTANTIATE_TEST_SUITE_P(, JourneyCardsTableLife,
                          testing::Values(Room{"bacay", "BaiCaoScence"}, Room{"xito", "XTScene"},
                                          Room{"lieng", "LiengScene"}, Room{"maubinh", "MBScene"}));
 
+// A balance that the server pushes, during a game or as its result plays, such as a new level's bonus, is the one
+// that the results after it change.
+class JourneyCardsPushedBalance : public TableJourney, public testing::WithParamInterface<Room> {};
+
+TEST_P(JourneyCardsPushedBalance, CountsInTheResultsThatFollow) {
+  // The first game brings a new level.
+  player.experience = standin::Account::experienceForLevel(2) - 1;
+  reachHome();
+  sitDown(GetParam().tile, GetParam().scene);
+  const auto results = [&] { return controls.packetsSent(player.id, "15"); };
+  const int before = results();
+  ASSERT_TRUE(eventually([&] { return table().isPlaying(); }, 60));
+  const auto pushBonus = [&] {
+    player.chip += 20'000;
+    server.zone.find(player)->pushBalance();
+  };
+  pushBonus();
+  frame();
+  EXPECT_EQ(myInfo().CHIP(), player.chip);
+
+  for (int result = 1; result <= 2; ++result) {
+    ASSERT_TRUE(eventually([&] { return results() == before + result; }, 600));
+    // Arrives while the room may still be playing what came before the result.
+    if (result == 1) pushBonus();
+    // Mậu binh shows its result row by row before the balance.
+    EXPECT_TRUE(eventually([&] { return myInfo().CHIP() == player.chip; }, 40))
+        << "after result " << result << ": " << myInfo().CHIP() << " in the client, " << player.chip
+        << " at the stand-in";
+  }
+  EXPECT_EQ(player.level(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyCardsPushedBalance,
+                         testing::Values(Room{"tlmn", "TLMNScene"}, Room{"bacay", "BaiCaoScence"},
+                                         Room{"xito", "XTScene"}, Room{"maubinh", "MBScene"}));
+
 }  // namespace
 }  // namespace veska

@@ -1,100 +1,129 @@
-// A new player taps every button of the home screen and of its menu, and comes back from each.
+// A new player opens everything that can be opened by taps from home, and comes back from each.
 #include <QQuickItem>
+#include <ranges>
 
-#include "support/Journey.h"
+#include "core/ui/OverlayHooks.h"
+#include "support/Tour.h"
 
 namespace veska {
 namespace {
 
 constexpr auto kNotOpen = "Tính năng này hiện chưa mở";
-// The names that take the player back out of a scene or a popup.
-const QStringList kWaysBack{"close", "back", "exit", "leave", "closeList", "skip", "cancel"};
+// Home is the first level; a button five taps away from home is the deepest that the tour opens.
+constexpr int kDeepest = 5;
+// What the tour does not tap: it ends the visit, or is a way back, which comeBack() takes.
+const QStringList kNotToured{"logOut", "outside", "close", "back", "exit", "leave", "closeList", "skip", "cancel"};
 
 bool isTappable(QQuickItem* item) { return item->property("pressed").isValid() && item->isEnabled(); }
 
-bool insidePopup(QQuickItem* item, QQuickItem* root) {
-  for (QQuickItem* above = item->parentItem(); above && above != root; above = above->parentItem()) {
-    if (above->property("dialogWidth").isValid() || above->objectName() == "popups") return true;
+// Whether anything, in code or in QML, listens to the button's clicks.
+struct Listeners : QObject {
+  static bool toClicks(const QObject* button) {
+    const QMetaMethod clicked = button->metaObject()->method(button->metaObject()->indexOfSignal("clicked()"));
+    return (button->*(&Listeners::isSignalConnected))(clicked);
   }
-  return false;
-}
+};
 
-class JourneyTour : public Journey {
+class JourneyTour : public Tour {
  protected:
-  // The named buttons in view under `root`, outside its popups, back to front.
-  static QStringList buttonsIn(const Node& root) {
-    QStringList names;
-    visitVisible(root.item(), [&](QQuickItem* item) {
-      if (isTappable(item) && !item->objectName().isEmpty() && !insidePopup(item, root.item()))
-        names << item->objectName();
-    });
-    names.removeDuplicates();
-    return names;
+  // The first item of that name inside `view` that a tap would reach.
+  static Node buttonIn(const Node& view, const QString& name) {
+    std::vector<QQuickItem*> order;
+    visitVisible(stage().canvas().item(), [&](QQuickItem* item) { order.push_back(item); });
+    for (QQuickItem* item : order) {
+      if (item->objectName() == name && isTappable(item) && contains(view.item(), item) && reaches(order, item))
+        return {item, {}};
+    }
+    return {};
   }
 
-  // What is on screen, as far as coming back is concerned: the scene and each way back in view.
-  QStringList whatIsOpen() const {
-    QStringList open{stage().sceneName()};
-    visitVisible(stage().canvas().item(), [&](QQuickItem* item) {
-      if (item->property("dialogWidth").isValid()) open << "popup:" + item->objectName();
-      if (kWaysBack.contains(item->objectName()) && isTappable(item)) open << item->parentItem()->objectName();
-    });
-    return open;
-  }
-
-  // Taps the button, checks that something opened, and comes back to where the tap was made.
-  void visitStop(const QString& name, const std::function<void()>& tapButton) {
-    const QStringList before = whatIsOpen();
-    tapButton();
-    const bool opened = eventually([&] { return seesText(kNotOpen) || whatIsOpen() != before; }, 10);
-    EXPECT_FALSE(seesText(kNotOpen)) << name.toStdString() << " opens a view that is not registered";
-    EXPECT_TRUE(opened) << name.toStdString() << " does nothing";
-    advance(1);
-    snapshot("tour/" + name);
-    comeBack(name, before);
-  }
-
-  // A popup that cannot be closed asks something first; the tour takes its offered answer.
-  bool answerQuestion() {
-    QQuickItem* question = nullptr;
-    visitVisible(stage().canvas().item(), [&](QQuickItem* item) {
-      if (item->property("dialogWidth").isValid() && !item->property("closable").toBool()) question = item;
-    });
-    if (!question) return false;
-    for (const QString& answer : {"ok", "yes"}) {
-      const QString path = question->objectName() + '/' + answer;
-      if (!sees(path)) continue;
-      tap(path);
-      advance(1);
-      return true;
+  static bool contains(QQuickItem* outer, QQuickItem* item) {
+    for (QQuickItem* above = item; above; above = above->parentItem()) {
+      if (above == outer) return true;
     }
     return false;
   }
 
-  void comeBack(const QString& name, const QStringList& before) {
-    for (int step = 0; step < 8 && whatIsOpen() != before; ++step) {
-      dismissNotices();
-      if (whatIsOpen() == before) return;
-      if (answerQuestion()) continue;
-      std::vector<Node> ways;
-      for (const QString& way : kWaysBack) {
-        for (const Node& node : lookAll(way)) {
-          if (isTappable(node.item())) ways.push_back(node);
-        }
-      }
-      if (ways.empty()) break;
-      // The front one: the last in drawing order.
-      std::vector<QQuickItem*> order;
-      visitVisible(stage().canvas().item(), [&](QQuickItem* item) { order.push_back(item); });
-      const auto front = std::ranges::max_element(
-          ways, {}, [&](const Node& node) { return std::ranges::find(order, node.item()) - order.begin(); });
-      tap(*front);
-      if (!eventually([&] { return whatIsOpen() != before || stage().sceneName() == before.first(); }, 10)) break;
-      advance(1);
+  // Whether the front item that takes a tap at the button's centre is the button, or lies in it.
+  static bool reaches(const std::vector<QQuickItem*>& drawingOrder, QQuickItem* button) {
+    const QPointF centre = button->mapToScene(button->boundingRect().center());
+    for (QQuickItem* item : drawingOrder | std::views::reverse) {
+      // A MouseArea has an "enabled" of its own.
+      const bool takesTaps = item->isEnabled() && item->property("enabled").toBool();
+      if (item->acceptedMouseButtons() == Qt::NoButton || !takesTaps) continue;
+      if (!item->contains(item->mapFromScene(centre))) continue;
+      return contains(button, item);
     }
-    EXPECT_EQ(whatIsOpen(), before) << "no way back from " << name.toStdString();
+    return false;
+  }
+
+  // Taps the button and checks that something happened. When that opened something, takes its picture,
+  // tours it in turn and comes back; otherwise the view has changed in place (a tab, a page) and the
+  // tour goes on from there.
+  void visitStop(const QStringList& way, const std::function<void()>& tapButton, int depth) {
+    const std::string where = way.join(" > ").toStdString();
+    const QStringList before = whatIsOpen();
+    tapButton();
+    const bool opened = eventually([&] { return seesText(kNotOpen) || whatIsOpen() != before; }, 3);
+    EXPECT_FALSE(seesText(kNotOpen)) << where << " opens a view that is not registered";
+    EXPECT_THAT(std::exchange(controls.errors, {}), testing::IsEmpty())
+        << where << " asks the stand-in what it does not know";
+    // Deeper in, a button may change its view in place (a tab, a page, a bet): the tour goes on from there.
+    EXPECT_TRUE(opened || depth > 1) << where << " does nothing";
+    if (!opened) return;
+    advance(1);
+    snapshot("tour/" + way.join('-'));
+    if (depth < kDeepest) {
+      trail.push_back(before);
+      tourFrontView(way, depth + 1);
+      trail.pop_back();
+    }
+    const bool back = comeBack(before);
+    EXPECT_THAT(std::exchange(controls.errors, {}), testing::IsEmpty())
+        << "coming back from " << where << " asks the stand-in what it does not know";
+    if (back) return;
+    // A button that acts, rather than opens, may close the view that it is in: then the way back
+    // leads to where that view was opened from.
+    const bool backFurther =
+        std::ranges::any_of(trail | std::views::reverse, [&](const QStringList& earlier) { return comeBack(earlier); });
+    EXPECT_TRUE(backFurther) << "no way back from " << where;
+  }
+
+  // The buttons already found to have nothing bound to them.
+  QStringList unbound;
+  // What was open at each stop on the way to this one.
+  std::vector<QStringList> trail;
+
+  // Every named button of the front view, each once, including those that a tab or a page reveals.
+  void tourFrontView(const QStringList& way, int depth) {
+    const Node view = frontView();
+    const QStringList whereWeAre = whatIsOpen();
+    QStringList toured = kNotToured;
+    for (;;) {
+      if (!view || whatIsOpen() != whereWeAre) break;
+      QStringList buttons = buttonsIn(view);
+      for (const QString& name : buttons) {
+        const Node button = buttonIn(view, name);
+        if (!button || kNotToured.contains(name) || unbound.contains(name) || Listeners::toClicks(button.item()))
+          continue;
+        unbound << name;
+        ADD_FAILURE() << (way + QStringList{name}).join(" > ").toStdString() << " has nothing bound to it";
+      }
+      buttons.removeIf([&](const QString& name) { return toured.contains(name) || !buttonIn(view, name); });
+      if (buttons.isEmpty()) break;
+      const QString name = buttons.first();
+      toured << name;
+      visitStop(way + QStringList{name}, [&] { tap(buttonIn(view, name)); }, depth);
+    }
   }
 };
+
+TEST_F(JourneyTour, EveryHookIsSetOnceTheClientHasStarted) {
+  reachHome();
+  const OverlayHooks& hooks = overlayHooks();
+  EXPECT_TRUE(hooks.showAds && hooks.showFirstPurchase && hooks.showPromotion && hooks.showChat &&
+              hooks.allowFriendListRefresh && hooks.showBanner);
+}
 
 // The buttons are found, not listed, so that a new one joins the tour by itself.
 TEST_F(JourneyTour, EveryButtonOfHomeAndItsMenuOpensSomethingAndLetsThePlayerBack) {
@@ -102,16 +131,14 @@ TEST_F(JourneyTour, EveryButtonOfHomeAndItsMenuOpensSomethingAndLetsThePlayerBac
   QStringList buttons = buttonsIn(stage().sceneLayer());
   EXPECT_THAT(buttons, testing::IsSupersetOf({"profile", "inbox", "tlmn", "lottery", "shop", "quickGame"}));
   buttons.removeAll("expand");
-  for (const QString& button : buttons) visitStop(button, [&] { tap(button); });
+  for (const QString& button : buttons) visitStop({button}, [&] { tap(button); }, 1);
 
   tap("expand");
   QStringList entries = buttonsIn(look("menu"));
   tap("menu/close");
   EXPECT_THAT(entries, testing::IsSupersetOf({"exchange", "wedding", "tournament", "notice"}));
   for (const QString& own : {"outside", "close"}) entries.removeAll(own);
-  for (const QString& entry : entries) {
-    visitStop("menu-" + entry, [&] { tapInMenu(entry); });
-  }
+  for (const QString& entry : entries) visitStop({"menu", entry}, [&] { tapInMenu(entry); }, 1);
 }
 
 }  // namespace

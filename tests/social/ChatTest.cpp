@@ -235,6 +235,13 @@ TEST_F(ChatScreen, ClanWarPushesDriveTheCountdown) {
   EXPECT_EQ(textOf("alerts/notice/text"), "Hết trận");
 }
 
+// The time to come back comes as a long; one beyond a count of seconds must not wrap round into a short wait.
+TEST_F(ChatScreen, ATimeToComeBackTooLongToCountIsNotWrappedIntoAShortOne) {
+  push(GamePacket("clanWarMatchPause").Put("exitusername", "Minh").Put("time", (Money{1} << 32) + 60));
+  EXPECT_EQ(textOf("clanWar/caption"), "Thời Gian Vào Lại");
+  EXPECT_NE(textOf("clanWar/time"), "01:00");
+}
+
 TEST(ChipGift, TheFirstBrokenLimitIsNamed) {
   const struct {
     QString receiver;

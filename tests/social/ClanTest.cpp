@@ -530,6 +530,15 @@ TEST_F(ClanWarScreen, JoiningNamesTheGameAndAFinishedWarLeavesNothingBehind) {
   EXPECT_FALSE(sees("TxtCountDown"));
 }
 
+// The time to fight comes as a long; one beyond a count of seconds must not wrap round into a short wait.
+TEST_F(ClanWarScreen, ATimeToFightTooLongToCountIsNotWrappedIntoAShortOne) {
+  openWar(clanInfo("boss"));
+  push(
+      warInfo(ParamObject().Put("owner", "boss"), duel(ClanDuel::Accepted)).Put("timetofight", (Money{1} << 32) + 100));
+  EXPECT_TRUE(sees("TxtCountDown"));
+  EXPECT_NE(textOf("TxtCountDown/time"), "01:40");
+}
+
 TEST_F(ClanWarScreen, RepliesAndPushesAlertAndRefreshWhereTheyShould) {
   openWar(clanInfo("boss"));
   const auto infoRequests = [this] { return server.requestsOf("getClanWarInfo").size(); };

@@ -250,6 +250,8 @@ void SceneTest::pressKey(Qt::Key key) {
 
 const QStringList& SceneTest::log() const { return captured.lines; }
 
+void SceneTest::forgetLog() { captured.lines.clear(); }
+
 void SceneTest::expectFault(const QString& text) { captured.expectedFaults << text; }
 
 void SceneTest::sendPointer(QEvent::Type type, Point worldPosition) {

@@ -61,6 +61,8 @@ class SceneTest : public testing::Test {
 
   // Everything logged so far.
   const QStringList& log() const;
+  // For a long test, which would hold its whole log otherwise, once it has looked at what was logged so far.
+  void forgetLog();
   // Lets faults that contain the text pass.
   void expectFault(const QString& text);
 

@@ -131,7 +131,11 @@ void HomeControllerV2::LogOutOnClick() {
 
 void HomeControllerV2::greetVisitor() {
   if (platform().preferences->integer("First") == 0) {
-    View.showWelcome();
+    welcomeShown = true;
+    View.showWelcome({this, [this] {
+                        welcomeShown = false;
+                        if (std::exchange(newsWaits, false)) openNews();
+                      }});
     platform().preferences->setInteger("First", 1);
   }
   if (countVisit("rating") == kVisitsBeforeRatingPrompt && gameHelper().EnablePayment) {
@@ -152,8 +156,13 @@ void HomeControllerV2::scheduleNews() {
   if (!gameHelper().EnablePayment || shown >= kNewsPerRun) return;
   after(shown == 0 ? kFirstNewsWait : kLaterNewsWait, [this] {
     ++dataHelper().FIST_NEW;
-    if (isRegistered(Modules::TinTuc)) openModule(Modules::TinTuc, popupLayer());
+    // The news does not bury the welcome that the player has still to read: it follows it.
+    welcomeShown ? void(newsWaits = true) : openNews();
   });
+}
+
+void HomeControllerV2::openNews() {
+  if (isRegistered(Modules::TinTuc)) openModule(Modules::TinTuc, popupLayer());
 }
 
 void HomeControllerV2::showDailyNotices() {

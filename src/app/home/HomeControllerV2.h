@@ -27,6 +27,7 @@ class HomeControllerV2 : public MenuScreen {
   void showDailyNotices();
   void CheckBonusDaily_item();
   void scheduleNews();
+  void openNews();
 
   void ShowThanBai();
   void ChucPhucThanBai();
@@ -39,6 +40,8 @@ class HomeControllerV2 : public MenuScreen {
 
   HomeViewV2& View = attachTo<HomeViewV2>(root);
   bool isChucPhuc = false;  // the God of Gamblers has given his blessing during this visit
+  bool welcomeShown = false;
+  bool newsWaits = false;  // for the welcome to be closed
 };
 
 }  // namespace veska

@@ -54,9 +54,12 @@ void HomeViewV2::showMaster(const QString& name, bool mayBeBlessed) {
   part("blessing").show(mayBeBlessed);
 }
 
-void HomeViewV2::showWelcome() {
+void HomeViewV2::showWelcome(Callback<> closed) {
   const Popup welcome = part("popups").create("app/home/Welcome.qml");
-  const auto close = [welcome] { welcome.destroy(); };
+  const auto close = [welcome, closed] {
+    welcome.destroy();
+    closed();
+  };
   welcome.onClose(close);
   Button(welcome.part("ok")).onClick(close);
 }

@@ -17,7 +17,8 @@ class HomeViewV2 : public Component {
   void visibleStyleGameByGameKind();
   void showRank(const QString& vip, const QString& skinPoints);
   void showMaster(const QString& name, bool mayBeBlessed);
-  void showWelcome();
+  // `closed` follows the player's closing it.
+  void showWelcome(Callback<> closed);
 
  private:
   void ExpandMenu() { menu.show(); }

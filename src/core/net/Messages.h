@@ -7,6 +7,7 @@
 
 #include "core/net/GamePacket.h"
 #include "engine/Messages.h"
+#include "engine/Text.h"
 
 namespace veska {
 
@@ -51,6 +52,12 @@ struct UserVariables {
 struct PublicMsg {
   QString text;
   int senderId = 0;  // as the server vouches for it, whatever the text claims
+};
+
+// The server has pushed the player's balance ("122"), which the chat component has stored. Game controllers that
+// play their packets in turn let it take its place among them.
+struct BalancePushed {
+  Money chip = 0;
 };
 
 // A level-up notice, as JSON.

@@ -26,8 +26,7 @@ Item {
                 objectName: "spot" + index
                 x: modelData[0] - width / 2; y: modelData[1] - modelData[2]
                 width: 250; height: modelData[2] + 60
-                silent: !map.tappable
-                pressedScale: map.tappable ? 0.95 : 1
+                takesTaps: map.tappable
 
                 Picture {
                     id: building

@@ -81,7 +81,10 @@ void TournamentEvent::responseEventStatus(const GamePacket& packet) {
 void TournamentEvent::startCountdownToActiveEvent() {
   opening = Opening::CountingDown;
   counting.stop();
-  counting = start(countDown(static_cast<int>(myInfo().tournamentCountDownToActive())));
+  // A time beyond what the clock can count is counted as the longest it can, not as already open.
+  const Seconds left =
+      std::clamp(myInfo().tournamentCountDownToActive(), Seconds{0}, Seconds{std::numeric_limits<int>::max()});
+  counting = start(countDown(static_cast<int>(left)));
   // Back from a tournament table: the waiting room opens again.
   if (myInfo().tournamentStatus != TournamentStatus::None) requestWaitingRoom();
 }
@@ -126,6 +129,11 @@ void TournamentEvent::selectListEvent(TournamentType kind) {
 void TournamentEvent::onSelectGameEvent(int game) {
   myInfo().tournamentStatus = static_cast<TournamentStatus>(game);
   requestWaitingRoom();
+}
+
+// A waiting room that comes once the player has closed the tournament is for no game of his.
+void TournamentEvent::showEventWaitingRoom(const GamePacket& packet) {
+  if (myInfo().tournamentStatus != TournamentStatus::None) waitRoom.showWaitRoom(packet);
 }
 
 void TournamentEvent::closeTournamentEvent() {

@@ -23,7 +23,7 @@ class TournamentEvent : public Component {
   // The host passes these replies on.
   void responseEventStatus(const GamePacket& packet);
   void showEvent(const std::vector<int>& winCountGames, const std::vector<int>& moneyWonGames);
-  void showEventWaitingRoom(const GamePacket& packet) { waitRoom.showWaitRoom(packet); }
+  void showEventWaitingRoom(const GamePacket& packet);
   void onLeaderBoardResponse(const GamePacket& packet) { waitRoom.onLeaderBoardResponse(packet); }
   void closeEventWaitingRoom() { waitRoom.closeTournamentWaitRoom(); }
 

@@ -28,6 +28,14 @@ CardRoomController::CardRoomController(Node root) : Component(root) {
   listen(Tag::GameController, &CardRoomController::OnModeratorMessage);
   listen<UserVariables>(Tag::GameController, [this](const UserVariables& list) { lstUserVariable = list.records; });
   listen<ConnectionLost>(Tag::GameController, [this](ConnectionLost) { popupAlert.ShowConnectionLost(); });
+  // The own seat keeps its chips and changes them by each result. A pushed balance joins the queue, so that it counts
+  // the results that came before it and the later ones start from it.
+  listen<BalancePushed>(Tag::GameController, [this](const BalancePushed& pushed) {
+    queue.receive(GamePacket(CommandKey::REFRESH).Put(ParamKey::CHIP, pushed.chip));
+  });
+  queue.queued(CommandKey::REFRESH, [this](const GamePacket& packet) {
+    if (!seats.empty()) seats.front()->UpdateChip(packet.GetLong(ParamKey::CHIP));
+  });
 
   queue.atOnce(CommandKey::JOIN_GAME_LOBBY_ROOM, [](const GamePacket& packet) {
     LoadWatingRoom(packet.ContainKey(ParamKey::GAME_ID) ? packet.GetInt(ParamKey::GAME_ID) : gameHelper().currentGid);

@@ -106,6 +106,7 @@ void ChatController::UpdateChipUser(const GamePacket& packet) {
   if (packet.TypeOf("chip") != WireType::Long) return;
   myInfo().setCHIP(packet.GetLong("chip"));
   rewriteChipLabels();
+  deliver(Tag::GameController, BalancePushed{packet.GetLong("chip")});
 }
 
 void ChatController::CheckGetListFriendAgain() {

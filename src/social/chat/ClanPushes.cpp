@@ -75,7 +75,8 @@ void reportClanWar(const GamePacket& packet) {
     alerts.PauseCountDownBangChien();
   } else if (cmd == "clanWarMatchPause") {
     if (!packet.ContainKey("time") || packet.GetString("exitusername") != myInfo().NAME) return;
-    alerts.ShowCountDownBangChien(static_cast<int>(packet.GetLong("time")), "Thời Gian Vào Lại");
+    const auto time = std::clamp<std::int64_t>(packet.GetLong("time"), 0, std::numeric_limits<int>::max());
+    alerts.ShowCountDownBangChien(static_cast<int>(time), "Thời Gian Vào Lại");
   }
 }
 

@@ -29,6 +29,7 @@ void DanhSachBangHoi::showRanking(int ranking) {
   if (ranking == curToggle) return;
   container.clear();
   joinButtons.clear();
+  joining.reset();
   curToggle = ranking;
   sendToZone(askList(ranking));
 }
@@ -46,9 +47,10 @@ void DanhSachBangHoi::GetClanList(const GamePacket& packet) {
     showClanRow(row, clan);
     const Node join = row.part("BtnThamGia");
     join.show(myInfo().BangChatRoomName.isEmpty());
-    Button(join).onClick([join, id = clan.id] {
+    Button(join).onClick([this, join, row, clan] {
       join.hide();
-      sendToZone(GamePacket(CommandKey::REQUEST_JOIN_CLAN).Put("clanid", id));
+      joining = {row, clan};
+      sendToZone(GamePacket(CommandKey::REQUEST_JOIN_CLAN).Put("clanid", clan.id));
     });
     joinButtons.push_back(join);
     if (!clan.symbolUrl.isEmpty()) Picture(row.part("AvatarBang")).load(clan.symbolUrl);
@@ -63,6 +65,11 @@ void DanhSachBangHoi::JoinClanRsp(const GamePacket& packet) {
   clanAlert(packet.GetString("msg"));
   if (packet.GetInt("status") != 1 || packet.GetInt("member_status") != 1) return;
   for (const Node& join : joinButtons) join.hide();
+  // The row of the clan joined counts the player in.
+  if (std::optional<JoinedRow> joined = std::exchange(joining, std::nullopt)) {
+    ++joined->clan.totalMember;
+    showClanRow(joined->row, joined->clan);
+  }
 }
 
 }  // namespace veska

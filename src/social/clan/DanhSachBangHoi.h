@@ -4,6 +4,7 @@
 
 #include "core/net/GamePacket.h"
 #include "engine/Component.h"
+#include "social/clan/ClanRecords.h"
 
 namespace veska {
 
@@ -19,8 +20,15 @@ class DanhSachBangHoi : public Component {
   void GetClanList(const GamePacket& packet);
   void JoinClanRsp(const GamePacket& packet);
 
+  struct JoinedRow {
+    Node row;
+    ClanListEntry clan;
+  };
+
   List container = part("clanList/container");
   std::vector<Node> joinButtons;
+  // The row whose join was the last asked for.
+  std::optional<JoinedRow> joining;
   int curToggle = 1;
 };
 

@@ -118,7 +118,9 @@ void InfoBangChien::onInfo(const GamePacket& packet) {
   }
   const ClanDuel duel = ClanDuel::parse(packet.GetSFSObject("clanduel"));
   IdMatchBattle = duel.id;
-  showDuel(duel, static_cast<int>(packet.GetLong("timetofight")));
+  // The time comes as a long: one beyond a second count is the longest wait, never a wrapped one.
+  const auto timeToFight = std::clamp<std::int64_t>(packet.GetLong("timetofight"), 0, std::numeric_limits<int>::max());
+  showDuel(duel, static_cast<int>(timeToFight));
 }
 
 void InfoBangChien::showDuel(const ClanDuel& duel, int timeToFight) {
