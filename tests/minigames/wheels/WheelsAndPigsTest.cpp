@@ -132,7 +132,8 @@ TEST_F(WheelScreens, ASmashChangesOnlyItsOwnPigAndOnlyWhenItHasPaid) {
   EXPECT_THAT(textsOf("pigs/hammers"), ElementsAre("1", "5", "0"));
 }
 
-// One gold button: the first pig that has hammers to smash it. The other offers are green, but for the iron pig's video.
+// One gold button: the first pig that has hammers to smash it. The other offers are green, but for the iron pig's
+// video.
 TEST_F(WheelScreens, OnlyTheFirstPigThatCanBeSmashedHasTheGoldButton) {
   const struct {
     const char* hammers;
