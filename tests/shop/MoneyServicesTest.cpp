@@ -185,13 +185,19 @@ TEST_F(MoneyServices, TheSafeBoxStaysShutBelowItsVipLevelAndOnABrokenReply) {
   open<SafeBoxPopup>();
   reply("/userbank/getinfo", R"({"status":"-2","vip_required":3})");
   EXPECT_EQ(takeAlert(), "Bạn cần đạt VIP 3 để mở Két!");
-  for (const char* broken : kBrokenReplies) {
+  myInfo().CHIPBANK = 700;
+  QList<QByteArray> broken(std::begin(kBrokenReplies), std::end(kBrokenReplies));
+  // Open, but without a box balance that can be read.
+  broken << R"({"status":"1","chip":"5000000"})" << R"({"status":"1","chip":"5000000","bank":"x"})"
+         << R"({"status":"1","chip":"5000000","bank":"-5"})";
+  for (const QByteArray& text : broken) {
     open<SafeBoxPopup>();
-    reply("/userbank/getinfo", broken);
+    reply("/userbank/getinfo", text);
     takeAlert();
-    EXPECT_FALSE(sees("safeBoxPopup"));
+    EXPECT_FALSE(sees("safeBoxPopup")) << text.toStdString();
   }
   EXPECT_EQ(myInfo().CHIP(), kChips);
+  EXPECT_EQ(myInfo().CHIPBANK, 700);
 }
 
 TEST_F(MoneyServices, ANewSecretIsOnlyTakenOnARealReplyAndThenTheBoxIsAskedAgain) {
