@@ -79,7 +79,9 @@ TEST_F(MoneyServices, ARefusedTierCanBeClaimedAgainUnlessItWasPaidBefore) {
   reply("/users/getpaymentaccumulation",
         R"({"status":"1","total":"50","receive_index":[1],"config":[{"total":50},{"total":51}]})");
   EXPECT_FALSE(sees("claimed"));
-  for (const char* refusal : {R"({"status":-4})", "", R"({"status":1})", R"({"status":-2})"}) {
+  myInfo().SPEC_WHEEL = 2;
+  for (const char* refusal :
+       {R"({"status":-4})", "", R"({"status":1})", R"({"status":1,"final":{"wheel":9}})", R"({"status":-2})"}) {
     tap("claim");
     reply("/users/receiveaccumulation", refusal);
     takeAlert();
@@ -87,6 +89,7 @@ TEST_F(MoneyServices, ARefusedTierCanBeClaimedAgainUnlessItWasPaidBefore) {
   EXPECT_FALSE(sees("claim"));
   EXPECT_TRUE(sees("claimed"));
   EXPECT_EQ(myInfo().CHIP(), kChips);
+  EXPECT_EQ(myInfo().SPEC_WHEEL, 2);
 }
 
 TEST_F(MoneyServices, AClaimIsStoredAfterItsPopupHasClosed) {
