@@ -211,25 +211,36 @@ class Bench {
     }
   }
 
+  // The home as a player finds it after signing in, with the tournament's opening announcement
+  // scrolling across its top, and then once the announcement has gone.
   void measureIdleHome() {
     goHome();
-    // An announcement scrolls across the top for a while; the screen is idle once it has gone.
-    constexpr int kQuietDrawings = 10;
-    constexpr double kSlice = 2;
-    for (int slice = 0; slice < 30; ++slice) {
-      const int drawnBefore = driver->framesDrawn;
-      driver->idle(kSlice);
-      if (driver->framesDrawn - drawnBefore < kQuietDrawings) break;
+    const bool announcing = driver->sees("banner");
+    const auto [busy, busyDrawings] = idleShare();
+    if (announcing && driver->sees("banner")) {
+      report("CPU on the home screen, an announcement scrolling", QString::number(busy * 100, 'f', 1) + "% of a core",
+             QString("%1 drawings a second").arg(busyDrawings, 0, 'f', 1));
     }
+    constexpr double kSlice = 2;
+    constexpr double kLongestAnnouncement = 120;
+    for (double waited = 0; driver->sees("banner") && waited < kLongestAnnouncement; waited += kSlice) {
+      driver->idle(kSlice);
+    }
+    need(!driver->sees("banner"), "the end of the announcement");
+    const auto [share, drawings] = idleShare();
+    report("CPU on an idle home screen", QString::number(share * 100, 'f', 1) + "% of a core",
+           QString("< 3%; %1 drawings a second").arg(drawings, 0, 'f', 1));
+  }
+
+  // The share of a core that the client takes, and its drawings a second, while the player waits.
+  std::pair<double, double> idleShare() {
     const double cpuBefore = cpuSeconds();
     const int drawnBefore = driver->framesDrawn;
     QElapsedTimer wall;
     wall.start();
     driver->idle(kIdleSeconds);
     const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
-    const double share = (cpuSeconds() - cpuBefore) / seconds;
-    report("CPU on an idle home screen", QString::number(share * 100, 'f', 1) + "% of a core",
-           QString("< 3%; %1 drawings a second").arg((driver->framesDrawn - drawnBefore) / seconds, 0, 'f', 1));
+    return {(cpuSeconds() - cpuBefore) / seconds, (driver->framesDrawn - drawnBefore) / seconds};
   }
 
   void enter(const QString& tile, const QString& scene) {

@@ -42,7 +42,8 @@ class Stage::Window : public QQuickWindow {
     [[maybe_unused]] static const int registered = qmlRegisterType<PictureItem>("Veska", 1, 0, "PictureItem");
     setColor(Qt::black);
     canvas->setTransformOrigin(QQuickItem::TopLeft);
-    // Scenes read the size of the visible area from `viewport`, and drop-down lists open in its `menus`.
+    // Scenes read the size of the visible area from `viewport`, with the pixels a unit takes, and
+    // drop-down lists open in its `menus`.
     viewport.insert("menus", QVariant::fromValue(addLayer(canvas)));
     qml.rootContext()->setContextProperty("viewport", &viewport);
     resize(kCanvas.toSize());
@@ -81,6 +82,7 @@ class Stage::Window : public QQuickWindow {
     canvas->setPosition(QPointF(margins.width(), margins.height()).toPoint());
     viewport.insert("width", width() / scale);
     viewport.insert("height", height() / scale);
+    viewport.insert("pixelsPerUnit", scale * effectiveDevicePixelRatio());
   }
 };
 

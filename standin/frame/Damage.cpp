@@ -86,6 +86,7 @@ std::optional<Kind> Damage::spoil(WebCall& call) {
     default:
       if (!json) {
         call.body.truncate(call.body.size() / 2);
+        writtenTexts << QString::fromUtf8(call.body);
         break;
       }
       Json reply = Json::parse(call.body.toStdString(), nullptr, false);
@@ -94,6 +95,15 @@ std::optional<Kind> Damage::spoil(WebCall& call) {
       call.body = QByteArray::fromStdString(reply.dump(-1, ' ', false, Json::error_handler_t::replace));
   }
   return kind;
+}
+
+bool Damage::mayHaveNamed(const QString& path) const {
+  const QString last = path.section('/', -1).section('.', 0, 0);
+  bool number = false;
+  last.toDouble(&number);
+  return last.isEmpty() || number || std::ranges::any_of(writtenTexts, [&](const QString& text) {
+           return !text.isEmpty() && path.endsWith('/' + text);
+         });
 }
 
 void Damage::spoilJson(Json& reply, Kind kind) {
@@ -121,6 +131,7 @@ void Damage::spoilJson(Json& reply, Kind kind) {
         node = 7;
       } else if (node.is_number() || node.is_boolean()) {
         node = "x";
+        writtenTexts << "x";
       } else {
         node = node.is_object() ? Json::array() : Json::object();
       }
@@ -133,6 +144,7 @@ void Damage::spoilJson(Json& reply, Kind kind) {
                                       "99999999999999999999",
                                       "-1"};
       node = extremes[std::uniform_int_distribution<std::size_t>(0, std::size(extremes) - 1)(random)];
+      if (node.is_string()) writtenTexts << QString::fromStdString(node);
       break;
     }
     case Kind::CutList:
@@ -140,15 +152,22 @@ void Damage::spoilJson(Json& reply, Kind kind) {
         node.erase(node.begin() + static_cast<std::ptrdiff_t>(node.size() / 2), node.end());
       } else {
         node = cut(QString::fromStdString(node));
+        writtenTexts << QString::fromStdString(node);
       }
       break;
     default: break;
   }
 }
 
+std::optional<protocol::Message> Damage::takeHeld(const QString& accountId) {
+  if (accountId != target) return {};
+  return std::exchange(held, std::nullopt);
+}
+
 std::vector<protocol::Message> Damage::spoil(const QString& accountId, const protocol::Message& message) {
-  const auto withHeld = [this](std::vector<protocol::Message> messages) {
-    if (held) messages.push_back(*std::exchange(held, std::nullopt));
+  // What was held back goes to its own account only.
+  const auto withHeld = [&](std::vector<protocol::Message> messages) {
+    if (const auto late = takeHeld(accountId)) messages.push_back(*late);
     return messages;
   };
   if (!active() || accountId != target || message.id != protocol::MessageId::Extension || !chosen())
@@ -209,12 +228,13 @@ void Damage::spoilParams(ParamObject& params, Kind kind) {
           params.Put(key, static_cast<std::int16_t>(big ? std::numeric_limits<std::int16_t>::max() : -1));
           break;
         case WireType::Double: params.Put(key, big ? 1e300 : -1.0); break;
-        default: params.Put(key, big ? "99999999999999999999" : "-1");
+        default: params.Put(key, big ? "99999999999999999999" : "-1"); writtenTexts << params.GetString(key);
       }
       break;
     case Kind::CutList:
       if (const QString* text = value.getIf<QString>()) {
         params.Put(key, cut(*text));
+        writtenTexts << cut(*text);
       } else if (const QStringList* texts = value.getIf<QStringList>()) {
         params.Put(key, texts->first(texts->size() / 2));
       } else if (const auto* numbers = value.getIf<std::vector<int>>()) {

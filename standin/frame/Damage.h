@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <random>
 #include <vector>
@@ -30,6 +31,12 @@ class Damage {
   std::optional<Kind> spoil(WebCall& call);
   // What goes out in place of one message to this account: none (held back), one, two or three.
   std::vector<protocol::Message> spoil(const QString& accountId, const protocol::Message& message);
+  // The message held back for the account, which is then no longer held.
+  std::optional<protocol::Message> takeHeld(const QString& accountId);
+
+  // Whether a web path could be one that a spoiled reply named: one that ends in a number, in nothing, or in a text
+  // that the damage wrote. A client that asks for it has only followed the reply.
+  bool mayHaveNamed(const QString& path) const;
 
   // What was spoiled, for a test's report.
   int considered = 0;
@@ -47,6 +54,7 @@ class Damage {
   int oneIn = 0;
   QString target;
   std::optional<protocol::Message> held;
+  QStringList writtenTexts;
 };
 
 QString kindName(Damage::Kind kind);

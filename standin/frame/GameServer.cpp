@@ -34,10 +34,17 @@ class GameServer::Connection : public Owner {
 
   bool belongsTo(const Account& account) const { return player && &player->account == &account; }
 
+  void releaseHeld() {
+    if (!player) return;
+    if (const auto late = server.controls.damage.takeHeld(player->account.id)) write(*late);
+  }
+
   void close() {
     if (!alive()) return;
     expire();
     --traffic.openConnections;
+    // A reply held back dies with its connection.
+    if (player) server.controls.damage.takeHeld(player->account.id);
     socket->abort();
     guarded([this] { leaveZone(); });
   }
@@ -109,7 +116,8 @@ class GameServer::Connection : public Owner {
   void logIn(const ParamObject& login) {
     Account* account = authenticate(login);
     if (!account) {
-      server.controls.reportError("Zone login refused");
+      // A token from a spoiled login reply is refused like any other; only a sound run is wrong to send one.
+      if (server.controls.damage.spoiled == 0) server.controls.reportError("Zone login refused");
       return send(protocol::refusal(MessageId::Login, kLoginRefused, {login.GetString(key::kUserName)}));
     }
     leaveZone();
@@ -200,6 +208,11 @@ void GameServer::accept() {
 void GameServer::cut(const Account& account) {
   for (Connection& connection : connections)
     if (connection.belongsTo(account)) connection.close();
+}
+
+void GameServer::releaseHeld() {
+  for (Connection& connection : connections)
+    if (connection.alive()) connection.releaseHeld();
 }
 
 void GameServer::cutAll() {

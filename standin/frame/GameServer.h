@@ -22,6 +22,8 @@ class GameServer {
   // Closes the account's socket without a word, as a failing network would.
   void cut(const Account& account);
   void cutAll();
+  // Sends a reply that damage holds back (see Damage) without waiting for the next one.
+  void releaseHeld();
 
  private:
   class Connection;

@@ -169,6 +169,8 @@ void WebService::releaseHeld() {
 }
 
 void WebService::answer(WebCall& call, const Request& request, const Route* route) {
+  // A client that follows a spoiled reply may ask for anything; that is a plain 404.
+  if (!route && controls.damage.mayHaveNamed(call.path)) return void(call.status = 404);
   if (!route) return fail(call, 404, "Unknown path");
   if (!admit(call, request, route->access)) return;
 
@@ -176,6 +178,7 @@ void WebService::answer(WebCall& call, const Request& request, const Route* rout
     route->handler(call);
     for (auto [next, end] = amendments.equal_range(call.path); next != end && call.json; ++next) next->second(call);
   });
+  if (!call.answered() && controls.damage.mayHaveNamed(call.path)) return void(call.status = 404);
   if (!call.answered()) return fail(call, 404, "Nothing to answer for");
   if (!call.json) return;
   controls.applyPatch(call);

@@ -25,6 +25,19 @@ TEST_F(HomeScreen, TheTienLenTileFollowsItsSwitchAndClansNeedTheirs) {
   }
 }
 
+// Else the waiting room would open for no game, and its tables would lead nowhere.
+TEST_F(HomeScreen, AWaitingRoomReplyWithoutAKnownGameIsIgnored) {
+  open(GameScene::HomeSceneV2);
+  tap("tlmn");
+  for (const GamePacket& reply : {GamePacket("5"), GamePacket("5").Put("gid", 1'000'000)}) {
+    push(reply);
+    EXPECT_EQ(stage().sceneName(), "HomeSceneV2");
+  }
+  push(GamePacket("5").Put("gid", GAMEID::Phom));
+  EXPECT_EQ(stage().sceneName(), "WaitingRoom");
+  EXPECT_EQ(gameHelper().currentGid, GAMEID::Phom);
+}
+
 TEST_F(HomeScreen, AnInvitationChangesTheGameOnlyOnceAccepted) {
   open(GameScene::HomeSceneV2);
   gameHelper().currentGid = GAMEID::TLDL;

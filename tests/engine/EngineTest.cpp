@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include "engine/Markup.h"
@@ -207,6 +208,24 @@ TEST_F(Engine, APictureKeepsItsSpriteUnlessItsLatestDownloadSucceeds) {
   picture.load("http://web.test/new");
   fake.http.reply("/new", pngFile());
   EXPECT_FALSE(picture.sprite().image().isNull());
+}
+
+// The tinted look is made from the plain picture that is already painted, which stays as it was.
+TEST_F(Engine, ATintedPictureLeavesItsPlainTwinAsItWas) {
+  const auto centreOf = [](const Node& node) {
+    const QImage window = stage().window().grabWindow();
+    return window.pixel(node.item()->mapToScene(node.item()->boundingRect().center()).toPoint());
+  };
+  const Node plain = probe.part("plain");
+  const Node tinted = probe.part("tinted");
+  const QRgb before = centreOf(plain);
+  tinted.show();
+  frame();
+  const QRgb red = centreOf(tinted);
+  plain.item()->update();  // painted again, from what is kept
+  EXPECT_EQ(centreOf(plain), before);
+  EXPECT_NE(qGreen(before) + qBlue(before), 0);
+  EXPECT_EQ(red, qRgba(qRed(before), 0, 0, qAlpha(before)));
 }
 
 TEST(Markup, ObeysColourTagsAndNothingElse) {

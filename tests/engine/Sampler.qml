@@ -23,6 +23,8 @@ Scene {
         Card { objectName: "card"; cardId: 48 }
     }
     Picture { objectName: "picture"; x: 1100; y: 50; width: 120; height: 120; source: "🐯" }
+    Picture { objectName: "plain"; x: 1260; y: 50; width: 120; height: 120; source: "Icon/chip" }
+    Picture { objectName: "tinted"; x: 1400; y: 50; width: 120; height: 120; source: "Icon/chip"; tint: "#ff0000"; visible: false }
     Ring { x: 1090; y: 40; width: 140; height: 140; fill: 0.7 }
     List {
         id: list

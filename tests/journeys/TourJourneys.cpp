@@ -73,6 +73,7 @@ class JourneyTour : public Tour {
     if (!opened) return;
     advance(1);
     snapshot("tour/" + way.join('-'));
+    expectTouchRules(where);
     if (depth < kDeepest) {
       trail.push_back(before);
       tourFrontView(way, depth + 1);
@@ -89,14 +90,40 @@ class JourneyTour : public Tour {
     EXPECT_TRUE(backFurther) << "no way back from " << where;
   }
 
+  // Tap targets of 80 units or more, and one gold button, for the main action, in the view in front.
+  void expectTouchRules(const std::string& where) const {
+    constexpr double kSmallestTarget = 80;
+    QStringList golds;
+    visitVisible(frontView().item(), [&](QQuickItem* item) {
+      if (!isTappable(item) || item->metaObject()->indexOfSignal("clicked()") < 0) return;
+      const QRectF area = item->mapRectToScene(item->boundingRect());
+      const Size size = Size(area.width(), area.height()) / stage().pixelsPerUnit();
+      EXPECT_GE(std::min(size.width(), size.height()), kSmallestTarget - 0.5)
+          << where << ": " << item->objectName().toStdString() << " is too small to tap";
+      if (item->property("kind").toString() == "gold") golds << item->objectName();
+    });
+    EXPECT_THAT(golds, testing::SizeIs(testing::Le(1))) << where << " has more than one gold button";
+  }
+
   // The buttons already found to have nothing bound to them.
   QStringList unbound;
-  // What was open at each stop on the way to this one.
+  // What was open at each stop on the way to this one, and the views being toured.
   std::vector<QStringList> trail;
+  QStringList viewsOnTrail{"HomeSceneV2"};
 
   // Every named button of the front view, each once, including those that a tab or a page reveals.
   void tourFrontView(const QStringList& way, int depth) {
     const Node view = frontView();
+    // A button that closes its view may leave one in front that the tour is going through already.
+    const QString key =
+        view == stage().sceneLayer() ? stage().sceneName() : QString::number(reinterpret_cast<quintptr>(view.item()));
+    if (viewsOnTrail.contains(key)) return;
+    viewsOnTrail.push_back(key);
+    tourButtonsOf(view, way, depth);
+    viewsOnTrail.pop_back();
+  }
+
+  void tourButtonsOf(const Node& view, const QStringList& way, int depth) {
     const QStringList whereWeAre = whatIsOpen();
     QStringList toured = kNotToured;
     for (;;) {

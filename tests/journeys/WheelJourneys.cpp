@@ -161,6 +161,10 @@ TEST_F(JourneyWheelsAndPigs, TheLastSilverHammerIsFollowedByBoughtOnes) {
   tapWhenShown("sandboxVideo/finish");
   advance(2);
   EXPECT_THAT(textsOf("pigs/hammers"), ElementsAre("1", "3", "0"));
+  // Two pigs can be smashed, but only the first has the gold button.
+  QStringList kinds;
+  for (const Node& action : lookAll("pigs/action")) kinds << action.get("kind").toString();
+  EXPECT_THAT(kinds, ElementsAre("gold", "green", "green"));
   EXPECT_THAT(controls.requests("/event/pighammer"), SizeIs(2));
   expectServersChips();
 }

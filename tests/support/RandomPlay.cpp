@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 namespace veska {
 namespace {
@@ -12,6 +13,16 @@ void visit(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor) {
   if (!item->isVisible() || item->opacity() <= 0) return;
   visitor(item);
   for (QQuickItem* child : item->childItems()) visit(child, visitor);
+}
+
+// "Thành công" (success), but not "không thành công" (no success), which failures say.
+bool seesSuccess() {
+  static const QRegularExpression success("(?<!không )thành công", QRegularExpression::CaseInsensitiveOption);
+  bool seen = false;
+  visit(stage().canvas().item(), [&](QQuickItem* item) {
+    seen = seen || (item->inherits("QQuickText") && success.match(item->property("text").toString()).hasMatch());
+  });
+  return seen;
 }
 
 bool atRest() { return stage().sceneName() == "HomeSceneV2" || stage().sceneName() == "LoginScene"; }
@@ -56,7 +67,8 @@ void RandomPlay::randomStep() {
   const int spoiledBefore = controls.damage.spoiled;
   const qsizetype requestsBefore = std::ssize(controls.allRequests);
   const qint64 gameBytesBefore = controls.traffic.gameBytesSent;
-  const bool successBefore = seesText("thành công");
+  const int heldBefore = controls.traffic.stalledRequests;
+  const bool successBefore = seesSuccess();
 
   const int choice = draw(100);
   if (choice < 70) {
@@ -74,7 +86,7 @@ void RandomPlay::randomStep() {
   }
 
   scenesSeen.insert(stage().sceneName());
-  checkLoneBrokenReply(chipsBefore, successBefore, spoiledBefore, requestsBefore, gameBytesBefore);
+  checkLoneBrokenReply(chipsBefore, successBefore, spoiledBefore, requestsBefore, gameBytesBefore, heldBefore);
   expectMarkupShownLiterally();
   // The records would grow for ever.
   if (controls.allRequests.size() > 1000) controls.allRequests.clear(), controls.allCommands.clear();
@@ -100,16 +112,16 @@ void RandomPlay::typeSomething() {
 }
 
 void RandomPlay::checkLoneBrokenReply(Money chipsBefore, bool successBefore, int spoiledBefore,
-                                      qsizetype requestsBefore, qint64 gameBytesBefore) {
+                                      qsizetype requestsBefore, qint64 gameBytesBefore, int heldBefore) {
   const Damage& damage = controls.damage;
+  // A reply held back from an earlier step, which the broken one lets go, is no part of it.
   const bool lone = damage.spoiled == spoiledBefore + 1 && damage.lastOnWeb &&
                     std::ssize(controls.allRequests) == requestsBefore + 1 &&
-                    controls.traffic.gameBytesSent == gameBytesBefore;
+                    controls.traffic.gameBytesSent == gameBytesBefore && controls.traffic.stalledRequests == heldBefore;
   if (!lone || (damage.last != Damage::Kind::EmptyText && damage.last != Damage::Kind::ErrorPage)) return;
   const QString path = controls.allRequests.back().path;
   EXPECT_EQ(myInfo().CHIP(), chipsBefore) << "A broken reply to " << path.toStdString() << " changed the balance";
-  EXPECT_TRUE(successBefore || !seesText("thành công"))
-      << "A broken reply to " << path.toStdString() << " shows success";
+  EXPECT_TRUE(successBefore || !seesSuccess()) << "A broken reply to " << path.toStdString() << " shows success";
 }
 
 void RandomPlay::expectMarkupShownLiterally() {
@@ -126,27 +138,42 @@ void RandomPlay::expectMarkupShownLiterally() {
 void RandomPlay::expectNotTrapped() {
   controls.damage.paused = true;
   server.web.releaseHeld();
+  server.sockets.releaseHeld();
   advance(2);
   constexpr int kTries = 25;
   for (int attempt = 0; attempt < kTries && !atRest() && !stage().quitting(); ++attempt) {
-    leaveSomething(attempt % 2 == 1);
+    // A yes first, or not, by the draw: a question that one way out raises is answered either way.
+    leaveSomething(draw(2) == 1);
     // Leaving a table during a game takes effect when the game ends.
     advance(8);
   }
   if (stage().quitting()) return;
   if (!atRest()) snapshot(QString("failures/RandomPlay-%1-trapped-%2").arg(stage().sceneName()).arg(steps));
   EXPECT_TRUE(atRest()) << "Trapped in " << stage().sceneName().toStdString() << " after step " << steps;
-  EXPECT_TRUE(eventually([&] { return !sees("loading"); }, 60))
-      << "The loading overlay stays on in " << stage().sceneName().toStdString() << " after step " << steps;
+  // A request left unanswered keeps the overlay until its time-out turns it into a panel that the player closes.
+  const bool overlayGoes = eventually(
+      [&] {
+        if (stage().quitting()) return true;
+        try {
+          if (sees("loading/error/dismiss")) tap("loading/error/dismiss");
+        } catch (const std::exception&) {
+          leaveSomething(true);  // something in front of the panel
+        }
+        return !sees("loading");
+      },
+      60);
+  if (!overlayGoes) snapshot(QString("failures/RandomPlay-%1-overlay-%2").arg(stage().sceneName()).arg(steps));
+  EXPECT_TRUE(overlayGoes) << "The loading overlay stays on in " << stage().sceneName().toStdString() << " after step "
+                           << steps;
   controls.damage.paused = false;
 }
 
 // What a player looking for the way out would tap: a way out that a press reaches, else the back key. Every other
 // time a yes comes first, which answers "leave the table?" and the like.
 void RandomPlay::leaveSomething(bool yesFirst) {
-  const QStringList waysOut = yesFirst
-                                  ? QStringList{"ok", "yes", "close", "back", "leave", "exit", "home", "cancel", "no"}
-                                  : QStringList{"close", "back", "leave", "exit", "home", "cancel", "no", "ok", "yes"};
+  const QStringList waysOut =
+      yesFirst ? QStringList{"ok", "yes", "dismiss", "close", "back", "leave", "exit", "home", "cancel", "no"}
+               : QStringList{"dismiss", "close", "back", "leave", "exit", "home", "cancel", "no", "ok", "yes"};
   std::vector<QPointer<QQuickItem>> candidates;
   visit(stage().canvas().item(), [&](QQuickItem* item) {
     if (waysOut.contains(item->objectName()) && item->isEnabled() && onCanvas(Node(item, Lifetime()).worldPosition()))

@@ -42,7 +42,7 @@ class RandomPlay : public Journey {
   void leaveSomething(bool yesFirst);
   // An empty or non-JSON reply, alone in a step, changes no balance and shows no success.
   void checkLoneBrokenReply(Money chipsBefore, bool successBefore, int spoiledBefore, qsizetype requestsBefore,
-                            qint64 gameBytesBefore);
+                            qint64 gameBytesBefore, int heldBefore);
 };
 
 }  // namespace veska

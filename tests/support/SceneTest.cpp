@@ -85,6 +85,8 @@ void savePicture(const QString& name) {
   QDir().mkpath(QFileInfo(path).path());
   layOut(stage().canvas().item());
   constexpr int kLightCompression = 80;
+  // An item drawn into a layer of its own shows from the drawing after the one that made the layer.
+  stage().window().grabWindow();
   EXPECT_TRUE(stage().window().grabWindow().save(path, "png", kLightCompression)) << path.toStdString();
 }
 

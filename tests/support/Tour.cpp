@@ -21,6 +21,14 @@ bool isView(QQuickItem* item) {
          (item->property("backdropTint").isValid() && item->parentItem() != stage().sceneLayer().item());
 }
 
+// A panel that a scene opens in its layer of popups, which also holds the roots of popups that are closed.
+bool isPanel(QQuickItem* item) {
+  if (!item->parentItem() || item->parentItem()->objectName() != "popups") return false;
+  bool buttons = false;
+  visitVisible(item, [&](QQuickItem* inside) { buttons = buttons || isButton(inside); });
+  return buttons;
+}
+
 bool insidePopup(QQuickItem* item, QQuickItem* root) {
   for (QQuickItem* above = item->parentItem(); above && above != root; above = above->parentItem()) {
     if (isView(above) || above->objectName() == "popups") return true;
@@ -42,7 +50,7 @@ QStringList Tour::buttonsIn(const Node& root) {
 Node Tour::frontView() {
   QQuickItem* front = stage().sceneLayer().item();
   visitVisible(stage().canvas().item(), [&](QQuickItem* item) {
-    if (isView(item)) front = item;
+    if (isView(item) || isPanel(item)) front = item;
   });
   return {front, {}};
 }

@@ -41,6 +41,8 @@ class SFS : public Component {
   void SendZoneRequest(const GamePacket& packet);
   // To the room joined last. The chat rooms count only while the player is in no other.
   void SendRoomRequest(const GamePacket& packet);
+  // The room that SendRoomRequest sends to; none before the first join.
+  std::optional<int> currentRoom() const;
   // To the clan's chat room (bang hội: clan).
   void SendRoomBangHoiRequest(const GamePacket& packet);
   // To the world chat room.
@@ -85,7 +87,6 @@ class SFS : public Component {
   void onUpdate(Seconds) override { ProcessEvents(); }
   void onQuit() override;
 
-  std::optional<int> currentRoom() const;
   void send(const GamePacket& packet, std::optional<int> roomId = {});
   void sendToZone(const QString& logLabel, const GamePacket& packet);
   void sendToRoom(std::optional<int> roomId, const GamePacket& packet);

@@ -3,6 +3,7 @@
 #include "core/state/GameHelper.h"
 #include "core/ui/AlertController.h"
 #include "core/ui/LoadingManager.h"
+#include "engine/Log.h"
 #include "engine/Stage.h"
 
 namespace veska {
@@ -45,6 +46,8 @@ void ChangeScene(int gameId) {
 }
 
 void LoadWatingRoom(int gameId) {
+  // A game without tables has no waiting room: a reply that names one, or none, leaves the player where they are.
+  if (!sceneOfGame(gameId)) return logLine("No waiting room for game " + QString::number(gameId));
   gameHelper().currentGid = gameId;
   ChangeScene(gameId == GAMEID::TaiXiu ? GameScene::TaiXiuScene : GameScene::WaitingRoom);
 }

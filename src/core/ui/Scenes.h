@@ -38,6 +38,7 @@ void ChangeScene(GameScene scene);
 // Does nothing for a game without a scene of its own.
 void ChangeScene(int gameId);
 // The server has put the player in a game's waiting room: the room list, or the one Tài xỉu table.
+// Does nothing for a game without a scene of its own.
 void LoadWatingRoom(int gameId);
 bool isActiveScene(GameScene scene);
 

@@ -129,21 +129,31 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
 QImage PictureItem::painted(QSize pixels) const {
   auto& images = perRun<PictureCache>().images;
-  const QString key = QString("%1 %2x%3 %4 %5 %6")
-                          .arg(shown.image().cacheKey())
-                          .arg(pixels.width())
-                          .arg(pixels.height())
-                          .arg(tint.rgba())
-                          .arg(round)
-                          .arg(source());
+  const auto keyOf = [&](const QColor& look, bool cut) {
+    return QString("%1 %2x%3 %4 %5 %6")
+        .arg(shown.image().cacheKey())
+        .arg(pixels.width())
+        .arg(pixels.height())
+        .arg(look.rgba())
+        .arg(cut)
+        .arg(source());
+  };
+  const QString key = keyOf(tint, round);
   if (const QImage* cached = images[key]) return *cached;
 
-  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  {
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    draw(painter, shown, image.rect());
+  // A tinted or round look starts from the plain picture when another item has it painted already:
+  // painting a drawing costs far more than tinting it.
+  QImage image;
+  if (const QImage* plain = images[keyOf(Qt::white, false)]) {
+    image = *plain;
+  } else {
+    image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+      QPainter painter(&image);
+      painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+      draw(painter, shown, image.rect());
+    }
   }
   if (tint != Qt::white) multiply(image, tint);
   if (round) image = cutRound(image);

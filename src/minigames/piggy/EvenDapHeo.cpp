@@ -66,10 +66,19 @@ void EvenDapHeo::setHammers(Pig pig, int hammers) {
   Label(stallOf(pig).part("hammers")).setNumber(hammers);
   PanelShop.showCount(pig, hammers);
 
-  const Button action = stallOf(pig).part("action");
-  const bool free = pig == Pig::Iron;
-  action.setText(hammers > 0 ? "Đập Heo" : free ? "Xem Video" : "Mua Lượt");
-  action.set("kind", hammers > 0 ? "gold" : free ? "plain" : "green");
+  colourActions();
+}
+
+// Only the first pig that can be smashed has the gold button; the others' offers are green.
+void EvenDapHeo::colourActions() {
+  bool goldGiven = false;
+  for (const Pig pig : kPigs) {
+    const bool smashable = offerOf(pig).hammers > 0, free = pig == Pig::Iron;
+    const Button action = stallOf(pig).part("action");
+    action.setText(smashable ? "Đập Heo" : free ? "Xem Video" : "Mua Lượt");
+    action.set("kind", smashable && !goldGiven ? "gold" : !smashable && free ? "plain" : "green");
+    goldGiven = goldGiven || smashable;
+  }
 }
 
 void EvenDapHeo::choose(Pig pig) {

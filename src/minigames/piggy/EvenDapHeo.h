@@ -17,6 +17,7 @@ class EvenDapHeo : public Component {
   void showOffers(const QString& text);
   void showMaximums(Pig pig);
   void setHammers(Pig pig, int hammers);
+  void colourActions();
   void choose(Pig pig);
 
   void ClosePanelDap();

@@ -53,7 +53,7 @@ void BaiCaoRoomController::ExitGame() {
     LoadingManager::ENABLE(true);
     return leaveTable();
   }
-  popupFull.Ask(ConstText::NotifyExitBaiCao, {this, [] {
+  popupFull.Ask(ConstText::NotifyExitBaiCao, {this, [this] {
                                                 LoadingManager::ENABLE(true);
                                                 send(GamePacket(CommandKey::USER_EXIT));
                                               }});

@@ -63,7 +63,10 @@ Task CardRoomController::thenHandleNextWork(Task task) {
   queue.HandleNextWork();
 }
 
-void CardRoomController::send(const GamePacket& request) { SFS::Instance().SendRoomRequest(request); }
+void CardRoomController::send(const GamePacket& request) const {
+  if (SFS::Instance().currentRoom() != table) return logLine("Not at the table any more: " + request.cmd);
+  SFS::Instance().SendRoomRequest(request);
+}
 
 void CardRoomController::requestRoomList() {
   SFS::Instance().SendZoneRequest(

@@ -38,7 +38,9 @@ class CardRoomController : public Component {
   TaskHandle playOut(Task task) { return start(thenHandleNextWork(std::move(task))); }
   // Ends every task of the room, and the throws that have yet to begin.
   void stopRoutines() { stopTasks(), thrownItems.stopDelayedThrows(); }
-  static void send(const GamePacket& request);
+  // To the table. Once the player has left it (an exit tapped before the first frame, a spoiled answer to the own
+  // exit), the room sends nothing: the room that is current then is the waiting room's or the chat's.
+  void send(const GamePacket& request) const;
   // Asks for the game's room list; the answer ends this scene.
   static void requestRoomList();
 
@@ -75,10 +77,14 @@ class CardRoomController : public Component {
   ThrownItems& thrownItems = attach<ThrownItems>("thrownItems", seats);
   SeatSpeech& speech = attachTo<SeatSpeech>(root);
   Lazy<PopupChatManager> popupChat{part("popups")};
-  Lazy<PopupInviteManager> popupInvite{part("popups")};
+  Lazy<PopupInviteManager> popupInvite{part("popups"), [this](PopupInviteManager& popup) {
+                                         popup.sendToTable = [this](const GamePacket& request) { send(request); };
+                                       }};
   Lazy<PopupInfoEnemy> popupInfo{part("popups")};
   Lazy<PanelLuatChoiController> PanelLuatChoi{part("popups")};
 
+  // The room that the player had joined when this one opened: the table.
+  const std::optional<int> table = SFS::Instance().currentRoom();
   std::vector<UserVariableRecord> lstUserVariable;
   std::map<int, TaskHandle> infoGuards;  // by seat position
 };

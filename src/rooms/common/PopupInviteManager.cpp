@@ -1,6 +1,5 @@
 #include "rooms/common/PopupInviteManager.h"
 
-#include "core/net/SFS.h"
 #include "core/text/Utilities.h"
 #include "core/ui/AvatarView.h"
 
@@ -20,13 +19,14 @@ struct InvitablePlayerRecord {
   }
 };
 
-void showPlayer(const Button& row, const InvitablePlayerRecord& player) {
+void showPlayer(const Button& row, const InvitablePlayerRecord& player,
+                const std::function<void(const GamePacket&)>& sendToTable) {
   Label(row.part("name")).setText(player.name);
   Label(row.part("chips")).setText(Utilities::GetStringMoneyByLong(player.chip));
   AvatarView(row.part("avatar")).showPlayer(player.avatar);
-  row.onClick([row, id = player.id] {
+  row.onClick([row, id = player.id, sendToTable] {
     row.destroy();
-    SFS::Instance().SendRoomRequest(GamePacket(CommandKey::INVITE).Put(ParamKey::USER_ID, id));
+    sendToTable(GamePacket(CommandKey::INVITE).Put(ParamKey::USER_ID, id));
   });
 }
 
@@ -34,14 +34,14 @@ void showPlayer(const Button& row, const InvitablePlayerRecord& player) {
 
 void PopupInviteManager::Show() {
   Popup(root).open();
-  SFS::Instance().SendRoomRequest(GamePacket(CommandKey::GET_PLAYERS_INVITE));
+  sendToTable(GamePacket(CommandKey::GET_PLAYERS_INVITE));
 }
 
 void PopupInviteManager::ShowItems(const GamePacket& packet) {
   const QStringList records = split(packet.GetString(ParamKey::USER_LIST), '$');
   if (!records.isEmpty()) players.clear();
   for (const QString& record : records) {
-    if (const auto player = InvitablePlayerRecord::parse(record)) showPlayer(players.addRow(), *player);
+    if (const auto player = InvitablePlayerRecord::parse(record)) showPlayer(players.addRow(), *player, sendToTable);
   }
 }
 

@@ -17,6 +17,9 @@ class PopupInviteManager : public Component {
   // An empty list leaves the rows as they were.
   void ShowItems(const GamePacket& packet);
 
+  // Where the popup's requests go: the table's room.
+  std::function<void(const GamePacket&)> sendToTable;
+
  private:
   List players = part("players");
 };

@@ -12,7 +12,7 @@ namespace veska {
 QueuedRoomController::QueuedRoomController(Node root, QString exitWarning)
     : CardRoomController(root), exitWarning(std::move(exitWarning)) {
   SoundManager::PlaySound(SoundManager::ENTER_ROOM);
-  onClick("start", [] { send(GamePacket(CommandKey::START_GAME)); });
+  onClick("start", [this] { send(GamePacket(CommandKey::START_GAME)); });
 
   queue.atOnce(CommandKey::GET_GAME_ROOM_INFO, method(&QueuedRoomController::SetGameRoomInfo));
   queue.queued(CommandKey::NOTICE_JOIN_GAME_ROOM, method(&QueuedRoomController::NoticePlayerJoinRoom));
@@ -78,7 +78,7 @@ void QueuedRoomController::KickUser(const GamePacket& packet) {
 
 void QueuedRoomController::ExitGame() {
   if (!isStarting) return requestRoomList();
-  popupFull.Ask(exitWarning, {this, [] {
+  popupFull.Ask(exitWarning, {this, [this] {
                                 send(GamePacket(CommandKey::USER_EXIT));
                                 LoadingManager::ENABLE(false);
                               }});

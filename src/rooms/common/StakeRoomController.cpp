@@ -20,7 +20,7 @@ void returnToLobby() { SFS::Instance().RequestJoinGameLobbyRoom(gameHelper().cur
 
 StakeRoomController::StakeRoomController(Node root, Manner manner)
     : CardRoomController(root), manner(std::move(manner)) {
-  onClick("start", [] { send(GamePacket(CommandKey::START_GAME)); });
+  onClick("start", [this] { send(GamePacket(CommandKey::START_GAME)); });
 
   using Room = StakeRoomController;
   queue.atOnce(CommandKey::GET_GAME_ROOM_INFO, method(&Room::SetGameRoomInfo));
@@ -127,7 +127,7 @@ void StakeRoomController::ExitGame() {
     LoadingManager::ENABLE(true);
     return returnToLobby();
   }
-  popupFull.Ask(manner.exitWarning, {this, [] {
+  popupFull.Ask(manner.exitWarning, {this, [this] {
                                        send(GamePacket(CommandKey::USER_EXIT));
                                        LoadingManager::ENABLE(true);
                                      }});

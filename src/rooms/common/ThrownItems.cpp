@@ -99,10 +99,12 @@ void ThrownItems::reflect(const Seat& from, const Seat& to, int visual, bool sen
   effect.NemBoom(to.avatar.worldPosition(), kFlightTime, reportOnLanding(from, to, LOAIBOOM_PHANDAME, send));
 }
 
+// The own side is named by the session id, which holds even when no seat record has named the player.
 Callback<> ThrownItems::reportOnLanding(const Seat& from, const Seat& to, int kind, bool send) {
   if (!send) return {};
+  const auto idOf = [](const Seat& seat) { return seat.isOwn() ? myInfo().SFS_ID : seat.sfsId(); };
   const GamePacket report =
-      GamePacket("bomb").Put("sfsid_nem", from.sfsId()).Put("sfsid_binem", to.sfsId()).Put("bomb_type", kind);
+      GamePacket("bomb").Put("sfsid_nem", idOf(from)).Put("sfsid_binem", idOf(to)).Put("bomb_type", kind);
   return {this, [report] { SFS::Instance().SendBoomRequest(report); }};
 }
 

@@ -19,8 +19,8 @@ MBInGameController::MBInGameController(Node root)
                                  .playing = "Bàn đang chơi, vui lòng chờ giây lát",
                                  .doorSounds = false}) {
   // An invalid arrangement may be handed in too.
-  onClick("sortFinish", [] { send(GamePacket(MBCommandKey::FINISH_MOVE)); });
-  btnSortAgain.onClick([] { send(GamePacket(MBCommandKey::UNFINISH_MOVE)); });
+  onClick("sortFinish", [this] { send(GamePacket(MBCommandKey::FINISH_MOVE)); });
+  btnSortAgain.onClick([this] { send(GamePacket(MBCommandKey::UNFINISH_MOVE)); });
 
   // No handler holds the queue, so each reply is handled as it arrives.
   using Room = MBInGameController;

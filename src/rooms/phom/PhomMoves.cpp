@@ -11,7 +11,7 @@ constexpr Seconds kRefusalDisplay = 1;
 }  // namespace
 
 void PhomRoomController::bindMoves() {
-  onClick("start", [] { send(GamePacket(CommandKey::START_GAME)); });
+  onClick("start", [this] { send(GamePacket(CommandKey::START_GAME)); });
   const auto bind = [this](PhomButton which, std::function<void()> move) {
     PlayerSlot.button(which).onClick({this, std::move(move)});
   };

@@ -114,7 +114,7 @@ void PhomRoomController::AnimateWatcherGetGameRoomInfoOK(const GamePacket& packe
 }
 
 void PhomRoomController::showWatcherAlert() {
-  popupAlert.Show("Bàn Chơi Đã Bắt Đầu!", {this, [] {
+  popupAlert.Show("Bàn Chơi Đã Bắt Đầu!", {this, [this] {
                                              send(GamePacket(CommandKey::USER_EXIT));
                                              LoadingManager::ENABLE(true);
                                            }});
@@ -177,7 +177,7 @@ void PhomRoomController::KickUser(const GamePacket& packet) {
 void PhomRoomController::ExitGame() {
   if (!IsGameStarted) return askForWaitingRoom();
   popupFull.Ask("Ván dánh chưa kết thúc. Thoát bàn sẽ bị xử thua cháy.",
-                {this, [] { send(GamePacket(CommandKey::USER_EXIT)); }});
+                {this, [this] { send(GamePacket(CommandKey::USER_EXIT)); }});
 }
 
 // Only the player who leaves is sent this; the others get a notice.

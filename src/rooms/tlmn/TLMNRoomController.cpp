@@ -62,7 +62,7 @@ TLMNRoomController::TLMNRoomController(Node root) : QueuedRoomController(root, C
 
 void TLMNRoomController::bindControls() {
   onClick("play", [this] { RequestSendCard(); });
-  onClick("pass", [] { send(GamePacket(CommandKey::PASS)); });
+  onClick("pass", [this] { send(GamePacket(CommandKey::PASS)); });
   onClick("unselect", [this] { player.UnselectAllCards(); });
   Toggle(part("quickChoice")).onChange(method(&TLMNRoomController::onValueChangeQuickChoice));
 

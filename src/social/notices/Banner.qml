@@ -22,7 +22,15 @@ Rectangle {
         Item {
             objectName: "textEnd"
 
-            Label { objectName: "text"; x: -width; y: -height / 2; size: Theme.small; bold: true; outlined: true; color: Theme.gold }
+            // Drawn once into a picture of its own, which then only slides: outlined text is costly
+            // to draw again at every frame.
+            Label {
+                objectName: "text"
+                x: -width; y: -height / 2
+                size: Theme.small; bold: true; outlined: true; color: Theme.gold
+                layer.enabled: visible && text !== ""
+                layer.textureSize: Qt.size(Math.ceil(width * viewport.pixelsPerUnit), Math.ceil(height * viewport.pixelsPerUnit))
+            }
         }
     }
 }

@@ -132,6 +132,28 @@ TEST_F(WheelScreens, ASmashChangesOnlyItsOwnPigAndOnlyWhenItHasPaid) {
   EXPECT_THAT(textsOf("pigs/hammers"), ElementsAre("1", "5", "0"));
 }
 
+// One gold button: the first pig that has hammers to smash it. The other offers are green, but for the iron pig's
+// video.
+TEST_F(WheelScreens, OnlyTheFirstPigThatCanBeSmashedHasTheGoldButton) {
+  const struct {
+    const char* hammers;
+    std::vector<QString> kinds;
+  } cases[]{
+      {R"({"iron_hammer": 2, "silver_hammer": 5, "gold_hammer": 0})", {"gold", "green", "green"}},
+      {R"({"iron_hammer": 0, "silver_hammer": 1, "gold_hammer": 1})", {"plain", "gold", "green"}},
+      {R"({"iron_hammer": 3, "silver_hammer": 0, "gold_hammer": 0})", {"gold", "green", "green"}},
+      {R"({"iron_hammer": 0, "silver_hammer": 0, "gold_hammer": 0})", {"plain", "green", "green"}},
+  };
+  for (const auto& [hammers, kinds] : cases) {
+    open<EvenDapHeo>();
+    http.reply("/event/pigdata", hammers);
+    frame();
+    std::vector<QString> shown;
+    for (const QString& pig : {"iron", "silver", "gold"}) shown.push_back(look(pig + "/action").get("kind").toString());
+    EXPECT_EQ(shown, kinds) << hammers;
+  }
+}
+
 TEST_F(WheelScreens, ALateHammerPurchaseCountsForTheKindItBought) {
   setAppStore(std::make_shared<SandboxStore>());
   http.answer("/game/inappId", R"({"products": ["silver_hammer_3", "gold_hammer_3"]})");

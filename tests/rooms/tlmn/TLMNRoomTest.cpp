@@ -1,6 +1,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "core/net/SFS.h"
 #include "core/state/DataHelper.h"
 #include "support/CardNames.h"
 #include "support/ScreenTest.h"
@@ -48,6 +49,42 @@ class TienLenRoom : public ScreenTest {
     push(GamePacket("bomb").Put("sfsid_nem", from).Put("sfsid_binem", to).Put("bomb_type", kind));
   }
 };
+
+class CardRoomStart : public ScreenTest {
+ protected:
+  // What the room of the scene sends as command on its first frames.
+  std::vector<ScriptedServer::Request> askedOnStart(GameScene scene, const QString& command, bool leftFirst) {
+    server.join({.id = kRoom, .isGame = true});
+    ChangeScene(scene);
+    frame();
+    // An exit tapped at once: the server's answer comes before the room's first frame.
+    if (leftFirst) {
+      server.userLeaves(kRoom, server.ownUser.id);
+      server.join({.id = 12, .isGame = true});
+      SFS::Instance().ProcessEvents();
+    }
+    frame(), frame();
+    return server.requestsOf(command);
+  }
+};
+
+TEST_F(CardRoomStart, AsksTheTableForItsInformation) {
+  EXPECT_THAT(askedOnStart(GameScene::TLMNScene, "10", false),
+              ElementsAre(ScriptedServer::Request{GamePacket("10"), kRoom}));
+  tap("openInvite");
+  EXPECT_THAT(server.requestsOf("44"), ElementsAre(ScriptedServer::Request{GamePacket("44"), kRoom}));
+}
+
+// The waiting room, where a quick exit leads, knows no room information, and no invitations either.
+TEST_F(CardRoomStart, AsksNothingOnceTheTableIsLeft) {
+  EXPECT_THAT(askedOnStart(GameScene::TLMNScene, "10", true), IsEmpty());
+  tap("openInvite");
+  EXPECT_THAT(server.requestsOf("44"), IsEmpty());
+}
+
+TEST_F(CardRoomStart, APhomRoomAsksNothingOnceTheTableIsLeft) {
+  EXPECT_THAT(askedOnStart(GameScene::PhomScene, "GetGameRoomInfo", true), IsEmpty());
+}
 
 TEST_F(TienLenRoom, EarlyRepliesWaitForTheSeats) {
   push(GamePacket("6").Put("ui", "4#tu#Tư#100#t.png#0#1#-1##").Put("ps", 0));
@@ -164,6 +201,24 @@ TEST_F(TienLenRoom, EachThrowInFlightReportsItself) {
         GamePacket("bomb").Put("sfsid_nem", from).Put("sfsid_binem", to).Put("bomb_type", kind)};
   };
   EXPECT_THAT(server.requestsOf("bomb"), ElementsAre(report(kBinh, kMe, 6), report(kMe, kLan, 2)));
+}
+
+// A seat list that lacks the player leaves the own seat empty; a throw still goes out in the player's name.
+TEST_F(TienLenRoom, AThrowGoesOutInThePlayersName) {
+  push(GamePacket("10")
+           .Put("rid", 7)
+           .Put("bm", Money{1000})
+           .Put("ui", "$3#binh#Bình#2000#b.png#0#4#-1##$$2#lan#Lan#9000#a.png#0#2#-1##"));
+  int lan = 1;
+  while (lan < 4 && !(sees(QString("seat%1/name").arg(lan)) && textOf(QString("seat%1/name").arg(lan)) == "Lan")) ++lan;
+  ASSERT_LT(lan, 4) << "Lan is seated";
+  tap(QString("seat%1/info").arg(lan));
+  advance(0.35);
+  tap("throw2");
+  advance(2);
+  EXPECT_THAT(server.requestsOf("bomb"),
+              ElementsAre(ScriptedServer::Request{
+                  GamePacket("bomb").Put("sfsid_nem", kMe).Put("sfsid_binem", kLan).Put("bomb_type", 2)}));
 }
 
 TEST_F(TienLenRoom, OnlyThrowsBetweenSeatedPlayersAreReplayed) {
