@@ -80,7 +80,9 @@ class CardRoomController : public Component {
   Lazy<PopupInviteManager> popupInvite{part("popups"), [this](PopupInviteManager& popup) {
                                          popup.sendToTable = [this](const GamePacket& request) { send(request); };
                                        }};
-  Lazy<PopupInfoEnemy> popupInfo{part("popups")};
+  Lazy<PopupInfoEnemy> popupInfo{part("popups"), [this](PopupInfoEnemy& popup) {
+                                   popup.sendToTable = [this](const GamePacket& request) { send(request); };
+                                 }};
   Lazy<PanelLuatChoiController> PanelLuatChoi{part("popups")};
 
   // The room that the player had joined when this one opened: the table.

@@ -84,7 +84,7 @@ void PopupInfoEnemy::AddFriend() {
 
 void PopupInfoEnemy::KickUser(int sfsId) {
   if (shown.vip < myInfo().MY_ID_VIP) {
-    SFS::Instance().SendRoomRequest(GamePacket(CommandKey::KICK_USER_BY_HOST).Put(ParamKey::USER_ID, sfsId));
+    if (sendToTable) sendToTable(GamePacket(CommandKey::KICK_USER_BY_HOST).Put(ParamKey::USER_ID, sfsId));
   } else {
     AlertController::api().showAlert("Bạn Phải Đạt Vip Lớn Hơn Người Chơi Bạn Muốn Kick!");
   }

@@ -29,6 +29,9 @@ class PopupInfoEnemy : public Component {
   // From chat: adds the gift of chips.
   void InitInChat(const OtherPlayer& player, Callback<> giveChips);
 
+  // Where the kick goes: the table's room.
+  std::function<void(const GamePacket&)> sendToTable;
+
  private:
   void open(const OtherPlayer& player, bool atTable);
   void showThrownItems(Callback<int> throwItem);

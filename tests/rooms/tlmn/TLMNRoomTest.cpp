@@ -86,6 +86,29 @@ TEST_F(CardRoomStart, APhomRoomAsksNothingOnceTheTableIsLeft) {
   EXPECT_THAT(askedOnStart(GameScene::PhomScene, "GetGameRoomInfo", true), IsEmpty());
 }
 
+// The host's kick goes to the table, and nowhere once the player has left it.
+TEST_F(TienLenRoom, AKickGoesToTheTableOnly) {
+  myInfo().MY_ID_VIP = 5;
+  seatEveryone();
+  const auto kickLan = [this] {
+    tap("seat1/info");
+    advance(0.4);
+    tap("kick");
+    advance(0.4);
+  };
+  kickLan();
+  const std::vector<ScriptedServer::Request> kicks = server.requestsOf("kubh");
+  ASSERT_EQ(kicks.size(), 1U);
+  EXPECT_EQ(kicks[0].roomId, kRoom);
+
+  server.userLeaves(kRoom, server.ownUser.id);
+  server.join({.id = 12, .isGame = true});
+  SFS::Instance().ProcessEvents();
+  advance(2);  // a seat's profile opens at most once in two seconds
+  kickLan();
+  EXPECT_EQ(server.requestsOf("kubh").size(), 1U);
+}
+
 TEST_F(TienLenRoom, EarlyRepliesWaitForTheSeats) {
   push(GamePacket("6").Put("ui", "4#tu#Tư#100#t.png#0#1#-1##").Put("ps", 0));
   EXPECT_FALSE(sees("name"));
