@@ -9,13 +9,26 @@ using testing::ElementsAre;
 
 class SlotScreen : public ScreenTest {
  protected:
-  SlotScreen() { open<SlotController>().Show(); }
+  SlotScreen() { slot.Show(); }
+
+  SlotController& slot = open<SlotController>();
 };
 
 TEST_F(SlotScreen, TheJackpotGrowsAHundredASecondAtAnyFrameRate) {
   http.reply("/event/pokerinit", R"({"now": 12900, "last_vorlix": "10000"})");
   for (int frames = 0; frames < 240; ++frames) stage().frame(1.0 / 120, 1.0 / 120);
   EXPECT_NEAR(textOf("jackpot").toInt(), 400, 1);
+}
+
+TEST_F(SlotScreen, AJackpotOfUnknownAgeIsNotCounted) {
+  const QString shown = textOf("jackpot");
+  for (const char* reply :
+       {"", R"({"now": "soon", "last_vorlix": 10000})", R"({"now": 10000, "last_vorlix": 12900})"}) {
+    http.reply("/event/pokerinit", reply);
+    advance(1);
+    EXPECT_EQ(textOf("jackpot"), shown) << reply;
+    slot.Show();
+  }
 }
 
 TEST_F(SlotScreen, AnUnreadableSpinChangesNothingAndStopsAuto) {
