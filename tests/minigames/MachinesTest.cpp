@@ -160,6 +160,22 @@ TEST_F(XengExchange, AHeldControlStepsFasterAndFasterAndOnceMoreOnRelease) {
   EXPECT_EQ(gemsChosen(), steps + 2);
 }
 
+TEST_F(XengExchange, AConfigurationThatCannotBeReadKeepsTheLastGoodRatesAndBlanksNoRatio) {
+  myInfo().BAR_POINT = 10;
+  http.reply(
+      "/bargame/data",
+      R"({"status": 1, "gem_to_point": {"out": 100}, "point_to_gem": {"in": 100}, "data": {"tao": {"value": 5}}})");
+  for (const char* reply :
+       {R"({"status": 1})", R"({"status": 1, "gem_to_point": {"out": -3}, "point_to_gem": {"in": "many"}})"}) {
+    open(GameScene::XengHoaQua);
+    http.reply("/bargame/data", reply);
+    tap("openExchange");
+    tap("moreGems");
+    EXPECT_EQ(textOf("pointsOut"), "100") << reply;
+    EXPECT_FALSE(textsOf("ratio").front().isEmpty()) << reply;
+  }
+}
+
 TEST_F(XengScreen, LeavingMidRunLeavesNoSoundLooping) {
   tap("go");
   http.reply("/bargame/go", R"({"index": 4, "current_point": 7})");
