@@ -16,9 +16,7 @@ constexpr int kClosingTime = 3;
 constexpr Seconds kGoldFlight = 0.6;
 
 // The milliseconds come as a long: a time beyond a count of seconds is the longest wait, never a wrapped one.
-int secondsAt(const GamePacket& reply, const char* key) {
-  return static_cast<int>(std::clamp<std::int64_t>(reply.GetLong(key) / 1000, 0, std::numeric_limits<int>::max()));
-}
+int secondsAt(const GamePacket& reply, const char* key) { return Ulti::countableSeconds(reply.GetLong(key) / 1000); }
 
 Money chipsOf(const GamePacket& reply) { return reply.ContainKey("chip") ? reply.GetLong("chip") : myInfo().CHIP(); }
 
