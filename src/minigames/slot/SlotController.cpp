@@ -71,8 +71,8 @@ void SlotController::Show() {
 void SlotController::SetInitSlotMachine(const QString& text) {
   const WebReply reply(text);
   const auto now = reply["now"].toLong(), lastWon = reply["last_vorlix"].toLong();
-  // A jackpot won "later" than now tells no age.
-  if (!now || !lastWon || *lastWon > *now) return;
+  // A jackpot won before the epoch or "later" than now tells no age.
+  if (!now || !lastWon || *lastWon < 0 || *lastWon > *now) return;
   curScore = static_cast<double>((*now - *lastWon) / 1000 * kJackpotPerSecond);
 }
 
