@@ -125,5 +125,34 @@ TEST_F(EstateScreen, ClosingTheWheelInMidSpinSilencesIt) {
   EXPECT_FALSE(sounds.isPlaying("Sounds/Brinehold/WheelLoop"));
 }
 
+TEST_F(EstateScreen, TheWheelKeepsTheGemsAReplyCannotName) {
+  myInfo().GEM = 5;
+  open<FortuneWheelManager>();
+  for (const GamePacket& reply :
+       {GamePacket("changeVictim").Put("status", 1).Put("gem", Money{-1}),
+        GamePacket("changeVictim").Put("status", 1).Put("gem", 2), GamePacket("changeVictim").Put("status", 1)})
+    push(reply);
+  EXPECT_EQ(myInfo().GEM, 5);
+  push(GamePacket("changeVictim").Put("status", 1).Put("gem", Money{4}));
+  EXPECT_EQ(myInfo().GEM, 4);
+}
+
+TEST_F(EstateScreen, AnAttackAnsweredOnceTheEstateIsLeftShowsNoSpoil) {
+  const Node spoil = open<FortuneWheelManager>().root.part("spoil");
+  const GamePacket hit = GamePacket("pirateAttack")
+                             .Put("status", 1)
+                             .Put("health", Money{5})
+                             .Put("maxAssetHealth", Money{10})
+                             .Put("spoilAmount", Money{3000});
+  push(hit);  // to no attack at all
+  push(GamePacket("changeVictim").Put("status", 1).Put("victimid", "v"));
+  tap("map/spot1");
+  ASSERT_EQ(lastSent().cmd, "pirateAttack");
+  tap("closeMap");
+  push(hit);
+  advance(10);
+  EXPECT_FALSE(spoil.get("text").toString().startsWith('+'));
+}
+
 }  // namespace
 }  // namespace veska

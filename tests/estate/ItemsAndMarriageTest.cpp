@@ -108,5 +108,21 @@ TEST_F(EstateItemsScreen, LateRepliesAboutOnePlayerLeaveTheNextAlone) {
   EXPECT_EQ(textOf("showcase/points"), "5");
 }
 
+TEST_F(EstateItemsScreen, ABoughtGiftIsCountedOnlyByTheNumberTheServiceNames) {
+  dataHelper().DuLieu_GiftItems["g"] = {.ten = "Hoa", .id = "g", .chip = 100};
+  dataHelper().DuLieu_GiftItems_SoHuu["g"] = {.id = "g", .soluong = 2};
+  open(GameScene::HomeSceneV2);
+  open<PopupInfoEnemy>().InitInChat({.userId = "a"}, {});
+  advance(0.5);
+  tap("giveGift");
+  for (const auto& [reply, count] : {std::pair{R"({"status":"1","chip":4000000,"gem":0,"giftId":"g"})", 2},
+                                     {R"({"status":"1","chip":3000000,"gem":0,"giftId":"g","qty":3})", 3}}) {
+    tap("gifts/buy");
+    http.reply("/skin/buyGift", reply);
+    EXPECT_EQ(dataHelper().DuLieu_GiftItems_SoHuu.value("g").soluong, count);
+    tap("presentAlert/ok");
+  }
+}
+
 }  // namespace
 }  // namespace veska

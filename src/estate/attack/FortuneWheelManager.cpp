@@ -144,7 +144,8 @@ void FortuneWheelManager::floatUp(const Node& node, Point from, Point to) {
 void FortuneWheelManager::takeVictim(const GamePacket& packet) {
   if (packet.ContainKey("victimid")) curIdBeAttack = packet.GetString("victimid");
   if (packet.ContainKey("victimname")) TxtUserName.setText(packet.GetString("victimname"));
-  if (packet.ContainKey("gem")) myInfo().GEM = packet.GetLong("gem");
+  // A gem balance the reply cannot name leaves the one the player has.
+  if (packet.TypeOf("gem") == WireType::Long && packet.GetLong("gem") >= 0) myInfo().GEM = packet.GetLong("gem");
 }
 
 void FortuneWheelManager::onVictimChanged(const GamePacket& packet) {
@@ -184,6 +185,7 @@ void FortuneWheelManager::OpenTaisan() {
 
 void FortuneWheelManager::CloseTaiSan() {
   IdTaiSan_Click.clear();
+  attackUnanswered = false;
   root.set("attacking", false);
   PanelAttack.hide();
   Weapon.hide();
@@ -199,10 +201,13 @@ void FortuneWheelManager::TanCong() {
 void FortuneWheelManager::ItemTaiSanOnClick(const QString& assetId) {
   if (std::exchange(isShooting, true)) return;
   IdTaiSan_Click = assetId;
+  attackUnanswered = true;
   send(GamePacket(COMMAND_ATTACK).Put("attack_assetid", assetId));
 }
 
 void FortuneWheelManager::onAttack(const GamePacket& packet) {
+  // An answer to an attack from an estate already left, or to none at all, has nothing to show.
+  if (!std::exchange(attackUnanswered, false)) return;
   const int status = packet.GetInt("status");
   // A hit that names no health would pass for a destruction.
   if (status == kRefused || status == kAlreadyDestroyed || (status != kShielded && !packet.ContainKey("health"))) {

@@ -54,6 +54,7 @@ class FortuneWheelManager : public Component {
   bool isShooting = false;  // this spin's attack has been sent and not refused
   QString curIdBeAttack;    // the victim's user id
   QString IdTaiSan_Click;   // the asset aimed at
+  bool attackUnanswered = false;
 };
 
 }  // namespace veska

@@ -27,7 +27,10 @@ void setGiftsOwned(const QString& id, int count) {
 }
 
 void recordGivenSkin(const WebReply& reply) { dataHelper().DuLieu_SkinSoHuu.erase(reply["user_skinId"].id()); }
-void recordBoughtGift(const WebReply& reply) { setGiftsOwned(reply["giftId"].id(), reply["qty"].asInt()); }
+// A reply without its count keeps the gifts counted so far.
+void recordBoughtGift(const WebReply& reply) {
+  if (const auto count = reply["qty"].toInt()) setGiftsOwned(reply["giftId"].id(), *count);
+}
 
 }  // namespace
 
