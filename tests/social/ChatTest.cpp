@@ -55,9 +55,10 @@ class ChatScreen : public ScreenTest {
     push(GamePacket("get_list_friend").Put("dt", lists));
   }
 
-  void whisper(const User& sender, int claimedId, int receiverId, const QString& text) {
+  void whisper(const User& sender, int claimedId, int receiverId, const QString& text,
+               const QString& claimedName = "Lan") {
     server.pushPrivate(sender, text,
-                       ParamObject().Put("idSFS", claimedId).Put("uName", "Lan").Put("idReceive", receiverId));
+                       ParamObject().Put("idSFS", claimedId).Put("uName", claimedName).Put("idReceive", receiverId));
     frame();
   }
 
@@ -142,9 +143,10 @@ TEST_F(ChatScreen, NobodyCanWriteAsAFriend) {
   whisper(kLan, kLan.id, me, "real");
   whisper(kStranger, kLan.id, me, "forged sender");
   whisper(kStranger, kStranger.id, kLan.id, "forged echo");
+  whisper(kLan, kLan.id, me, "in another's name", "Huy");
   whisper(server.ownUser, me, kLan.id, "echo");
   tapText("Lan");
-  EXPECT_THAT(textsOf("words"), ElementsAre("Lan : real", "Lan : echo"));
+  EXPECT_THAT(textsOf("words"), ElementsAre("Lan : real", "Lan : in another's name", "Minh : echo"));
 }
 
 TEST_F(ChatScreen, NobodyCanSpeakAsAnotherPlayer) {
