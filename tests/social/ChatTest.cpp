@@ -14,6 +14,7 @@ using testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
 constexpr int kWorld = 7;
 constexpr int kClan = 8;
 const User kLan{.id = 21, .name = "lan"};
+const User kHuy{.id = 22, .name = "huy"};
 const User kStranger{.id = 66, .name = "stranger"};
 
 class ChatScreen : public ScreenTest {
@@ -21,14 +22,17 @@ class ChatScreen : public ScreenTest {
   ChatScreen() {
     myInfo().CHAT_STATUS = 1;
     open(GameScene::HomeSceneV2);
-    server.join({.id = kWorld, .name = "chatroom", .users = {kLan}});
+    server.join({.id = kWorld, .name = "chatroom", .users = {kLan, kHuy, kStranger}});
     frame();
   }
 
   void openChat() { ChatButton::api().showChatComponent(), frame(); }
 
-  void hear(const QString& name, const QString& text) {
-    server.pushPublic(kWorld, kLan.id, text, ParamObject().Put("uName", name).Put("userId", name.toLower()));
+  // The server names the speaker; the name and the id in the line are what the speaker's client claims.
+  void hear(const User& speaker, const QString& name, const QString& text, int room = kWorld,
+            const QString& claimedId = {}) {
+    const QString id = claimedId.isEmpty() ? speaker.name : claimedId;
+    server.pushPublic(room, speaker.id, text, ParamObject().Put("uName", name).Put("userId", id));
     frame();
   }
 
@@ -51,9 +55,10 @@ class ChatScreen : public ScreenTest {
     push(GamePacket("get_list_friend").Put("dt", lists));
   }
 
-  void whisper(const User& sender, int claimedId, int receiverId, const QString& text) {
+  void whisper(const User& sender, int claimedId, int receiverId, const QString& text,
+               const QString& claimedName = "Lan") {
     server.pushPrivate(sender, text,
-                       ParamObject().Put("idSFS", claimedId).Put("uName", "Lan").Put("idReceive", receiverId));
+                       ParamObject().Put("idSFS", claimedId).Put("uName", claimedName).Put("idReceive", receiverId));
     frame();
   }
 
@@ -85,7 +90,7 @@ TEST_F(ChatScreen, ALineTakesTheStrongestColourOfItsSpeaker) {
 
 TEST_F(ChatScreen, LinesArriveWhileClosedAndOnlyTheWorldBacklogEscapesTheBound) {
   server.join({.id = kClan, .name = "clan1", .group = "Clan"});
-  hear("Lan", "<color=red>early</color>");
+  hear(kLan, "Lan", "<color=red>early</color>");
   EXPECT_TRUE(sees("worldChat/marker"));
   openChat();
   EXPECT_THAT(textsOf("words"), ElementsAre("Lan : <color=red>early</color>"));
@@ -93,7 +98,7 @@ TEST_F(ChatScreen, LinesArriveWhileClosedAndOnlyTheWorldBacklogEscapesTheBound) 
   EXPECT_EQ(server.requestsOf("getBackUpClanChat").at(0).roomId, kClan);
 
   pushBacklog("getBackUpChat", 79);
-  hear("Lan", "late");
+  hear(kLan, "Lan", "late");
   EXPECT_THAT(textsOf("words"), SizeIs(80));
   EXPECT_EQ(textsOf("words").first(), "Lan : 0");
   pushBacklog("getBackUpClanChat", 80);
@@ -110,8 +115,8 @@ TEST_F(ChatScreen, LinesArriveWhileClosedAndOnlyTheWorldBacklogEscapesTheBound) 
 
 TEST_F(ChatScreen, OnlyTheLatestNameTapOpensAPlayer) {
   openChat();
-  for (const char* name : {"Me", "Lan", "Huy"}) {
-    hear(name, "hi");
+  for (const auto& [speaker, name] : {std::pair(server.ownUser, "Me"), {kLan, "Lan"}, {kHuy, "Huy"}}) {
+    hear(speaker, name, "hi");
     tap("words");
   }
   EXPECT_EQ(http.count("/userinfo/getinfo"), 2);
@@ -138,9 +143,22 @@ TEST_F(ChatScreen, NobodyCanWriteAsAFriend) {
   whisper(kLan, kLan.id, me, "real");
   whisper(kStranger, kLan.id, me, "forged sender");
   whisper(kStranger, kStranger.id, kLan.id, "forged echo");
+  whisper(kLan, kLan.id, me, "in another's name", "Huy");
   whisper(server.ownUser, me, kLan.id, "echo");
   tapText("Lan");
-  EXPECT_THAT(textsOf("words"), ElementsAre("Lan : real", "Lan : echo"));
+  EXPECT_THAT(textsOf("words"), ElementsAre("Lan : real", "Lan : in another's name", "Minh : echo"));
+}
+
+TEST_F(ChatScreen, NobodyCanSpeakAsAnotherPlayer) {
+  server.join({.id = kClan, .name = "clan1", .group = "Clan"});
+  openChat();
+  for (const int room : {kWorld, kClan}) {
+    hear(kLan, "Lan", "real", room);
+    hear(kStranger, "Lan", "forged", room, "lan");
+  }
+  EXPECT_THAT(textsOf("words"), ElementsAre("Lan : real"));
+  tap("clanTab");
+  EXPECT_THAT(textsOf("words"), ElementsAre("Lan : real"));
 }
 
 TEST_F(ChatScreen, APrivateMessageGoesToWhereTheFriendIsNow) {
@@ -166,7 +184,7 @@ TEST_F(ChatScreen, APrivateMessageGoesToWhereTheFriendIsNow) {
 TEST_F(ChatScreen, AnotherAccountInheritsNothing) {
   dataHelper().DanhSachMod = {myInfo().NAME};
   openFriends();
-  hear("Lan", "secret");
+  hear(kLan, "Lan", "secret");
   tap("tournamentTab");
   ChatButton::api().CloseChatWhenLogout();
   myInfo().ID = "other";

@@ -12,6 +12,10 @@ namespace {
 constexpr auto kWorldBacklog = "getBackUpChat";
 constexpr auto kClanBacklog = "getBackUpClanChat";
 
+// The ids in a line are its sender's own claim; the server names the account that spoke. A line that
+// claims another account would be tapped, coloured and answered as that player's.
+bool vouched(const ChatLine& line) { return line.data.GetString("userId") == line.senderName; }
+
 Messager liveLine(const ChatLine& line) {
   const ParamObject& sender = line.data;
   return Messager::spoken(sender.GetString("userId"), sender.GetString("uName"), sender.GetInt("vip"), line.message);
@@ -93,11 +97,13 @@ void ChatController::onFriendReply(const GamePacket& packet) {
 }
 
 void ChatController::ResponseChatFromServer(const WorldChatMessage& message) {
+  if (!vouched(message)) return;
   state.world.add(liveLine(message));
   mark(ChatTab::World);
 }
 
 void ChatController::ResponseChatBangFromServer(const ClanChatMessage& message) {
+  if (!vouched(message)) return;
   state.clan.add(liveLine(message));
   mark(ChatTab::Clan);
 }

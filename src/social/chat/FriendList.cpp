@@ -80,7 +80,8 @@ void FriendList::OnChatFriendResponse(const FriendChatMessage& message) {
   const std::optional<int> partner = own ? message.data.GetInt("idReceive") : message.senderId;
   const auto item = std::ranges::find(FriendItemList, partner, &FriendItem::sfsId);
   if (item == FriendItemList.end()) return;
-  item->conversation.add(Messager::whispered(message.data.GetString("uName"), message.message, own));
+  // So is the name: the friend's as the list gives it, or the player's own.
+  item->conversation.add(Messager::whispered(own ? myInfo().NAME : item->uName, message.message, own));
 }
 
 void FriendList::ActiveFriendChat(const QString& uId, const List& view) {
