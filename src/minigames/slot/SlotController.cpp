@@ -73,7 +73,8 @@ void SlotController::SetInitSlotMachine(const QString& text) {
   const auto now = reply["now"].toLong(), lastWon = reply["last_vorlix"].toLong();
   // A jackpot won before the epoch or "later" than now tells no age.
   if (!now || !lastWon || *lastWon < 0 || *lastWon > *now) return;
-  curScore = static_cast<double>((*now - *lastWon) / 1000 * kJackpotPerSecond);
+  const std::int64_t wholeSeconds = (*now - *lastWon) / 1000;
+  curScore = static_cast<double>(wholeSeconds * kJackpotPerSecond);
 }
 
 void SlotController::onUpdate(Seconds elapsed) {

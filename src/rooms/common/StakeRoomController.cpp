@@ -159,7 +159,8 @@ Task StakeRoomController::playResult(Task display) {
   try {
     co_await display;
   } catch (const std::exception& error) {
-    logFault(QString("A result failed: ") + error.what());
+    // A reply that cannot be read ends only its own display.
+    reportHandlerFailure(error);
   }
   finishResult();
 }

@@ -71,18 +71,22 @@ void KetSatConTroll::OpenFromChatTienIch() {
 void KetSatConTroll::RspCheckPass(const QString& text) {
   const WebReply reply(text);
   const std::optional<int> status = reply.status();
-  const std::optional<Money> chips = BalanceBlock::parse(reply).chip;
-  const std::optional<Money> inBox = reply["bank"].toLong();
-  const bool readable = chips && inBox && *inBox >= 0;  // an open box names both balances
-  if (!status || status == kVipTooLow || (status == kOpen && !readable)) {
+  // An open box names both balances: the player's and the box's.
+  struct Balances {
+    Money chips, inBox;
+  };
+  std::optional<Balances> balances;
+  const std::optional<Money> chips = BalanceBlock::parse(reply).chip, inBox = reply["bank"].toLong();
+  if (chips && inBox && *inBox >= 0) balances = Balances{*chips, *inBox};
+  if (!status || status == kVipTooLow || (status == kOpen && !balances)) {
     say(status == kVipTooLow ? "Bạn cần đạt VIP " + reply["vip_required"].text() + " để mở Két!" : reply.failureText());
     return onChecked(false);
   }
   if (status == kNoSecretYet) showPage(PanelPass);
-  if (status == kOpen) {
+  if (status == kOpen && balances) {
     TURN = reply["turn"].asInt();
-    myInfo().setCHIP(*chips);
-    myInfo().CHIPBANK = *inBox;
+    myInfo().setCHIP(balances->chips);
+    myInfo().CHIPBANK = balances->inBox;
     redrawHeader();
     showPage(isOpenFromChat ? PanelRut : PanelGui);
     KiemTraLuot();
