@@ -25,8 +25,14 @@ class FortuneSticks : public Feature {
     Account& account = call.account();
     if (account.fortuneSticks <= 0) return call.refuse("Bạn đã hết xăm.");
     Json stick = chance.pick(catalogue("lottery/sticks.json"));
-    account.chip += stick.at("chip").get<Money>();
-    stick.update({{"status", 1}, {"xam", --account.fortuneSticks}, {"final_chip", account.chip}});
+    const Money won = stick.at("chip").get<Money>();
+    account.chip += won;
+    // The draw's numbers travel as text.
+    stick.update({{"status", 1},
+                  {"chip", QString::number(won)},
+                  {"idxam", QString::number(stick.at("idxam").get<int>())},
+                  {"xam", QString::number(--account.fortuneSticks)},
+                  {"final_chip", QString::number(account.chip)}});
     if (server.controls.takeFixed("fortuneCard") || chance.oneIn(kDrawsPerCard)) {
       stick["card"] = {{"amount", "20000"}, {"provider", chance.pick(kCarriers)}};
     }

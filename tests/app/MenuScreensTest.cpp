@@ -38,6 +38,27 @@ TEST_F(HomeScreen, AWaitingRoomReplyWithoutAKnownGameIsIgnored) {
   EXPECT_EQ(gameHelper().currentGid, GAMEID::Phom);
 }
 
+// The notice's reply is the path of its picture; a failed request or an error page names none.
+TEST_F(HomeScreen, TheNoticeOpensOnlyForAPictureThatItsReplyNames) {
+  open(GameScene::HomeSceneV2);
+  const auto askNotice = [this] {
+    tap("expand");
+    tap("menu/notice");
+  };
+  for (const QByteArray& reply : {QByteArray(), QByteArray("<html><body>502 Bad Gateway</body></html>")}) {
+    askNotice();
+    reply.isEmpty() ? http.fail("/event/noticeimage") : http.reply("/event/noticeimage", reply);
+    frame();
+    EXPECT_FALSE(sees("noticePicture")) << reply.constData();
+    if (sees("menu/close")) tap("menu/close");
+  }
+  askNotice();
+  http.reply("/event/noticeimage", "files/notice/today.png");
+  frame();
+  EXPECT_TRUE(sees("noticePicture"));
+  EXPECT_EQ(http.count("/files/notice/today.png"), 1);
+}
+
 TEST_F(HomeScreen, AnInvitationChangesTheGameOnlyOnceAccepted) {
   open(GameScene::HomeSceneV2);
   gameHelper().currentGid = GAMEID::TLDL;

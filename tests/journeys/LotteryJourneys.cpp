@@ -199,6 +199,7 @@ TEST_F(JourneyLottery, SticksAreBoughtAndDrawn) {
   snapshot("lottery/fortune-result");
   EXPECT_EQ(textOf("sticks"), "x8");
   EXPECT_EQ(myInfo().CHIP(), before + textOf("result/chips").toLongLong());
+  EXPECT_GT(textOf("result/number").toInt(), 0);
   tap("result/close");
   tap("leave");
   waitFor("quickGame");

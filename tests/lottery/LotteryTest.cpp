@@ -30,6 +30,14 @@ TEST(LotteryRules, PreviewsAndScale) {
   EXPECT_EQ(groupedAmount(-5), "-05");
 }
 
+// The labels in capitals are made from the names, and an unknown type reads as the first.
+TEST(LotteryRules, EachTypeIsLabelledInCapitals) {
+  QStringList labels;
+  for (int type = -1; type <= 7; ++type) labels << GetStringTypeByIndex(type);
+  EXPECT_THAT(labels, ElementsAre("LÔ 2 SỐ", "LÔ 2 SỐ", "LÔ 3 SỐ", "3 CÀNG", "ĐỀ ĐẦU", "ĐỀ ĐẶC BIỆT", "ĐÁNH ĐẦU",
+                                  "ĐÁNH ĐUÔI", "LÔ 2 SỐ"));
+}
+
 TEST(LotteryRules, EachBetHitsItsOwnDigits) {
   DrawFeed feed;
   feed.read(feedOf(QStringList(6, kDraw)));

@@ -9,13 +9,26 @@ using testing::ElementsAre;
 
 class SlotScreen : public ScreenTest {
  protected:
-  SlotScreen() { open<SlotController>().Show(); }
+  SlotScreen() { slot.Show(); }
+
+  SlotController& slot = open<SlotController>();
 };
 
 TEST_F(SlotScreen, TheJackpotGrowsAHundredASecondAtAnyFrameRate) {
   http.reply("/event/pokerinit", R"({"now": 12900, "last_vorlix": "10000"})");
   for (int frames = 0; frames < 240; ++frames) stage().frame(1.0 / 120, 1.0 / 120);
   EXPECT_NEAR(textOf("jackpot").toInt(), 400, 1);
+}
+
+TEST_F(SlotScreen, AJackpotOfUnknownAgeIsNotCounted) {
+  const QString shown = textOf("jackpot");
+  for (const char* reply : {"", R"({"now": "soon", "last_vorlix": 10000})", R"({"now": 10000, "last_vorlix": 12900})",
+                            R"({"now": 10000, "last_vorlix": -9223372036854775808})"}) {
+    http.reply("/event/pokerinit", reply);
+    advance(1);
+    EXPECT_EQ(textOf("jackpot"), shown) << reply;
+    slot.Show();
+  }
 }
 
 TEST_F(SlotScreen, AnUnreadableSpinChangesNothingAndStopsAuto) {
@@ -145,6 +158,22 @@ TEST_F(XengExchange, AHeldControlStepsFasterAndFasterAndOnceMoreOnRelease) {
   EXPECT_EQ(gemsChosen(), steps + 2);
   advance(1);
   EXPECT_EQ(gemsChosen(), steps + 2);
+}
+
+TEST_F(XengExchange, AConfigurationThatCannotBeReadKeepsTheLastGoodRatesAndBlanksNoRatio) {
+  myInfo().BAR_POINT = 10;
+  http.reply(
+      "/bargame/data",
+      R"({"status": 1, "gem_to_point": {"out": 100}, "point_to_gem": {"in": 100}, "data": {"tao": {"value": 5}}})");
+  for (const char* reply :
+       {R"({"status": 1})", R"({"status": 1, "gem_to_point": {"out": -3}, "point_to_gem": {"in": "many"}})"}) {
+    open(GameScene::XengHoaQua);
+    http.reply("/bargame/data", reply);
+    tap("openExchange");
+    tap("moreGems");
+    EXPECT_EQ(textOf("pointsOut"), "100") << reply;
+    EXPECT_FALSE(textsOf("ratio").front().isEmpty()) << reply;
+  }
 }
 
 TEST_F(XengScreen, LeavingMidRunLeavesNoSoundLooping) {

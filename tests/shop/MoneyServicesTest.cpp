@@ -79,7 +79,9 @@ TEST_F(MoneyServices, ARefusedTierCanBeClaimedAgainUnlessItWasPaidBefore) {
   reply("/users/getpaymentaccumulation",
         R"({"status":"1","total":"50","receive_index":[1],"config":[{"total":50},{"total":51}]})");
   EXPECT_FALSE(sees("claimed"));
-  for (const char* refusal : {R"({"status":-4})", "", R"({"status":1})", R"({"status":-2})"}) {
+  myInfo().SPEC_WHEEL = 2;
+  for (const char* refusal :
+       {R"({"status":-4})", "", R"({"status":1})", R"({"status":1,"final":{"wheel":9}})", R"({"status":-2})"}) {
     tap("claim");
     reply("/users/receiveaccumulation", refusal);
     takeAlert();
@@ -87,6 +89,7 @@ TEST_F(MoneyServices, ARefusedTierCanBeClaimedAgainUnlessItWasPaidBefore) {
   EXPECT_FALSE(sees("claim"));
   EXPECT_TRUE(sees("claimed"));
   EXPECT_EQ(myInfo().CHIP(), kChips);
+  EXPECT_EQ(myInfo().SPEC_WHEEL, 2);
 }
 
 TEST_F(MoneyServices, AClaimIsStoredAfterItsPopupHasClosed) {
@@ -185,13 +188,19 @@ TEST_F(MoneyServices, TheSafeBoxStaysShutBelowItsVipLevelAndOnABrokenReply) {
   open<SafeBoxPopup>();
   reply("/userbank/getinfo", R"({"status":"-2","vip_required":3})");
   EXPECT_EQ(takeAlert(), "Bạn cần đạt VIP 3 để mở Két!");
-  for (const char* broken : kBrokenReplies) {
+  myInfo().CHIPBANK = 700;
+  QList<QByteArray> broken(std::begin(kBrokenReplies), std::end(kBrokenReplies));
+  // Open, but without a box balance that can be read.
+  broken << R"({"status":"1","chip":"5000000"})" << R"({"status":"1","chip":"5000000","bank":"x"})"
+         << R"({"status":"1","chip":"5000000","bank":"-5"})";
+  for (const QByteArray& text : broken) {
     open<SafeBoxPopup>();
-    reply("/userbank/getinfo", broken);
+    reply("/userbank/getinfo", text);
     takeAlert();
-    EXPECT_FALSE(sees("safeBoxPopup"));
+    EXPECT_FALSE(sees("safeBoxPopup")) << text.toStdString();
   }
   EXPECT_EQ(myInfo().CHIP(), kChips);
+  EXPECT_EQ(myInfo().CHIPBANK, 700);
 }
 
 TEST_F(MoneyServices, ANewSecretIsOnlyTakenOnARealReplyAndThenTheBoxIsAskedAgain) {

@@ -1,4 +1,6 @@
 // Events and news on the home screen; the tournament has a section of its own.
+#include <algorithm>
+
 #include "app/home/HomeSection.h"
 #include "app/home/HomeSections.h"
 #include "core/web/API.h"
@@ -6,6 +8,12 @@
 
 namespace veska {
 namespace {
+
+// A path below the web service's address: some text, with no blank, no markup and no address of its own.
+bool isRelativePicturePath(const QString& text) {
+  return !text.isEmpty() && !text.contains("://") &&
+         std::ranges::none_of(text, [](QChar c) { return c.isSpace() || c == '<' || c == '>'; });
+}
 
 class EventSection : public HomeSection {
  public:
@@ -34,7 +42,9 @@ class EventSection : public HomeSection {
   // The notice ("tin tức": news) is one picture, whose path the web service names.
   void XemTinTuc() { API::Instance().BaseCallService("/event/noticeimage", {}, {this, &EventSection::ShowTinTuc}); }
 
+  // A failed request gives no text, and a server in trouble an error page: neither names a picture.
   void ShowTinTuc(const QString& path) {
+    if (!isRelativePicturePath(path)) return logLine("The notice names no picture");
     const Popup notice = popups.create("app/home/Notice.qml");
     notice.onClose([notice] { notice.destroy(); });
     Picture(notice.part("picture")).load(API::DOMAIN() + "/" + path);

@@ -1,6 +1,7 @@
 #include "core/text/Ulti.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Random.h"
 #include "engine/Text.h"
@@ -15,6 +16,10 @@ constexpr int kDay = 24 * kHour;
 QString twoDigits(int number) { return QString::number(number).rightJustified(2, '0'); }
 
 }  // namespace
+
+int countableSeconds(std::int64_t seconds) {
+  return static_cast<int>(std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<int>::max()));
+}
 
 QString convertCountDownTimeToText(int seconds) {
   const int left = std::max(seconds, 0);

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace veska::Ulti {
@@ -13,6 +14,9 @@ namespace veska::Ulti {
 QString convertCountDownTimeToText(int seconds);
 // The same, but hours keep their seconds: "02:05:09".
 QString convertCountDownTimeToTextShowSecond(int seconds);
+// A time that the server sends as a long, made a count for a countdown: never negative, and one too long to count
+// is the longest wait rather than a short one wrapped from it.
+int countableSeconds(std::int64_t seconds);
 
 // "RRGGBB" or "RRGGBBAA", without "#". White when the text is no colour.
 QColor ConvertHexStringToColor(const QString& hex);

@@ -1,14 +1,15 @@
 #include "events/room/EventRecords.h"
 
+#include "core/text/Ulti.h"
+
 namespace veska {
 
 namespace Key = EventParamKey;
 
 EventInfo EventInfo::read(const GamePacket& packet) {
-  const auto seconds = std::clamp<std::int64_t>(packet.GetLong(Key::difTime), 0, std::numeric_limits<int>::max());
   return {.isStart = packet.GetBool(Key::isStart),
           .isJoin = packet.GetBool(Key::isJoin),
-          .secondsLeft = static_cast<int>(seconds),
+          .secondsLeft = Ulti::countableSeconds(packet.GetLong(Key::difTime)),
           .money = packet.GetLong(Key::eventMoney),
           .points = packet.GetLong(Key::eventPoint)};
 }

@@ -47,7 +47,11 @@ DiceRoomController::DiceRoomController(Node root, Game game, DiceHistoryPanel& h
   onClick("exit", [this] { OnExitClick(); });
   onClick("openHistory", [this] { OnHistoryButtonClick(); });
   listen(Tag::GameController, &DiceRoomController::OnSFSResponse);
-  listen<ConnectionLost>(Tag::GameController, [this](ConnectionLost) { popupAlert.ShowConnectionLost(); });
+  // The loading overlay of a leaving that will never be answered must not cover the way to the login.
+  listen<ConnectionLost>(Tag::GameController, [this](ConnectionLost) {
+    LoadingManager::ENABLE(false);
+    popupAlert.ShowConnectionLost();
+  });
   RegistTextChip(PlayerChip);
   setPlayerBettedMoney(0);
 }

@@ -15,7 +15,8 @@ namespace {
 constexpr int kClosingTime = 3;
 constexpr Seconds kGoldFlight = 0.6;
 
-int secondsAt(const GamePacket& reply, const char* key) { return static_cast<int>(reply.GetLong(key)) / 1000; }
+// The milliseconds come as a long: a time beyond a count of seconds is the longest wait, never a wrapped one.
+int secondsAt(const GamePacket& reply, const char* key) { return Ulti::countableSeconds(reply.GetLong(key) / 1000); }
 
 Money chipsOf(const GamePacket& reply) { return reply.ContainKey("chip") ? reply.GetLong("chip") : myInfo().CHIP(); }
 

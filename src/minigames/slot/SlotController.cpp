@@ -70,9 +70,10 @@ void SlotController::Show() {
 
 void SlotController::SetInitSlotMachine(const QString& text) {
   const WebReply reply(text);
-  if (!reply.has("now") || !reply.has("last_vorlix")) return;
-  const double wholeSeconds = std::trunc((reply["now"].asDouble() - reply["last_vorlix"].asDouble()) / 1000);
-  curScore = wholeSeconds * kJackpotPerSecond;
+  const auto now = reply["now"].toLong(), lastWon = reply["last_vorlix"].toLong();
+  // A jackpot won before the epoch or "later" than now tells no age.
+  if (!now || !lastWon || *lastWon < 0 || *lastWon > *now) return;
+  curScore = static_cast<double>((*now - *lastWon) / 1000 * kJackpotPerSecond);
 }
 
 void SlotController::onUpdate(Seconds elapsed) {

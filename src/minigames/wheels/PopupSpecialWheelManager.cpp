@@ -44,7 +44,7 @@ struct PopupSpecialWheelManager::Spin {
 
   static std::optional<Spin> parse(const GamePacket& packet) {
     const auto slot = numberAt<int>(packet, "wi"), turns = numberAt<int>(packet, "w");
-    if (!slot || *slot > numPart || !turns) return std::nullopt;
+    if (!slot || *slot >= numPart || !turns) return std::nullopt;
     try {
       Spin spin{*slot, *turns, numberAt<int>(packet, "lp"), packet.GetInt("grw"), std::nullopt};
       if (packet.GetInt("rt") != wheels::kGemPrize) {

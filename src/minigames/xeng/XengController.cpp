@@ -93,8 +93,14 @@ void XengController::onHidden() {
 void XengController::GetDataBarComplete(const QString& text) {
   const WebReply reply(text);
   if (!reply.succeeded()) return;
-  perRun<XengRates>() = {.GemToPoint = reply["gem_to_point"]["out"].asInt(),
-                         .PointToGem = reply["point_to_gem"]["in"].asInt()};
+  // A rate that cannot be read leaves the last good one.
+  const auto rate = [](const JSONNode& value, int earlier) {
+    const auto given = value.toInt();
+    return given && *given > 0 ? *given : earlier;
+  };
+  XengRates& rates = perRun<XengRates>();
+  rates = {.GemToPoint = rate(reply["gem_to_point"]["out"], rates.GemToPoint),
+           .PointToGem = rate(reply["point_to_gem"]["in"], rates.PointToGem)};
   view.showRatios(reply.data());
   if (isBet || isRun) return;  // a late reply must not hand back the points on the board
   view.credit.set(myInfo().BAR_POINT);

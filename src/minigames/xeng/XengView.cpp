@@ -23,7 +23,8 @@ void XengView::Hint(Hints hints) {
 
 void XengView::showRatios(const JSONNode& symbols) {
   for (int index = 0; index < xeng::kSymbols; ++index) {
-    Label(places.at(index).part("ratio")).setText(symbols[xeng::kSymbolKeys[index]]["value"].text());
+    const JSONNode ratio = symbols[xeng::kSymbolKeys[index]]["value"];
+    if (ratio.exists()) Label(places.at(index).part("ratio")).setText(ratio.text());
   }
 }
 

@@ -72,15 +72,17 @@ void KetSatConTroll::RspCheckPass(const QString& text) {
   const WebReply reply(text);
   const std::optional<int> status = reply.status();
   const std::optional<Money> chips = BalanceBlock::parse(reply).chip;
-  if (!status || status == kVipTooLow || (status == kOpen && !chips)) {
+  const std::optional<Money> inBox = reply["bank"].toLong();
+  const bool readable = chips && inBox && *inBox >= 0;  // an open box names both balances
+  if (!status || status == kVipTooLow || (status == kOpen && !readable)) {
     say(status == kVipTooLow ? "Bạn cần đạt VIP " + reply["vip_required"].text() + " để mở Két!" : reply.failureText());
     return onChecked(false);
   }
   if (status == kNoSecretYet) showPage(PanelPass);
-  if (status == kOpen && chips) {
+  if (status == kOpen) {
     TURN = reply["turn"].asInt();
     myInfo().setCHIP(*chips);
-    myInfo().CHIPBANK = reply["bank"].asLong();
+    myInfo().CHIPBANK = *inBox;
     redrawHeader();
     showPage(isOpenFromChat ? PanelRut : PanelGui);
     KiemTraLuot();

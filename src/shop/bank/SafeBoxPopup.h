@@ -8,7 +8,7 @@ namespace veska {
 class SafeBoxPopup : public Component {
  public:
   static constexpr auto kScene = "shop/bank/SafeBoxPopup.qml";
-  static constexpr auto kModule = "Modules/SafeBox";
+  static constexpr auto kModule = "Modules/KETSAT";
 
   explicit SafeBoxPopup(Node root) : Component(root) {
     Popup(root).onClose([this] { close(); });

@@ -13,19 +13,24 @@ class BaseGiftReceive : public Component {
     constexpr Seconds kFlightTime = 0.6;
     const HostScreen* host = HostScreen::current();
     if (!host) return;
+    rest.stop();  // of an earlier gift
     txtGold.setNumber(gold);
     txtCircle.setNumber(circle);
     root.show();
     root.setWorldPosition(row.worldPosition());
+    // It rests on the counter as long as it flew, and the counter shows the new balance once it has gone.
     animate(root).flyTo(host->chipLabel().worldPosition(), kFlightTime).then([this] {
-      root.hide();
-      if (HostScreen* screen = HostScreen::current()) screen->UpdateInfoUser();
+      rest = after(kFlightTime, [this] {
+        root.hide();
+        if (HostScreen* screen = HostScreen::current()) screen->UpdateInfoUser();
+      });
     });
   }
 
  private:
   Label txtGold = part("giftChips");
   Label txtCircle = part("giftTurns");
+  TaskHandle rest;
 };
 
 }  // namespace veska

@@ -20,11 +20,14 @@ QString refusalText(int status) {
   }
 }
 
-// The wheel turns are stored along with the chips.
+// The wheel turns are stored along with the chips, and only with them: a claim without its new
+// balance is taken as refused.
 BalanceBlock takeFinalBalances(const WebReply& reply) {
   if (!reply.succeeded()) return {};
-  myInfo().SPEC_WHEEL = reply["final"]["wheel"].toInt().value_or(myInfo().SPEC_WHEEL);
-  return BalanceBlock::parse(reply["final"]);
+  const BalanceBlock balances = BalanceBlock::parse(reply["final"]);
+  const std::optional<int> turns = reply["final"]["wheel"].toInt();
+  if (balances.chip && turns && *turns >= 0) myInfo().SPEC_WHEEL = *turns;
+  return balances;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/net/CommandKey.h"
 #include "core/state/MyInfo.h"
+#include "core/text/Ulti.h"
 #include "core/text/Utilities.h"
 #include "core/ui/AlertController.h"
 
@@ -75,8 +76,7 @@ void reportClanWar(const GamePacket& packet) {
     alerts.PauseCountDownBangChien();
   } else if (cmd == "clanWarMatchPause") {
     if (!packet.ContainKey("time") || packet.GetString("exitusername") != myInfo().NAME) return;
-    const auto time = std::clamp<std::int64_t>(packet.GetLong("time"), 0, std::numeric_limits<int>::max());
-    alerts.ShowCountDownBangChien(static_cast<int>(time), "Thời Gian Vào Lại");
+    alerts.ShowCountDownBangChien(Ulti::countableSeconds(packet.GetLong("time")), "Thời Gian Vào Lại");
   }
 }
 

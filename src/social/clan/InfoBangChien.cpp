@@ -3,6 +3,7 @@
 #include "core/net/CommandKey.h"
 #include "core/state/GameHelper.h"
 #include "core/state/MyInfo.h"
+#include "core/text/Ulti.h"
 #include "core/text/Utilities.h"
 #include "core/ui/AlertController.h"
 #include "engine/Markup.h"
@@ -119,8 +120,7 @@ void InfoBangChien::onInfo(const GamePacket& packet) {
   const ClanDuel duel = ClanDuel::parse(packet.GetSFSObject("clanduel"));
   IdMatchBattle = duel.id;
   // The time comes as a long: one beyond a second count is the longest wait, never a wrapped one.
-  const auto timeToFight = std::clamp<std::int64_t>(packet.GetLong("timetofight"), 0, std::numeric_limits<int>::max());
-  showDuel(duel, static_cast<int>(timeToFight));
+  showDuel(duel, Ulti::countableSeconds(packet.GetLong("timetofight")));
 }
 
 void InfoBangChien::showDuel(const ClanDuel& duel, int timeToFight) {

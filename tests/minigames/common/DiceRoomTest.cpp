@@ -1,3 +1,4 @@
+#include "core/net/Messages.h"
 #include "core/ui/SoundManager.h"
 #include "minigames/baucua/BauCuaRules.h"
 #include "support/ScreenTest.h"
@@ -154,6 +155,18 @@ TEST_F(DiceRoomTest, ALostConnectionLeadsToTheLogin) {
   waitFor("alert/message/ok");
   tap("alert/message/ok");
   waitForScene("LoginScene");
+}
+
+// Leaving puts the loading overlay up until the server answers; a connection lost meanwhile must still let the
+// player reach the login.
+TEST_F(DiceRoomTest, ALostConnectionLeadsToTheLoginEvenWhileLeaving) {
+  for (const GameScene scene : {GameScene::TaiXiuScene, GameScene::BauCuaScene}) {
+    enter(scene);
+    tap("exit");
+    deliver(Tag::GameController, ConnectionLost{});
+    tap("alert/message/ok");
+    waitForScene("LoginScene");
+  }
 }
 
 TEST(BauCuaRules, APairWinsWhenBothItsFacesShow) {

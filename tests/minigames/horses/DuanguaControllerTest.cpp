@@ -56,6 +56,20 @@ TEST_F(HorseScreen, BettingClosesThreeSecondsEarlyAndNoLateTickCoversTheStart) {
   EXPECT_EQ(textOf("status/text"), "READY");
 }
 
+// The times come as longs of milliseconds; one beyond a count of seconds must not wrap round into a short wait.
+TEST_F(HorseScreen, ATimeTooLongToCountIsNotWrappedIntoAShortOne) {
+  constexpr Money kWrapsToTenSeconds = (Money{1} << 32) + 10'000;
+  push(withBoard("10", 5, kWrapsToTenSeconds));
+  advance(8);
+  EXPECT_NE(textOf("timeBet"), "00:00");
+  EXPECT_FALSE(sees("status")) << "no closing notice";
+
+  push(withBoard("10", 5).Put("isrun", true).Put("timeremain", kWrapsToTenSeconds));
+  advance(11);
+  EXPECT_TRUE(sees("nextTurn"));
+  EXPECT_NE(textOf("nextTurnTime"), "00:01");
+}
+
 TEST_F(HorseScreen, AResultListsKnownSlotsAtTheRatiosOfItsOwnRace) {
   push(withBoard("10", 5));
   push(race({4, 3, 1, 2, 5, 6}));

@@ -76,8 +76,8 @@ TEST_F(WheelScreens, TheSpecialWheelIsFreeAgainAfterARefusalOrAnUnreadableSpin) 
   wheel.showPopupSpecWhell();
   frame();
   const auto spin = GamePacket("146").Put("rt", 1).Put("w", 3).Put("chip", Money{1});
-  for (const GamePacket& reply : {spin, GamePacket(spin).Put("wi", 40), GamePacket(spin).Put("wi", QString("2")),
-                                  GamePacket("146").Put("we", true)}) {
+  for (const GamePacket& reply : {spin, GamePacket(spin).Put("wi", 40), GamePacket(spin).Put("wi", 18),
+                                  GamePacket(spin).Put("wi", QString("2")), GamePacket("146").Put("we", true)}) {
     server.forgetSent();
     tap("spinWithChips");
     tap("spinWithChips");
