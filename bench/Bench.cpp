@@ -3,6 +3,9 @@
 //
 //   veska-bench [--rounds N]
 //
+// VESKA_BENCH_VIEWS=1 prints every view's figure; VESKA_BENCH_FRAMES=1 prints each frame slower
+// than 8 ms, split into the client's work, polishing, synchronising, rendering and swapping.
+//
 // Start-up is measured in fresh processes of this program, which run the client as `veska` does.
 #include <QCommandLineParser>
 #include <QDir>

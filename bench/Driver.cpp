@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 #include "engine/Stage.h"
@@ -18,6 +19,7 @@ namespace veska::bench {
 namespace {
 
 constexpr double kFrameMilliseconds = 1000.0 / 60;
+constexpr double kSlowFrame = 8;
 
 void visit(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor) {
   if (!item->isVisible()) return;
@@ -79,6 +81,14 @@ double cpuSeconds() {
 
 Driver::Driver(standin::StandIn& server) : server(server) {
   QObject::connect(&stage().window(), &QQuickWindow::frameSwapped, [this] { ++framesDrawn; });
+  if (showSlowFrames) {
+    QQuickWindow* window = &stage().window();
+    const auto stamp = [this](int step) { return [this, step] { stepAt[step] = static_cast<double>(steps.nsecsElapsed()) / 1e6; }; };
+    QObject::connect(window, &QQuickWindow::beforeSynchronizing, stamp(0));
+    QObject::connect(window, &QQuickWindow::afterSynchronizing, stamp(1));
+    QObject::connect(window, &QQuickWindow::afterRendering, stamp(2));
+    QObject::connect(window, &QQuickWindow::frameSwapped, stamp(3));
+  }
   sinceLastFrame.start();
 }
 
@@ -91,9 +101,17 @@ double Driver::frame() {
   QElapsedTimer work;
   work.start();
   stage().frame(elapsed, elapsed);
+  const double logic = static_cast<double>(work.nsecsElapsed()) / 1e6;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const double deleted = static_cast<double>(work.nsecsElapsed()) / 1e6;
+  steps.start();
   draw();
   const double milliseconds = static_cast<double>(work.nsecsElapsed()) / 1e6;
+  if (showSlowFrames && milliseconds > kSlowFrame) {
+    std::fprintf(stderr, "slow frame %.1f ms: logic %.1f, deleting %.1f, polish %.1f, sync %.1f, render %.1f, swap %.1f\n",
+                 milliseconds, logic, deleted - logic, stepAt[0], stepAt[1] - stepAt[0], stepAt[2] - stepAt[1],
+                 stepAt[3] - stepAt[2]);
+  }
 
   const double left = kFrameMilliseconds - static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e6;
   if (left > 0) QThread::usleep(static_cast<unsigned long>(left * 1000));

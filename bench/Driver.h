@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <array>
 #include <functional>
 
 #include "engine/Node.h"
@@ -60,6 +61,10 @@ class Driver {
 
   standin::StandIn& server;
   QElapsedTimer sinceLastFrame;
+  // With VESKA_BENCH_FRAMES set, each frame slower than 8 ms is printed with the time of its steps.
+  const bool showSlowFrames = qEnvironmentVariableIsSet("VESKA_BENCH_FRAMES");
+  QElapsedTimer steps;
+  std::array<double, 4> stepAt{};
 };
 
 }  // namespace veska::bench
