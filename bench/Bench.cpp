@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <memory>
 #include <set>
 
 #include "app/Client.h"
@@ -173,7 +174,7 @@ class Bench {
     stage().window().show();
     stage().window().requestActivate();
     QCoreApplication::processEvents();
-    driver.emplace(server);
+    driver = std::make_unique<Driver>(server);
     veska::startClient();
   }
 
@@ -378,7 +379,7 @@ class Bench {
   standin::StandIn server{{.seed = 1}};
   QTemporaryDir dataFolder;
   QTemporaryFile configuration;
-  std::optional<Driver> driver;
+  std::unique_ptr<Driver> driver;  // made once the stand-in serves
   ListeningAudio* audio = nullptr;
   double emptyStart = 0;
 };

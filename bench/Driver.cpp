@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -57,11 +58,11 @@ double Sample::median() { return percentile(0.5); }
 double Sample::percentile(double share) {
   if (values.empty()) return 0;
   std::ranges::sort(values);
-  const auto rank = static_cast<size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+  const auto rank = static_cast<size_t>(std::lround(share * static_cast<double>(values.size() - 1)));
   return values[std::min(rank, values.size() - 1)];
 }
 
-double median(std::vector<double> values) {
+double median(const std::vector<double>& values) {
   Sample sample;
   for (const double value : values) sample.add(value);
   return sample.median();

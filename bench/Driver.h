@@ -26,7 +26,7 @@ class Sample {
   std::vector<double> values;
 };
 
-double median(std::vector<double> values);
+double median(const std::vector<double>& values);
 // The process's peak resident memory so far, in megabytes.
 double peakMegabytes();
 // The CPU time that the process has used, in seconds.
