@@ -1,4 +1,5 @@
 #include "core/net/Messages.h"
+#include "core/ui/LoadingManager.h"
 #include "events/room/EventRecords.h"
 #include "support/ScreenTest.h"
 
@@ -42,6 +43,22 @@ class EventScreen : public ScreenTest {
     push(GamePacket("59").Put("st1", 1).Put("tj", 30));
   }
 };
+
+class EventEntry : public ScreenTest {};
+
+// Until the server has placed the player in the event's room, its questions would reach another room.
+TEST_F(EventEntry, TheEventAsksOnlyItsOwnRoom) {
+  open(GameScene::EventScene);
+  LoadingManager::ENABLE(false);
+  tap("waiting/openRanking");
+  EXPECT_THAT(server.requestsOf("geth"), IsEmpty());
+
+  server.join({.id = kEventRoom, .name = "event"});
+  push(GamePacket("jelt"));
+  EXPECT_THAT(server.requestsOf("gei"), ElementsAre(ScriptedServer::Request{GamePacket("gei"), kEventRoom}));
+  tap("waiting/openRanking");
+  EXPECT_THAT(server.requestsOf("geth"), ElementsAre(ScriptedServer::Request{GamePacket("geth"), kEventRoom}));
+}
 
 TEST_F(EventScreen, TheLobbyAsksForTheEventAndShowsBalancesOnlyOfAParticipant) {
   EXPECT_THAT(server.commands(), ElementsAre("jelt", "gei"));

@@ -62,6 +62,7 @@ void EventController::InitEvent(bool isEndEvent) {
   topEvent.Close();
 
   gameHelper().currentGid = GAMEID::Event;
+  eventRoom.reset();
   SFS::Instance().SendZoneRequest(GamePacket(Command::JOIN_EVENT_GAME));
   LoadingManager::ENABLE(true);
 
@@ -78,9 +79,14 @@ void EventController::OnClickJoinEvent() {
   luckControllerEvent.RequestJoinTaiXiuMiniRoom();
 }
 
-void EventController::ShowTopEvent() const { SFS::Instance().SendRoomRequest(GamePacket(Command::GET_EVENT_TOP_HEAD)); }
+void EventController::ShowTopEvent() const { sendToEventRoom(GamePacket(Command::GET_EVENT_TOP_HEAD)); }
 
-void EventController::GetEventInfo() const { SFS::Instance().SendRoomRequest(GamePacket(Command::GET_EVENT_INFO)); }
+void EventController::GetEventInfo() const { sendToEventRoom(GamePacket(Command::GET_EVENT_INFO)); }
+
+void EventController::sendToEventRoom(const GamePacket& request) const {
+  if (!eventRoom || SFS::Instance().currentRoom() != eventRoom) return logLine("Not in the event room: " + request.cmd);
+  SFS::Instance().SendRoomRequest(request);
+}
 
 // No answer is awaited.
 void EventController::BackHome() const {
@@ -102,6 +108,7 @@ void EventController::OnSFSResponse(const GamePacket& packet) {
 void EventController::dispatch(const GamePacket& packet) {
   if (packet.cmd == Command::JOIN_EVENT_GAME) {
     LoadingManager::ENABLE(false);
+    eventRoom = SFS::Instance().currentRoom();
     return GetEventInfo();
   }
   // The dice game tells of the end itself, once it has handed back.

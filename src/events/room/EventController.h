@@ -38,6 +38,8 @@ class EventController : public Component {
   void OnClickJoinEvent();
   void ShowTopEvent() const;
   void GetEventInfo() const;
+  // To the event's room, and nowhere while the player is not in it.
+  void sendToEventRoom(const GamePacket& request) const;
   void BackHome() const;
 
   void OnSFSResponse(const GamePacket& packet);
@@ -61,8 +63,9 @@ class EventController : public Component {
       attach<LuckyControllerEvent>("diceGame", method(&EventController::InitEvent));
   PopupAlertManager& popupAlert = attach<PopupAlertManager>("alert");
 
-  bool isStartEvent = false;  // the event runs
-  bool isJoinEvent = false;   // the player has bought a pack
+  std::optional<int> eventRoom;  // where the server has placed the player, once "jelt" is answered
+  bool isStartEvent = false;     // the event runs
+  bool isJoinEvent = false;      // the player has bought a pack
 };
 
 void registerEventRoom();
