@@ -94,6 +94,15 @@ TEST_F(EstateScreen, LeavingSavesTheLooksOnlyWhenTheServiceAnswers) {
   EXPECT_EQ(myInfo().AvatarName, "mine.png");
   EXPECT_EQ(myInfo().MY_BOR_AVATAR, -1);
 
+  // Answers that come once another account has signed in are not that account's looks.
+  chooseAndLeave();
+  const QString player = std::exchange(myInfo().ID, "other");
+  http.reply("/users/update", R"({"avatar":"avatar_2.png"})");
+  http.reply("/users/chooseavatarborder", R"({"status":1,"avatar_border":4})");
+  EXPECT_EQ(myInfo().AvatarName, "mine.png");
+  EXPECT_EQ(myInfo().MY_BOR_AVATAR, -1);
+  myInfo().ID = player;
+
   chooseAndLeave();
   http.reply("/users/update", R"({"avatar":"avatar_2.png"})");
   http.reply("/users/chooseavatarborder", R"({"status":1,"avatar_border":4})");
