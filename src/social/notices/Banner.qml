@@ -19,7 +19,7 @@ Item {
         readonly property real textEnd: banner.width - x + end.x
         readonly property bool crossed: textEnd > 0 && textEnd - words.width < width
 
-        x: 560; width: 480; height: parent.height
+        x: 600; width: 400; height: parent.height
         clip: true
         opacity: crossed ? 1 : 0
 
