@@ -43,6 +43,23 @@ TEST_F(PhomRoom, WithoutASeatOnlyTheWayOutWorks) {
   waitForScene("WaitingRoom");
 }
 
+// The balance that the own exit carries is taken only as a long; without one the waiting room opens at once.
+TEST_F(PhomRoom, LeavingTakesOnlyAWellFormedBalance) {
+  const std::vector<std::pair<protocol::Value, Money>> cases{
+      {Money{500}, 500}, {protocol::Value(), kChips}, {500, kChips}, {QString("500"), kChips}};
+  for (const auto& [chip, balance] : cases) {
+    myInfo().setCHIP(kChips);
+    server.join({.id = 40, .isGame = true});
+    ChangeScene(GameScene::PhomScene);
+    frame();
+    seatPlayers(seat(kMe) + '$' + seat(kLan));
+    push(GamePacket("110").Put("chip", chip));
+    EXPECT_EQ(myInfo().CHIP(), balance);
+    if (balance != kChips) push(GamePacket("5"));
+    waitForScene("WaitingRoom");
+  }
+}
+
 TEST_F(PhomRoom, ARummyShowsNoScoresAndAnEarlyStartClearsTheTable) {
   sitAndDeal();
   push(GamePacket("PlayerEndGameOK")
