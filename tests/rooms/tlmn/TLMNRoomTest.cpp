@@ -124,6 +124,24 @@ TEST_F(TienLenRoom, AKickGoesToTheTableOnly) {
   EXPECT_EQ(server.requestsOf("kubh").size(), 1U);
 }
 
+// The table's chat speaks at the table, and nowhere once the player has left it.
+TEST_F(TienLenRoom, TheChatGoesToTheTableOnly) {
+  seatEveryone();
+  const auto sayHello = [this] {
+    tap("openChat");
+    tap(lookAll("emotionCell")[3]);
+  };
+  sayHello();
+  ASSERT_EQ(server.texts.size(), 1U);
+  EXPECT_EQ(server.texts[0].target, kRoom);
+
+  server.userLeaves(kRoom, server.ownUser.id);
+  server.join({.id = 12, .isGame = true});
+  SFS::Instance().ProcessEvents();
+  sayHello();
+  EXPECT_EQ(server.texts.size(), 1U);
+}
+
 TEST_F(TienLenRoom, EarlyRepliesWaitForTheSeats) {
   push(GamePacket("6").Put("ui", "4#tu#Tư#100#t.png#0#1#-1##").Put("ps", 0));
   EXPECT_FALSE(sees("name"));
