@@ -110,6 +110,25 @@ TEST_F(PhomRoom, ADrawLeavesNoCardSecretlySelected) {
   EXPECT_EQ(textOf("refusal"), "Vui lòng chọn 1 lá bài.");
 }
 
+// An eat moves both seats' balances to what the server says; an eat that says nothing of them leaves them.
+TEST_F(PhomRoom, AnEatShowsOnlyTheBalancesItTells) {
+  sitAndDeal();
+  const auto eat = [this](const std::optional<Money>& eaterNow, const std::optional<Money>& eatenNow) {
+    GamePacket packet("MeldCardsOK");
+    packet.Put("eatenSlotId", kLan).Put("beEatenSlotId", kBinh).Put("changedMoney", Money{1000});
+    if (eaterNow) packet.Put("EatenSlotNewMoney", *eaterNow);
+    if (eatenNow) packet.Put("BeEatenSlotNewMoney", *eatenNow);
+    push(packet);
+    advance(1);
+  };
+  eat(std::nullopt, std::nullopt);
+  EXPECT_EQ(textOf("seat1/chips"), "9.000");
+  EXPECT_EQ(textOf("seat2/chips"), "9.000");
+  eat(Money{9950}, Money{8000});
+  EXPECT_EQ(textOf("seat1/chips"), "9.950");
+  EXPECT_EQ(textOf("seat2/chips"), "8.000");
+}
+
 TEST_F(PhomRoom, BadRepliesNeverBlockTheQueue) {
   sitAndDeal();
   expectFault("another type");
