@@ -27,7 +27,11 @@ CardRoomController::CardRoomController(Node root) : Component(root) {
   listen(Tag::GameController, &CardRoomController::OnPublicMsg);
   listen(Tag::GameController, &CardRoomController::OnModeratorMessage);
   listen<UserVariables>(Tag::GameController, [this](const UserVariables& list) { lstUserVariable = list.records; });
-  listen<ConnectionLost>(Tag::GameController, [this](ConnectionLost) { popupAlert.ShowConnectionLost(); });
+  // The loading overlay of a leaving that will never be answered must not cover the way to the login.
+  listen<ConnectionLost>(Tag::GameController, [this](ConnectionLost) {
+    LoadingManager::ENABLE(false);
+    popupAlert.ShowConnectionLost();
+  });
   // The own seat keeps its chips and changes them by each result. A pushed balance joins the queue, so that it counts
   // the results that came before it and the later ones start from it.
   listen<BalancePushed>(Tag::GameController, [this](const BalancePushed& pushed) {
