@@ -25,5 +25,20 @@ TEST_F(CardRoom, ALostConnectionLeadsToTheLoginEvenWhileLeaving) {
   }
 }
 
+// The answer to leaving names the game whose room list opens; one that names a game without tables is taken for the
+// game the player is leaving, or the loading overlay would stay up over a table that is gone.
+TEST_F(CardRoom, TheWayOutLeadsToTheRoomListOfTheGameBeingLeft) {
+  for (const auto& reply :
+       {GamePacket("5"), GamePacket("5").Put("gid", GAMEID::XiTo), GamePacket("5").Put("gid", 99)}) {
+    server.join({.id = 40, .isGame = true});
+    gameHelper().currentGid = GAMEID::XiTo;
+    open(GameScene::XTScene);
+    tap("exit");
+    push(reply);
+    waitForScene("WaitingRoom");
+    EXPECT_EQ(gameHelper().currentGid, GAMEID::XiTo);
+  }
+}
+
 }  // namespace
 }  // namespace veska
