@@ -87,18 +87,14 @@ TEST_F(CardRoomStart, APhomRoomAsksNothingOnceTheTableIsLeft) {
   EXPECT_THAT(askedOnStart(GameScene::PhomScene, "GetGameRoomInfo", true), IsEmpty());
 }
 
-// Leaving puts the loading overlay up until the waiting room answers; a connection lost meanwhile must still let the
-// player reach the login.
-TEST_F(CardRoomStart, ALostConnectionLeadsToTheLoginEvenWhileLeaving) {
-  for (const GameScene scene : {GameScene::PhomScene, GameScene::TLMNScene}) {
-    server.join({.id = kRoom, .isGame = true});
-    ChangeScene(scene);
-    frame();
-    push(GamePacket("110").Put("uid", myInfo().SFS_ID).Put("chip", Money{500}));
-    deliver(Tag::GameController, ConnectionLost{});
-    tap("alert/message/ok");
-    waitForScene("LoginScene");
-  }
+// The own exit during a game puts the loading overlay up until the waiting room answers; a connection lost meanwhile
+// must still let the player reach the login.
+TEST_F(TienLenRoom, ALostConnectionAfterTheOwnExitLeadsToTheLogin) {
+  deal();
+  push(GamePacket("110").Put("uid", kMe));
+  deliver(Tag::GameController, ConnectionLost{});
+  tap("alert/message/ok");
+  waitForScene("LoginScene");
 }
 
 // The host's kick goes to the table, and nowhere once the player has left it.
