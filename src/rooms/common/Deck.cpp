@@ -14,7 +14,10 @@ Deck::Deck(Node root, QString cardScene) : Component(root), cardScene(std::move(
 const Card& Deck::deal(CardId id, const Node& parent, double scale) {
   const Card& card = cards.at(id);
   card.setParent(parent);
-  card.setScale(scale);
+  // Made larger or smaller, not scaled, so that its pictures are painted at the size shown.
+  const Point centre = card.position();
+  card.set("width", root.size().width() * scale);
+  card.setPosition(centre);
   card.setFaceUp(true);
   card.show();
   return card;
@@ -34,13 +37,14 @@ void Deck::collect(const Card& card) {
   animate(card).stop();
   card.hide();
   card.setParent(root);
+  card.set("width", root.size().width());
   card.setPosition({0, 0});
   card.setDimmed(false);
 }
 
-Node Deck::makeCardBack() const {
+Node Deck::makeCardBack(double scale) const {
   const Node card = root.create(cardScene);
-  card.set("width", root.size().width());
+  card.set("width", root.size().width() * scale);
   card.setPosition({0, 0});
   return card;
 }
