@@ -25,6 +25,8 @@ Scene {
     Picture { objectName: "picture"; x: 1100; y: 50; width: 120; height: 120; source: "🐯" }
     Picture { objectName: "plain"; x: 1260; y: 50; width: 120; height: 120; source: "Icon/chip" }
     Picture { objectName: "tinted"; x: 1400; y: 50; width: 120; height: 120; source: "Icon/chip"; tint: "#ff0000"; visible: false }
+    Picture { objectName: "opaque"; x: 1260; y: 200; width: 80; height: 78; source: "Horses/track" }
+    Picture { objectName: "faded"; x: 1400; y: 200; width: 80; height: 78; source: "Horses/track"; tint: "#80ffffff"; visible: false }
     Ring { x: 1090; y: 40; width: 140; height: 140; fill: 0.7 }
     List {
         id: list
