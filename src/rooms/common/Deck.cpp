@@ -4,7 +4,7 @@ namespace veska {
 
 Deck::Deck(Node root, QString cardScene) : Component(root), cardScene(std::move(cardScene)) {
   for (CardId id = 0; id < kDeckSize; ++id) {
-    const Card& card = cards.emplace_back(makeCardBack());
+    const Card& card = cards.emplace_back(make(1));
     card.setName("card" + QString::number(id));
     card.setId(id);
     card.hide();
@@ -37,12 +37,17 @@ void Deck::collect(const Card& card) {
   animate(card).stop();
   card.hide();
   card.setParent(root);
-  card.set("width", root.size().width());
   card.setPosition({0, 0});
   card.setDimmed(false);
 }
 
 Node Deck::makeCardBack(double scale) const {
+  const Node back = make(scale);
+  back.set("flying", true);
+  return back;
+}
+
+Node Deck::make(double scale) const {
   const Node card = root.create(cardScene);
   card.set("width", root.size().width() * scale);
   card.setPosition({0, 0});

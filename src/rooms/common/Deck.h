@@ -31,10 +31,11 @@ class Deck : public Component {
   void collectFrom(const Node& holder);
   void collectAll();
 
-  // A new card back on the deck, `scale` times as wide as the root, which the caller destroys.
+  // A new card back on the deck, `scale` times as wide as the root, to fly. The caller destroys it.
   Node makeCardBack(double scale = 1) const;
 
  private:
+  Node make(double scale) const;
   void collect(const Card& card);
 
   const QString cardScene;

@@ -59,6 +59,7 @@ Task XTCardView::DealACard(std::vector<int> seats, int index) {
 Node XTCardView::addDealBack(double width) {
   const Node back = lstBackCards.emplace_back(root.create("ui/Card.qml"));
   back.set("width", width);
+  back.set("flying", true);
   back.setPosition({0, 0});
   return back;
 }
