@@ -88,6 +88,13 @@ void RspLayDuLieu_GiftItem_SoHuu(const QString& text) {
   }
 }
 
+// Should the account sign out and another sign in before the service answers, the answer is not the new one's.
+onCallBackString forThisAccount(void (*take)(const QString&)) {
+  return {&API::Instance(), [take, account = myInfo().ID](const QString& text) {
+            if (myInfo().ID == account) take(text);
+          }};
+}
+
 }  // namespace
 
 bool takeSignInReply(const JSONNode& reply) {
@@ -111,9 +118,9 @@ bool takeSignInReply(const JSONNode& reply) {
 
 void requestBelongings() {
   API& web = API::Instance();
-  web.RequestGetDataBoderAvatar({&web, RspDataBoderAvatar});
-  web.Request_Skin_SoHuu({&web, RspLayDuLieu_Skin_SoHuu});
-  web.Request_GiftItem_SoHuu({&web, RspLayDuLieu_GiftItem_SoHuu});
+  web.RequestGetDataBoderAvatar(forThisAccount(RspDataBoderAvatar));
+  web.Request_Skin_SoHuu(forThisAccount(RspLayDuLieu_Skin_SoHuu));
+  web.Request_GiftItem_SoHuu(forThisAccount(RspLayDuLieu_GiftItem_SoHuu));
 }
 
 }  // namespace veska
