@@ -123,7 +123,7 @@ TEST_F(LoginScreen, BelongingsAnsweredLateStayWithTheAccountThatAskedForThem) {
   open(GameScene::LoginScene);
   signIn();
   http.reply("/users/login", kPlayer);
-  http.reply("/users/getavatarborder", R"({"user_avatar_border": [1, 2], "vip_avatar_border": []})");
+  http.reply("/users/getavatarborder", R"({"user_avatar_border": [1, "x", null, "2"], "vip_avatar_border": []})");
   MyInfo& me = myInfo();
   EXPECT_EQ(me.MY_BORDERS_AVATAR, std::vector<int>({1, 2}));
 

@@ -51,7 +51,10 @@ void takeIdentity(const JSONNode& reply) {
 void RspDataBoderAvatar(const QString& text) {
   const JSONNode reply = JSONNode::Parse(text);
   myInfo().MY_BORDERS_AVATAR.clear();
-  for (const JSONNode id : reply["user_avatar_border"]) myInfo().MY_BORDERS_AVATAR.push_back(id.asInt());
+  // An entry that is no number names no border; read as 0 it would give the player border 0.
+  for (const JSONNode id : reply["user_avatar_border"]) {
+    if (const std::optional<int> border = id.toInt()) myInfo().MY_BORDERS_AVATAR.push_back(*border);
+  }
 
   auto& catalogue = dataHelper().DicDataBoderAvatar;
   catalogue.clear();
