@@ -1,6 +1,7 @@
 #include "app/login/SignInReply.h"
 
 #include "core/state/DataHelper.h"
+#include "core/state/ForThisAccount.h"
 #include "core/state/GameHelper.h"
 #include "core/state/MyInfo.h"
 #include "core/ui/HostScreen.h"
@@ -51,7 +52,10 @@ void takeIdentity(const JSONNode& reply) {
 void RspDataBoderAvatar(const QString& text) {
   const JSONNode reply = JSONNode::Parse(text);
   myInfo().MY_BORDERS_AVATAR.clear();
-  for (const JSONNode id : reply["user_avatar_border"]) myInfo().MY_BORDERS_AVATAR.push_back(id.asInt());
+  // An entry that is no number names no border; read as 0 it would give the player border 0.
+  for (const JSONNode id : reply["user_avatar_border"]) {
+    if (const std::optional<int> border = id.toInt()) myInfo().MY_BORDERS_AVATAR.push_back(*border);
+  }
 
   auto& catalogue = dataHelper().DicDataBoderAvatar;
   catalogue.clear();
@@ -111,9 +115,9 @@ bool takeSignInReply(const JSONNode& reply) {
 
 void requestBelongings() {
   API& web = API::Instance();
-  web.RequestGetDataBoderAvatar({&web, RspDataBoderAvatar});
-  web.Request_Skin_SoHuu({&web, RspLayDuLieu_Skin_SoHuu});
-  web.Request_GiftItem_SoHuu({&web, RspLayDuLieu_GiftItem_SoHuu});
+  web.RequestGetDataBoderAvatar(forThisAccount(RspDataBoderAvatar));
+  web.Request_Skin_SoHuu(forThisAccount(RspLayDuLieu_Skin_SoHuu));
+  web.Request_GiftItem_SoHuu(forThisAccount(RspLayDuLieu_GiftItem_SoHuu));
 }
 
 }  // namespace veska
