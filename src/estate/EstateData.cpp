@@ -89,8 +89,9 @@ void RspLayDuLieu_GiftItems(const QString& text) {
 EstateMap parsePlaced(const JSONNode& placedAssets) {
   EstateMap map;
   for (const JSONNode entry : placedAssets) {
+    // The map has no other spots: an item said to stand elsewhere stands nowhere, and stays free to be used.
     const auto slot = entry["pos"].toInt();
-    if (!slot) continue;
+    if (!slot || *slot < 0 || *slot >= kEstateSlots) continue;
     const QString idTong = entry["id_asset"].id();
     const std::int64_t level = entry["level"].asLong();
     map[*slot] = {.id = entry["id"].id(),

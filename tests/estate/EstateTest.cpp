@@ -32,12 +32,17 @@ using EstateScreen = ScreenTest;
 
 TEST_F(EstateScreen, TheOwnMapHoldsOnlyWhatIsOwned) {
   dataHelper().DuLieuShop["s"] = {.id = "s", .chip = 5000};
-  const QString reply = R"({"assets":[{"id":{"$id":"a"},"asset_id":{"$id":"s"},"level":2}],"shield":2,"placed_assets":[
-      {"pos":1,"id":"a","id_asset":{"$id":"s"},"level":2},{"pos":4,"id":"gone","id_asset":{"$id":"s"},"level":1}]})";
+  const QString reply = R"({"assets":[{"id":{"$id":"a"},"asset_id":{"$id":"s"},"level":2},
+      {"id":{"$id":"b"},"asset_id":{"$id":"s"},"level":1}],"shield":2,"placed_assets":[
+      {"pos":1,"id":"a","id_asset":{"$id":"s"},"level":2},{"pos":4,"id":"gone","id_asset":{"$id":"s"},"level":1},
+      {"pos":8,"id":"b","id_asset":{"$id":"s"},"level":1},{"pos":-1,"id":"b","id_asset":{"$id":"s"},"level":1}]})";
   ASSERT_TRUE(readOwnEstate(reply));
   EXPECT_EQ(myInfo().DOANHTHU, 10);
   EXPECT_EQ(dataHelper().DuLieuMap[4].id, "");
   EXPECT_EQ(http.last("/userassetsv2/placeAsset").field("location"), "4");
+  // No spot of the map is numbered 8 or -1.
+  EXPECT_FALSE(dataHelper().DuLieuMap.contains(8) || dataHelper().DuLieuMap.contains(-1));
+  EXPECT_FALSE(dataHelper().DuLieuSoHuu_V2.find("b")->InMad);
 
   for (const char* broken : {"", "<html>", "[]"}) EXPECT_FALSE(readOwnEstate(broken));
   EXPECT_EQ(dataHelper().DuLieuMap[1].id, "a");
@@ -93,6 +98,15 @@ TEST_F(EstateScreen, LeavingSavesTheLooksOnlyWhenTheServiceAnswers) {
   }
   EXPECT_EQ(myInfo().AvatarName, "mine.png");
   EXPECT_EQ(myInfo().MY_BOR_AVATAR, -1);
+
+  // Answers that come once another account has signed in are not that account's looks.
+  chooseAndLeave();
+  const QString player = std::exchange(myInfo().ID, "other");
+  http.reply("/users/update", R"({"avatar":"avatar_2.png"})");
+  http.reply("/users/chooseavatarborder", R"({"status":1,"avatar_border":4})");
+  EXPECT_EQ(myInfo().AvatarName, "mine.png");
+  EXPECT_EQ(myInfo().MY_BOR_AVATAR, -1);
+  myInfo().ID = player;
 
   chooseAndLeave();
   http.reply("/users/update", R"({"avatar":"avatar_2.png"})");

@@ -136,6 +136,8 @@ TEST_F(JourneySocialChat, TheBannerAndTheChatLeaveATablePlayable) {
   snapshot("social/notices-at-table");
   for (const char* part : {"exit", "tableNumber", "tableBet", "hostName", "seat1", "seat2", "seat3"})
     EXPECT_FALSE(look("levelUp/plaque").overlaps(look(part))) << part;
+  for (const char* part : {"exit", "tableNumber", "tableBet", "hostName", "openInvite", "openRules", "openChat"})
+    EXPECT_FALSE(look("banner/plaque").overlaps(look(part))) << part;
   tap("worldChat");
   say("Đang ở bàn Tiến lên đây");
   tap("chat/close");

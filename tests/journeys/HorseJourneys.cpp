@@ -1,3 +1,6 @@
+#include <QCoreApplication>
+#include <QQuickWindow>
+
 #include "support/Journey.h"
 
 namespace veska {
@@ -12,6 +15,16 @@ class JourneyDiceHorses : public Journey {
     waitForScene("DuaNguaScence");
     advance(0.5);
   }
+  // In a 20:9 window, the canvas with a band on either side.
+  void snapshotWide(const QString& name) {
+    stage().window().resize(2000, 900);
+    QCoreApplication::processEvents();
+    frame();
+    snapshot(name);
+    stage().window().resize(1600, 900);
+    QCoreApplication::processEvents();
+    frame();
+  }
 };
 
 TEST_F(JourneyDiceHorses, StakeWatchTheRaceWinAndOpenTheHistory) {
@@ -25,6 +38,7 @@ TEST_F(JourneyDiceHorses, StakeWatchTheRaceWinAndOpenTheHistory) {
   EXPECT_EQ(textOf("moneyBet"), "210K");
   EXPECT_THAT(controls.commands("112"), SizeIs(3));
   snapshot("dice/horses-board");
+  snapshotWide("dice/horses-board-wide");
   waitForText("HẾT THỜI GIAN");
   snapshot("dice/horses-closing");
 
@@ -33,6 +47,7 @@ TEST_F(JourneyDiceHorses, StakeWatchTheRaceWinAndOpenTheHistory) {
   waitFor("targetLine");
   advance(0.5);
   snapshot("dice/horses-race");
+  snapshotWide("dice/horses-race-wide");
   waitForText("CẶP NGỰA VỀ NHẤT");
   EXPECT_TRUE(textOf("status/text").contains(">2-5<"));
   snapshot("dice/horses-finish");

@@ -30,6 +30,13 @@ void takeBorder(const QString& text) {
   redrawHeader();
 }
 
+// An answer that comes once another account has signed in is not about that account's looks.
+onCallBackString forThisAccount(void (*take)(const QString&)) {
+  return {&myInfo(), [take, account = myInfo().ID](const QString& text) {
+            if (myInfo().ID == account) take(text);
+          }};
+}
+
 }  // namespace
 
 EstateSidePanel::EstateSidePanel(Node root) : Component(root) {
@@ -68,11 +75,11 @@ void EstateSidePanel::saveChoices() {
   const MyInfo& me = myInfo();
   if (me.MY_ID_SKIN != kSkinUnknown) web.RequestActiveSkin(me.MY_ID_SKIN, {});
   if (!nameAvtCurrent.isEmpty() && nameAvtCurrent != me.AvatarName) {
-    web.RequestUpdateUserAvatar(nameAvtCurrent, {&me, takeAvatar});
+    web.RequestUpdateUserAvatar(nameAvtCurrent, forThisAccount(takeAvatar));
     SFS::Instance().SendZoneRefreshData();
   }
   if (!nameBoAvtCurrent.isEmpty() && nameBoAvtCurrent != me.BorderAvatarName) {
-    web.RequestUpdateUserBorderAvatar(nameBoAvtCurrent.toInt(), {&me, takeBorder});
+    web.RequestUpdateUserBorderAvatar(nameBoAvtCurrent.toInt(), forThisAccount(takeBorder));
     SFS::Instance().SendZoneRefreshData();
   }
 }

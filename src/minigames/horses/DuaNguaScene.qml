@@ -16,7 +16,11 @@ Scene {
         objectName: "betBoard"
         y: 120; width: 1600; height: 780
 
-        Row { Repeater { model: 2; Picture { width: 800; height: 780; source: "Horses/track"; tint: "#77708a" } } }
+        // The track runs on beside the board in a window wider than the canvas.
+        Row {
+            x: Math.min(0, (1600 - viewport.width) / 2)
+            Repeater { model: Math.ceil(Math.max(1600, viewport.width) / 800); Picture { width: 800; height: 780; source: "Horses/track"; tint: "#77708a" } }
+        }
         Panel { x: 16; y: 84; width: 1268; height: 562; radius: 34 }
         Grid {
             objectName: "slots"
@@ -66,17 +70,21 @@ Scene {
     }
     RaceView { objectName: "race"; y: 120 }
     Rectangle {
+        id: runningBets
+        // In a window wider than the canvas it reaches the left edge.
+        readonly property real side: Math.max(0, (viewport.width - 1600) / 2)
+
         objectName: "runningBets"
         visible: false
-        y: 120; width: 280; height: 780
+        x: -side; y: 120; width: side + 280; height: 780
         color: Theme.night
 
-        Rectangle { x: 276; width: 4; height: parent.height; color: Theme.trim }
-        Label { y: 10; width: 276; height: 60; text: "Cược của bạn"; bold: true; centred: true; color: Theme.gold }
+        Rectangle { x: runningBets.side + 276; width: 4; height: parent.height; color: Theme.trim }
+        Label { x: runningBets.side; y: 10; width: 276; height: 60; text: "Cược của bạn"; bold: true; centred: true; color: Theme.gold }
         List {
             id: running
             objectName: "rows"
-            x: 14; y: 76; width: 260; height: 690
+            x: runningBets.side + 14; y: 76; width: 260; height: 690
             columns: 2
             emptyText: "Bạn chưa đặt cược"
             row: Well {
@@ -86,7 +94,7 @@ Scene {
             }
         }
     }
-    Rectangle { y: 117; width: 1600; height: 4; color: Theme.trim }
+    Rectangle { x: Math.min(0, (1600 - viewport.width) / 2); y: 117; width: Math.max(1600, viewport.width); height: 4; color: Theme.trim }
     Item {
         objectName: "player"
         width: 1600; height: 120

@@ -23,10 +23,12 @@ constexpr Seconds kPotBounceTime = 0.15;
 constexpr Seconds kResultDisplay = 10;
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
 
+// A player named again is paid once, by the first entry.
 std::vector<BaiCaoPlayerResult> parseResults(const GamePacket& packet) {
   std::vector<BaiCaoPlayerResult> results;
   for (const ParamObject& entry : packet.GetObjects("data")) {
     if (!entry.ContainKey("card")) continue;
+    if (std::ranges::find(results, entry.GetInt("sfsid"), &BaiCaoPlayerResult::sfsId) != results.end()) continue;
     Cards cards = parseCards(entry.GetString("card"));
     if (cards.size() > BaiCaoPlayerResult::kHandSize) cards.resize(BaiCaoPlayerResult::kHandSize);
     results.push_back({entry.GetInt("sfsid"), cards, entry.GetLong("changed_chip"), entry.GetInt("point")});

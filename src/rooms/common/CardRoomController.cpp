@@ -3,6 +3,7 @@
 #include "core/net/LogMask.h"
 #include "core/net/SFS.h"
 #include "core/state/GameHelper.h"
+#include "core/state/Games.h"
 #include "core/state/MyInfo.h"
 #include "core/ui/AlertController.h"
 #include "core/ui/LoadingManager.h"
@@ -28,7 +29,11 @@ CardRoomController::CardRoomController(Node root) : Component(root) {
   listen(Tag::GameController, &CardRoomController::OnPublicMsg);
   listen(Tag::GameController, &CardRoomController::OnModeratorMessage);
   listen<UserVariables>(Tag::GameController, [this](const UserVariables& list) { lstUserVariable = list.records; });
-  listen<ConnectionLost>(Tag::GameController, [this](ConnectionLost) { popupAlert.ShowConnectionLost(); });
+  // The loading overlay of a leaving that will never be answered must not cover the way to the login.
+  listen<ConnectionLost>(Tag::GameController, [this](ConnectionLost) {
+    LoadingManager::ENABLE(false);
+    popupAlert.ShowConnectionLost();
+  });
   // The own seat keeps its chips and changes them by each result. A pushed balance joins the queue, so that it counts
   // the results that came before it and the later ones start from it.
   listen<BalancePushed>(Tag::GameController, [this](const BalancePushed& pushed) {
@@ -38,8 +43,11 @@ CardRoomController::CardRoomController(Node root) : Component(root) {
     if (!seats.empty()) seats.front()->UpdateChip(packet.GetLong(ParamKey::CHIP));
   });
 
+  // The server has taken the player from the table by now. A game that it names without tables is taken for the one
+  // being left, or the player would stay behind the loading overlay of leaving.
   queue.atOnce(CommandKey::JOIN_GAME_LOBBY_ROOM, [](const GamePacket& packet) {
-    LoadWatingRoom(packet.ContainKey(ParamKey::GAME_ID) ? packet.GetInt(ParamKey::GAME_ID) : gameHelper().currentGid);
+    const int named = packet.ContainKey(ParamKey::GAME_ID) ? packet.GetInt(ParamKey::GAME_ID) : gameHelper().currentGid;
+    LoadWatingRoom(sceneOfGame(named) ? named : gameHelper().currentGid);
   });
   queue.atOnce(CommandKey::GET_PLAYERS_INVITE, [this](const GamePacket& packet) { popupInvite->ShowItems(packet); });
   queue.atOnce("bomb", [this](const GamePacket& packet) { thrownItems.ResponseNemBoom(packet); });

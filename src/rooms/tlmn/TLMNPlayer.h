@@ -28,6 +28,11 @@ class TLMNPlayer : public TLMNBasePlayer {
   void showButtons(bool withPass);
   void showButtons() { buttonsGroup.show(); }
   void hideButtons() { buttonsGroup.hide(); }
+  // The hand can no longer be played: its controls go, whatever is still selected.
+  void endHand() {
+    hideButtons();
+    quickUnselectBtn.hide();
+  }
 
   HandSelection hand;
 

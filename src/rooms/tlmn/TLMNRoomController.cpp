@@ -222,6 +222,7 @@ void TLMNRoomController::Die13Card(const GamePacket& packet) {
 void TLMNRoomController::EndGame(const GamePacket& packet) {
   isStarting = false;
   isAnimationStarting = true;
+  player.endHand();
   ResetGame.stop();
   ResetGame = after(kResultDisplay, [this] { processReset(); });
 

@@ -1,35 +1,57 @@
-// A thin strip above what the screens keep along their top. Taps pass through it.
+// A plaque that hangs from the middle of the top edge, between what the screens keep at their top
+// left and top right. The text passes along the whole width but shows only through the plaque,
+// which is clear while no part of the text is in it. Taps pass through it.
 import QtQuick
 import "qrc:/ui"
 
-Rectangle {
+Item {
+    id: banner
+
     objectName: "banner"
     visible: false
     z: Theme.layer.banner
-    width: 1600; height: 32
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: "#007d0f20" }
-        GradientStop { position: 0.25; color: "#c07d0f20" }
-        GradientStop { position: 0.85; color: "#c07d0f20" }
-        GradientStop { position: 1; color: "#007d0f20" }
-    }
-    clip: true
+    width: 1600; height: 36
 
     Item {
-        x: parent.width; y: parent.height / 2
+        id: plaque
+        objectName: "plaque"
 
+        readonly property real textEnd: banner.width - x + end.x
+        readonly property bool crossed: textEnd > 0 && textEnd - words.width < width
+
+        x: 600; width: 400; height: parent.height
+        clip: true
+        opacity: crossed ? 1 : 0
+
+        // Only its lower corners are rounded: the upper ones lie above the edge.
+        Rectangle {
+            y: -radius; width: parent.width; height: parent.height + radius
+            radius: 18
+            border { width: 2; color: Theme.trim }
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.deepRed }
+                GradientStop { position: 1; color: "#a8172a" }
+            }
+        }
+
+        // Places are those of the text's end, measured from the right edge of the whole width.
         Item {
-            objectName: "textEnd"
+            x: banner.width - plaque.x; y: parent.height / 2
 
-            // Drawn once into a picture of its own, which then only slides: outlined text is costly
-            // to draw again at every frame.
-            Label {
-                objectName: "text"
-                x: -width; y: -height / 2
-                size: Theme.small; bold: true; outlined: true; color: Theme.gold
-                layer.enabled: visible && text !== ""
-                layer.textureSize: Qt.size(Math.ceil(width * viewport.pixelsPerUnit), Math.ceil(height * viewport.pixelsPerUnit))
+            Item {
+                id: end
+                objectName: "textEnd"
+
+                // Drawn once into a picture of its own, which then only slides: outlined text is costly
+                // to draw again at every frame.
+                Label {
+                    id: words
+                    objectName: "text"
+                    x: -width; y: -height / 2
+                    size: Theme.small; bold: true; outlined: true; color: Theme.gold
+                    layer.enabled: visible && text !== ""
+                    layer.textureSize: Qt.size(Math.ceil(width * viewport.pixelsPerUnit), Math.ceil(height * viewport.pixelsPerUnit))
+                }
             }
         }
     }

@@ -18,14 +18,17 @@ class BaCayRoom : public ScreenTest {
     entry.Put("sfsid", id).Put("card", cards).Put("changed_chip", change).Put("final_chip", Money{7});
     return entry.Put("point", point);
   }
-  void deal(const ParamObject& own = outcome(1, "0_1_2", 1000, 6)) {
-    const auto data = ParamArray().Add(own).Add(outcome(2, "3_99_5_6_7", -1000, 10)).Add(outcome(9, "8_9_10", 5, 1));
+  // The player's own outcome may be listed more than once.
+  void deal(const ParamObject& own = outcome(1, "0_1_2", 1000, 6), int ownEntries = 1) {
+    ParamArray data;
+    for (int entry = 0; entry < ownEntries; ++entry) data.Add(own);
+    data.Add(outcome(2, "3_99_5_6_7", -1000, 10)).Add(outcome(9, "8_9_10", 5, 1));
     push(GamePacket("8").Put("time_waiting", Money{5000}).Put("bet_money", Money{1000}).Put("data", data));
   }
 };
 
 TEST_F(BaCayRoom, AnEarlyOrRepeatedEndRevealsAndPaysOnce) {
-  deal();
+  deal(outcome(1, "0_1_2", 1000, 6), 2);
   EXPECT_EQ(textOf("roundTime"), "4");
   push(GamePacket("15"));
   push(GamePacket("15"));

@@ -189,9 +189,13 @@ TEST_F(TienLenRoom, BadRepliesNeverBlockTheQueue) {
 
 TEST_F(TienLenRoom, AResultShowsForTenSecondsAndDelaysTheCountdown) {
   deal();
+  // The last card of the hand, which no neighbour covers, is left selected as the hand ends.
+  tapAt(look("card" + QString::number(cardsOf("2h").front())).worldPosition());
+  ASSERT_TRUE(sees("unselect"));
   push(GamePacket("15").Put(
       "grs", "1#1#4000##$3#4#-3000#17#" + joinInts(cardsOf("2s 3h 4h 5h 6h 7h 8h 9h Th Jh Qh Kh Ah"), '_') +
                  "$2#2#-1000##" + joinInts(cardsOf("4d 5d 6d 7d 8d 9d Td Jd Qd Kd"), '_') + "$99#3#5##$x"));
+  EXPECT_FALSE(sees("unselect")) << "the hand's controls go at its end";
   advance(7.5);
   EXPECT_EQ(myInfo().CHIP(), kChips + 4000);
   EXPECT_EQ(textOf("seat3/chips"), "0");
