@@ -73,6 +73,13 @@ class TypedGetters {
   }
 
   // Null for a missing value.
+  // A long that the message gives, or nothing when it lacks the key or gives null there: a balance that is not
+  // told is not zero. Another wire type throws, as with GetLong.
+  std::optional<std::int64_t> FindLong(Key key) const {
+    if (TypeOf(key) == WireType::Null) return std::nullopt;
+    return GetLong(key);
+  }
+
   WireType TypeOf(Key key) const {
     const auto* value = container().find(key);
     return value ? value->type() : WireType::Null;

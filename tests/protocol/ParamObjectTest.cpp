@@ -30,6 +30,14 @@ TEST(ParamObject, MissingReadsAsZeroAndAnotherTypeThrows) {
   EXPECT_THROW(object.GetLong("count"), ProtocolError);
 }
 
+TEST(ParamObject, ABalanceThatIsNotToldIsNothingRatherThanZero) {
+  const ParamObject object = ParamObject().Put("count", 0).Put("nothing", Value()).Put("chip", std::int64_t{0});
+  EXPECT_EQ(object.FindLong("chip"), 0);
+  EXPECT_EQ(object.FindLong("nothing"), std::nullopt);
+  EXPECT_EQ(object.FindLong("gem"), std::nullopt);
+  EXPECT_THROW(object.FindLong("count"), ProtocolError);
+}
+
 TEST(ParamObject, KeepsKeyOrderThroughReplacementAndSkipsAbsentValues) {
   ParamObject object;
   object.Put("z", 1).Put("a", "x\"\n").Put("z", ParamArray().Add(std::vector{true}).Add(ParamObject().Put("d", 0.5)));

@@ -342,6 +342,11 @@ TEST_F(ClanScreen, ContributionsGoFromHomeAndOnlyTheGiversBalanceChanges) {
   EXPECT_EQ(myInfo().CHIP(), 10'000'000);
   EXPECT_EQ(alertText(), "Quyên Góp Thành Công 2M Vào Bang");
   answerAlert();
+  // A success that does not tell the new balances changes neither.
+  push(given("me").Put("user_chip", protocol::Value()).Put("clan_chip", protocol::Value()));
+  EXPECT_EQ(myInfo().CHIP(), 10'000'000);
+  EXPECT_EQ(textOf("TxtChip"), "52M");
+  answerAlert();
   push(GamePacket("contributeClan").Put("status", 0).Put("msg", "Không đủ chip"));
   EXPECT_EQ(alertText(), "Không đủ chip");
 }

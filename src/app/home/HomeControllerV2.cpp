@@ -197,7 +197,7 @@ void HomeControllerV2::onBlessing(const GamePacket& packet) {
   isChucPhuc = true;
   AlertController::api().showAlert("Chúc Phúc Thành Công! Bạn Nhận Được " +
                                    Utilities::GetStringMoneyByLong(packet.GetLong("received_chip")) + " chip");
-  if (packet.ContainKey(ParamKey::CHIP)) myInfo().setCHIP(packet.GetLong(ParamKey::CHIP));
+  if (const auto chips = packet.FindLong(ParamKey::CHIP)) myInfo().setCHIP(*chips);
   UpdateInfoUser();
 }
 
@@ -233,8 +233,8 @@ void HomeControllerV2::onTableJoined(const GamePacket& packet) {
 void HomeControllerV2::onServerMessage(const GamePacket& packet) {
   popupAlert.Show(packet.GetString(ParamKey::Message));
   MyInfo& me = myInfo();
-  if (packet.ContainKey(ParamKey::CHIP)) me.setCHIP(packet.GetLong(ParamKey::CHIP));
-  if (packet.ContainKey(ParamKey::GOLD)) me.GOLD = packet.GetLong(ParamKey::GOLD);
+  if (const auto chips = packet.FindLong(ParamKey::CHIP)) me.setCHIP(*chips);
+  if (const auto gold = packet.FindLong(ParamKey::GOLD)) me.GOLD = *gold;
   if (packet.ContainKey(ParamKey::VIPPOINT)) me.VIPPOINT = packet.GetInt(ParamKey::VIPPOINT);
   UpdateInfoUser();
 }

@@ -156,7 +156,7 @@ void ThanBaiDoanController::CuocThanBai() {
 void ThanBaiDoanController::onGuessed(const GamePacket& packet) {
   if (packet.GetInt("status") != kSucceeded) return alert(packet.GetString("msg"));
   alert("DỰ ĐOÁN THÀNH CÔNG");
-  if (packet.ContainKey("chip")) myInfo().setCHIP(packet.GetLong("chip"));
+  if (const auto chips = packet.FindLong("chip")) myInfo().setCHIP(*chips);
   if (HostScreen* home = HostScreen::home()) home->UpdateInfoUser();
   panelCuoc.hide();
   send(GamePacket(kList));

@@ -74,18 +74,18 @@ void DiceRoomController::OnSFSResponse(const GamePacket& packet) {
 // Entering, and the clock
 
 void DiceRoomController::onRoomInfo(const GamePacket& info) {
-  if (!info.ContainKey(ParamKey::CHIP) || !info.ContainKey(ParamKey::CURRENT_TIME)) {
+  const auto chips = info.FindLong(ParamKey::CHIP);
+  if (!chips || !info.ContainKey(ParamKey::CURRENT_TIME)) {
     return logLine("The room information lacks the balance or the time");
   }
   const int serverTime = info.GetInt(ParamKey::CURRENT_TIME);
-  const Money chips = info.GetLong(ParamKey::CHIP);
   if (endRoutine.running()) {
     endRoutine.stop();
     clearRound();
     openBetting();
   }
   SoundManager::PlaySound(SoundManager::ENTER_ROOM);
-  myInfo().setCHIP(chips);
+  myInfo().setCHIP(*chips);
   showPlayer();
   if (!restoreStakes(info)) return logLine("The player's stakes are unreadable");
 

@@ -18,7 +18,7 @@ constexpr Seconds kGoldFlight = 0.6;
 // The milliseconds come as a long: a time beyond a count of seconds is the longest wait, never a wrapped one.
 int secondsAt(const GamePacket& reply, const char* key) { return Ulti::countableSeconds(reply.GetLong(key) / 1000); }
 
-Money chipsOf(const GamePacket& reply) { return reply.ContainKey("chip") ? reply.GetLong("chip") : myInfo().CHIP(); }
+Money chipsOf(const GamePacket& reply) { return reply.FindLong("chip").value_or(myInfo().CHIP()); }
 
 QString slotOf(const std::optional<FinishingOrder>& order) { return order ? order->winningSlot() : QString(); }
 

@@ -84,6 +84,11 @@ void CardRoomController::send(const GamePacket& request) const {
   SFS::Instance().SendRoomRequest(request);
 }
 
+void CardRoomController::say(const QString& message, int type) const {
+  if (!atTable()) return logLine("Not at the table any more: a chat message");
+  SFS::Instance().SendPublicMsg(message, type);
+}
+
 void CardRoomController::requestRoomList() {
   SFS::Instance().SendZoneRequest(
       GamePacket(CommandKey::JOIN_GAME_LOBBY_ROOM).Put(ParamKey::GAME_ID, gameHelper().currentGid));

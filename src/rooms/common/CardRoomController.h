@@ -41,6 +41,8 @@ class CardRoomController : public Component {
   // To the table. Once the player has left it (an exit tapped before the first frame, a spoiled answer to the own
   // exit), the room sends nothing: the room that is current then is the waiting room's or the chat's.
   void send(const GamePacket& request) const;
+  // A chat message to the table, with the same care.
+  void say(const QString& message, int type) const;
   // Asks for the game's room list; the answer ends this scene.
   static void requestRoomList();
   // Once the server has let the player go: home from a tournament's table, else the game's room list.
@@ -80,7 +82,11 @@ class CardRoomController : public Component {
   PopupModuleInGameManager& Module = attach<PopupModuleInGameManager>("settings");
   ThrownItems& thrownItems = attach<ThrownItems>("thrownItems", seats);
   SeatSpeech& speech = attachTo<SeatSpeech>(root);
-  Lazy<PopupChatManager> popupChat{part("popups")};
+  Lazy<PopupChatManager> popupChat{part("popups"), [this](PopupChatManager& popup) {
+                                     popup.sendToTable = [this](const QString& message, int type) {
+                                       say(message, type);
+                                     };
+                                   }};
   Lazy<PopupInviteManager> popupInvite{part("popups"), [this](PopupInviteManager& popup) {
                                          popup.sendToTable = [this](const GamePacket& request) { send(request); };
                                        }};

@@ -1,6 +1,5 @@
 #include "rooms/common/PopupChatManager.h"
 
-#include "core/net/SFS.h"
 #include "core/state/DataHelper.h"
 #include "core/state/MyInfo.h"
 #include "core/text/Ulti.h"
@@ -88,13 +87,13 @@ void PopupChatManager::BtnSendChatOnClick() {
 }
 
 void PopupChatManager::RqChatFree(const QString& text) {
-  SFS::Instance().SendPublicMsg(RoomChatMessage{myInfo().SFS_ID, RoomChatKind::FreeText, text}.toText(), 1);
+  if (sendToTable) sendToTable(RoomChatMessage{myInfo().SFS_ID, RoomChatKind::FreeText, text}.toText(), 1);
   Hide();
 }
 
 void PopupChatManager::RqChatEmotion(int id) {
   const RoomChatMessage message{myInfo().SFS_ID, RoomChatKind::Emotion, QString::number(id)};
-  SFS::Instance().SendPublicMsg(message.toText(), 0);
+  if (sendToTable) sendToTable(message.toText(), 0);
   Hide();
 }
 

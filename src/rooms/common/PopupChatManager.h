@@ -26,6 +26,9 @@ class PopupChatManager : public Component {
   void Show();
   void Hide() { root.hide(); }
 
+  // The room's way to its table: a public message of the given type.
+  std::function<void(const QString& message, int type)> sendToTable;
+
  private:
   void BtnSendChatOnClick();
   void RqChatFree(const QString& text);

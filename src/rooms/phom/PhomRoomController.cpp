@@ -183,7 +183,8 @@ void PhomRoomController::ExitGame() {
 // Only the player who leaves is sent this; the others get a notice.
 void PhomRoomController::RspExitGame(const GamePacket& packet) {
   queue.restart();
-  const bool hasBalance = packet.ContainKey(ParamKey::CHIP);
+  // A balance of another type, null included, is no balance: it must not become the player's.
+  const bool hasBalance = packet.TypeOf(ParamKey::CHIP) == WireType::Long;
   if (hasBalance) myInfo().setCHIP(packet.GetLong(ParamKey::CHIP));
   askForWaitingRoom();
   SoundManager::PlaySound(SoundManager::EXIT_ROOM);

@@ -115,17 +115,17 @@ void PhomSlot::centreRow(const Node& zone) {
 
 // Money and results
 
-void PhomSlot::AnimateMinusMoney(Money changedMoney, Money finalMoney) {
+void PhomSlot::AnimateMinusMoney(Money changedMoney, std::optional<Money> finalMoney) {
   floatMoney('-' + QString::number(changedMoney).remove('-'), kLossColour, finalMoney);
 }
 
-void PhomSlot::AnimatePlusMoney(Money changedMoney, Money finalMoney) {
+void PhomSlot::AnimatePlusMoney(Money changedMoney, std::optional<Money> finalMoney) {
   floatMoney((changedMoney < 0 ? "" : "+") + QString::number(changedMoney), kGainColour, finalMoney);
 }
 
 // The player's stored balance is left to the server's own push.
-void PhomSlot::floatMoney(const QString& text, const QColor& colour, Money finalMoney) {
-  isOwn() ? txtChip.setText(Utilities::GetStringMoneyByLong(finalMoney)) : UpdateChip(finalMoney);
+void PhomSlot::floatMoney(const QString& text, const QColor& colour, std::optional<Money> finalMoney) {
+  if (finalMoney) isOwn() ? txtChip.setText(Utilities::GetStringMoneyByLong(*finalMoney)) : UpdateChip(*finalMoney);
   clearMoneyChange();
   ChangedMoney.setColour(colour);
   ChangedMoney.setText(text);

@@ -33,8 +33,9 @@ class PhomSlot : public BasePlayerView {
   virtual void addEatenCard(CardId card) = 0;
   void AnimateSortLayDownZones(const LaidDownRows& rows);
 
-  void AnimateMinusMoney(Money changedMoney, Money finalMoney);
-  void AnimatePlusMoney(Money changedMoney, Money finalMoney);
+  // The chips label shows the final balance, when there is one to show.
+  void AnimateMinusMoney(Money changedMoney, std::optional<Money> finalMoney);
+  void AnimatePlusMoney(Money changedMoney, std::optional<Money> finalMoney);
   // The notes of an eat: which of the eater's it is, or that it is the costly one of the last round ("chốt").
   void AnimateShowBeLaidOffRound(int laidOffRound, int gameRound);
   void AnimateShowLaidOffRound(int laidOffRound, int gameRound);
@@ -62,7 +63,7 @@ class PhomSlot : public BasePlayerView {
 
  private:
   void collectCards();
-  void floatMoney(const QString& text, const QColor& colour, Money finalMoney);
+  void floatMoney(const QString& text, const QColor& colour, std::optional<Money> finalMoney);
   void showNote(const QString& note);
   void hideEndGame();
 

@@ -12,6 +12,11 @@ constexpr Seconds kDealLanding = 0.5;
 constexpr Seconds kStepPause = 0.3;
 constexpr Seconds kRevealInterval = 0.1;
 
+// A balance that the packet lacks, or gives as anything but a long, is not zero: it is not told.
+std::optional<Money> balanceIn(const GamePacket& packet, const QString& key) {
+  return packet.TypeOf(key) == WireType::Long ? std::optional(packet.GetLong(key)) : std::nullopt;
+}
+
 }  // namespace
 
 void PhomRoomController::routeGame() {
@@ -144,13 +149,13 @@ Task PhomRoomController::AnimateMeldCardsOK(GamePacket packet) {
     eaten->removeDiscard(card);
     if (isCardId(moved) && oldStarter) oldStarter->removeDiscard(moved);
     if (isCardId(moved)) eaten->addDiscard(moved);
-    eaten->AnimateMinusMoney(price, packet.GetLong(ParamKey::BeEatenSlotNewMoney));
+    eaten->AnimateMinusMoney(price, balanceIn(packet, ParamKey::BeEatenSlotNewMoney));
     eaten->AnimateShowBeLaidOffRound(laidOffRound, gameRound);
   }
   PhomSlot* eater = GetSlotById(packet.GetInt(ParamKey::EatenSlotId));
   if (eater) {
     if (isCardId(card)) eater->addEatenCard(card);
-    eater->AnimatePlusMoney(PhomUtil::eatGain(price), packet.GetLong(ParamKey::EatenSlotNewMoney));
+    eater->AnimatePlusMoney(PhomUtil::eatGain(price), balanceIn(packet, ParamKey::EatenSlotNewMoney));
     eater->AnimateShowLaidOffRound(laidOffRound, gameRound);
   }
   AnimateMarkRoundStarter(packet.GetInt(ParamKey::NewRoundStarterId));

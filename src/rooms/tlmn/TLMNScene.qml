@@ -33,7 +33,7 @@ CardRoom {
 
             Picture { z: -1; anchors.centerIn: parent; width: 320; height: 320; source: "Effect/rays" }
         }
-        Label { objectName: "fourPairWait"; visible: false; x: 240; y: -50; width: 300; size: 30; bold: true; centred: true; outlined: true; color: Theme.gold }
+        Label { objectName: "fourPairWait"; visible: false; x: 170; y: -50; width: 300; size: 30; bold: true; centred: true; outlined: true; color: Theme.gold }
     }
     StartStatus {}
 

@@ -172,7 +172,7 @@ void KetSatConTroll::OnChatResponse(const GamePacket& packet) {
   unanswered = std::max(unanswered - 1, 0);
   const QString message = packet.GetString("msg");
   if (packet.GetInt("status") == kFailed) return say(message);
-  if (!packet.ContainKey("chip") || !packet.ContainKey("bank")) return say(ConstText::ErrorConnectionLow);
+  if (!packet.FindLong("chip") || !packet.FindLong("bank")) return say(ConstText::ErrorConnectionLow);
 
   if (!isDeposit) say(message);
   takeTransaction(packet, isDeposit ? InputCHIPgui : InputChipRut);

@@ -30,7 +30,7 @@ void ChangeChipController::OnSFSResponse(const GamePacket& packet) {
     return alerts.showAlert(packet.ContainKey("msg") ? packet.GetString("msg") : ConstText::ErrorConnectionLow);
   }
   alerts.showAlert("Tặng Chip Thành Công, Chip Tặng Sẽ Được Gửi Vào Hộp Thư Người Được Tặng!");
-  if (packet.ContainKey("chip")) myInfo().setCHIP(packet.GetLong("chip"));
+  if (const auto chips = packet.FindLong("chip")) myInfo().setCHIP(*chips);
   form->showBalance();
 }
 

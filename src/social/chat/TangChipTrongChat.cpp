@@ -94,8 +94,9 @@ void TangChipTrongChat::OnSFSResponse(const GamePacket& packet) {
   AlertController& alerts = AlertController::api();
   if (packet.GetInt("status") != 1) return alerts.showAlert(escapeMarkup(packet.GetString("msg")));
   alerts.showAlert("Tặng Chip Thành Công, Chip Tặng Sẽ Được Gửi Vào Hộp Thư Người Được Tặng!");
-  if (!packet.ContainKey("chip")) return;
-  myInfo().setCHIP(packet.GetLong("chip"));
+  const auto chips = packet.FindLong("chip");
+  if (!chips) return;
+  myInfo().setCHIP(*chips);
   rewriteChipLabels();
 }
 

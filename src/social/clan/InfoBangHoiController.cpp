@@ -61,10 +61,12 @@ void CuuTroController::XinCuuTroRsp(const GamePacket& packet) {
 // Every member hears of every contribution; only the giver's balance changes.
 void CuuTroController::ContributeClanRsp(const GamePacket& packet, const std::function<void(Money)>& showVault) {
   if (packet.GetInt("status") != 1) return clanAlert(packet.GetString("msg"));
-  clanValues().chip = packet.GetLong("clan_chip");
-  showVault(clanValues().chip);
+  if (const auto vault = packet.FindLong("clan_chip")) {
+    clanValues().chip = *vault;
+    showVault(*vault);
+  }
   if (packet.GetString("memberid") != myInfo().ID) return;
-  myInfo().setCHIP(packet.GetLong("user_chip"));
+  if (const auto chips = packet.FindLong("user_chip")) myInfo().setCHIP(*chips);
   clanAlert("Quyên Góp Thành Công " + GetStringMoneyByLongBigSmall(packet.GetLong("chip")) + " Vào Bang");
 }
 

@@ -128,8 +128,8 @@ void PopupInboxManager::OnReceiveInboxFromServer(const GamePacket& packet) {
   AlertController& alerts = AlertController::api();
   if (packet.GetInt("status") != kReceived) return alerts.showAlert(escapeMarkup(packet.GetString("msg")));
   alerts.showAlert("Đã Nhận: " + giftText(packet.GetLong("receive"), gemsAskedFor));
-  if (packet.ContainKey("chip")) myInfo().setCHIP(packet.GetLong("chip"));
-  if (packet.ContainKey("gem")) myInfo().GEM = packet.GetLong("gem");
+  if (const auto chips = packet.FindLong("chip")) myInfo().setCHIP(*chips);
+  if (const auto gems = packet.FindLong("gem")) myInfo().GEM = *gems;
   BtnExitOnClick();
 }
 

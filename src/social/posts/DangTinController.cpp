@@ -71,8 +71,8 @@ void DangTinController::showNewPost(const GamePacket& packet) {
 }
 
 void DangTinController::takeBalance(const GamePacket& packet) const {
-  if (typeDangTin == Payment::Chips && packet.ContainKey("chip")) myInfo().setCHIP(packet.GetLong("chip"));
-  if (typeDangTin == Payment::Gems && packet.ContainKey("gem")) myInfo().GEM = packet.GetLong("gem");
+  if (const auto chips = packet.FindLong("chip"); chips && typeDangTin == Payment::Chips) myInfo().setCHIP(*chips);
+  if (const auto gems = packet.FindLong("gem"); gems && typeDangTin == Payment::Gems) myInfo().GEM = *gems;
 }
 
 Node DangTinController::addPost(const ParamObject& post) const {

@@ -43,6 +43,23 @@ TEST_F(PhomRoom, WithoutASeatOnlyTheWayOutWorks) {
   waitForScene("WaitingRoom");
 }
 
+// The balance that the own exit carries is taken only as a long; without one the waiting room opens at once.
+TEST_F(PhomRoom, LeavingTakesOnlyAWellFormedBalance) {
+  const std::vector<std::pair<protocol::Value, Money>> cases{
+      {Money{500}, 500}, {protocol::Value(), kChips}, {500, kChips}, {QString("500"), kChips}};
+  for (const auto& [chip, balance] : cases) {
+    myInfo().setCHIP(kChips);
+    server.join({.id = 40, .isGame = true});
+    ChangeScene(GameScene::PhomScene);
+    frame();
+    seatPlayers(seat(kMe) + '$' + seat(kLan));
+    push(GamePacket("110").Put("chip", chip));
+    EXPECT_EQ(myInfo().CHIP(), balance);
+    if (balance != kChips) push(GamePacket("5"));
+    waitForScene("WaitingRoom");
+  }
+}
+
 TEST_F(PhomRoom, ARummyShowsNoScoresAndAnEarlyStartClearsTheTable) {
   sitAndDeal();
   push(GamePacket("PlayerEndGameOK")
@@ -91,6 +108,25 @@ TEST_F(PhomRoom, ADrawLeavesNoCardSecretlySelected) {
   EXPECT_EQ(card("3s").position().y(), 0);
   tap("discard");
   EXPECT_EQ(textOf("refusal"), "Vui lòng chọn 1 lá bài.");
+}
+
+// An eat moves both seats' balances to what the server says; an eat that says nothing of them leaves them.
+TEST_F(PhomRoom, AnEatShowsOnlyTheBalancesItTells) {
+  sitAndDeal();
+  const auto eat = [this](const std::optional<Money>& eaterNow, const std::optional<Money>& eatenNow) {
+    GamePacket packet("MeldCardsOK");
+    packet.Put("eatenSlotId", kLan).Put("beEatenSlotId", kBinh).Put("changedMoney", Money{1000});
+    if (eaterNow) packet.Put("EatenSlotNewMoney", *eaterNow);
+    if (eatenNow) packet.Put("BeEatenSlotNewMoney", *eatenNow);
+    push(packet);
+    advance(1);
+  };
+  eat(std::nullopt, std::nullopt);
+  EXPECT_EQ(textOf("seat1/chips"), "9.000");
+  EXPECT_EQ(textOf("seat2/chips"), "9.000");
+  eat(Money{9950}, Money{8000});
+  EXPECT_EQ(textOf("seat1/chips"), "9.950");
+  EXPECT_EQ(textOf("seat2/chips"), "8.000");
 }
 
 TEST_F(PhomRoom, BadRepliesNeverBlockTheQueue) {

@@ -1,6 +1,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "core/net/Messages.h"
 #include "core/net/SFS.h"
 #include "core/state/DataHelper.h"
 #include "support/CardNames.h"
@@ -102,6 +103,16 @@ TEST_F(CardRoomStart, APhomRoomAsksNothingOnceTheTableIsLeft) {
   EXPECT_THAT(askedOnStart(GameScene::PhomScene, "GetGameRoomInfo", true), IsEmpty());
 }
 
+// The own exit during a game puts the loading overlay up until the waiting room answers; a connection lost meanwhile
+// must still let the player reach the login.
+TEST_F(TienLenRoom, ALostConnectionAfterTheOwnExitLeadsToTheLogin) {
+  deal();
+  push(GamePacket("110").Put("uid", kMe));
+  deliver(Tag::GameController, ConnectionLost{});
+  tap("alert/message/ok");
+  waitForScene("LoginScene");
+}
+
 // The host's kick goes to the table, and nowhere once the player has left it.
 TEST_F(TienLenRoom, AKickGoesToTheTableOnly) {
   myInfo().MY_ID_VIP = 5;
@@ -134,6 +145,24 @@ TEST_F(TienLenRoom, AnExitAfterTheTableIsLeftGoesToTheRoomList) {
   tap("exit");
   EXPECT_THAT(server.requestsOf("5"), ElementsAre(ScriptedServer::Request{GamePacket("5").Put("gid", GAMEID::TLMN)}));
   EXPECT_THAT(server.requestsOf("110"), IsEmpty());
+}
+
+// The table's chat speaks at the table, and nowhere once the player has left it.
+TEST_F(TienLenRoom, TheChatGoesToTheTableOnly) {
+  seatEveryone();
+  const auto sayHello = [this] {
+    tap("openChat");
+    tap(lookAll("emotionCell")[3]);
+  };
+  sayHello();
+  ASSERT_EQ(server.texts.size(), 1U);
+  EXPECT_EQ(server.texts[0].target, kRoom);
+
+  server.userLeaves(kRoom, server.ownUser.id);
+  server.join({.id = 12, .isGame = true});
+  SFS::Instance().ProcessEvents();
+  sayHello();
+  EXPECT_EQ(server.texts.size(), 1U);
 }
 
 TEST_F(TienLenRoom, EarlyRepliesWaitForTheSeats) {
