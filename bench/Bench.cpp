@@ -1,7 +1,7 @@
 // Measures the client at 1600 × 900 with the software renderer, against a stand-in of its own, and
 // an empty Qt Quick window in the same run as the yardstick. Prints each figure as a median.
 //
-//   veska-bench [--rounds N]
+//   veska-bench [--rounds N] [--start-only]
 //
 // VESKA_BENCH_VIEWS=1 prints every view's figure; VESKA_BENCH_FRAMES=1 prints each frame slower
 // than 8 ms, split into the client's work, polishing, synchronising, rendering and swapping.
@@ -101,7 +101,7 @@ int clientToLogin(const QString& configuration, const QString& dataFolder) {
 
 class Bench {
  public:
-  explicit Bench(int rounds) : rounds(rounds) {
+  explicit Bench(int rounds, bool startOnly) : rounds(rounds), startOnly(startOnly) {
     if (!configuration.open()) throw std::runtime_error("cannot write the configuration");
     configuration.write(server.clientConfiguration().toUtf8());
     configuration.flush();
@@ -114,6 +114,7 @@ class Bench {
 
   void run() {
     measureStart();
+    if (startOnly) return;
     startClient();
     signIn();
     measureIdleHome();
@@ -376,6 +377,7 @@ class Bench {
   }
 
   const int rounds;
+  const bool startOnly;
   standin::StandIn server{{.seed = 1}};
   QTemporaryDir dataFolder;
   QTemporaryFile configuration;
@@ -396,7 +398,15 @@ void quietLog(QtMsgType type, const QMessageLogContext&, const QString& line) {
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("VESKA_LOG")) qInstallMessageHandler(quietLog);
   const QTemporaryDir runtimeFolder;  // Qt warns without one
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    // The offscreen screen is 800 × 600 unless told otherwise, and the client fits its window into
+    // the screen: the children would draw the login at 720 × 405.
+    QFile screen(QDir(runtimeFolder.path()).filePath("screen.json"));
+    if (!screen.open(QIODevice::WriteOnly)) return 1;
+    screen.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 2000, "height": 1200}]})");
+    screen.close();
+    qputenv("QT_QPA_PLATFORM", QFile::encodeName("offscreen:configfile=" + screen.fileName()));
+  }
   qputenv("QT_QUICK_BACKEND", "software");
   qputenv("QSG_RENDER_LOOP", "basic");
   if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
@@ -406,7 +416,8 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   parser.addOptions({{"empty", "Child: an empty window."},
                      {"login", "Child: the client up to its login screen."},
-                     {"rounds", "Runs of each figure.", "N", "7"}});
+                     {"rounds", "Runs of each figure.", "N", "7"},
+                     {"start-only", "Measures the start-up figures only."}});
   parser.process(application);
   if (parser.isSet("empty")) return veska::bench::emptyWindow();
   if (parser.isSet("login")) {
@@ -414,7 +425,7 @@ int main(int argc, char** argv) {
   }
   try {
     std::printf("1600 × 900, software renderer, %d rounds each\n", parser.value("rounds").toInt());
-    veska::bench::Bench(parser.value("rounds").toInt()).run();
+    veska::bench::Bench(parser.value("rounds").toInt(), parser.isSet("start-only")).run();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "veska-bench: %s\n", error.what());
     return 1;

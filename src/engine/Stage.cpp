@@ -107,6 +107,7 @@ int Stage::run(const QString& title) {
   const QSizeF room = view->screen()->availableSize().toSizeF() * kLargestShareOfScreen;
   view->resize(kCanvas.scaled(room.boundedTo(kCanvas), Qt::KeepAspectRatio).toSize());
   view->setTitle(title);
+  frame(0, 0);  // so that the window's first drawing is the first scene, not an empty canvas
   view->show();
   sinceLastFrame.start();
   frames.start(kFrameMilliseconds);

@@ -1,4 +1,5 @@
 #include "app/login/Credentials.h"
+#include "core/state/DataHelper.h"
 #include "core/web/GameConfigScript.h"
 #include "support/ScreenTest.h"
 
@@ -114,6 +115,29 @@ TEST_F(LoginScreen, TheAutomaticSignUpSignsInTwiceButConnectsOnce) {
   EXPECT_THAT(server.addresses, SizeIs(1));
   EXPECT_EQ(myInfo().MY_ID_SKIN, "-1");
   EXPECT_EQ(textOf("skinPoints"), "0");
+}
+
+// The borders, skins and gifts of an account may be answered after it has signed out and another has signed in.
+TEST_F(LoginScreen, BelongingsAnsweredLateStayWithTheAccountThatAskedForThem) {
+  http.answer("/game/initv2", kInit);
+  open(GameScene::LoginScene);
+  signIn();
+  http.reply("/users/login", kPlayer);
+  http.reply("/users/getavatarborder", R"({"user_avatar_border": [1, "x", null, "2"], "vip_avatar_border": []})");
+  MyInfo& me = myInfo();
+  EXPECT_EQ(me.MY_BORDERS_AVATAR, std::vector<int>({1, 2}));
+
+  me.ID = "u8";
+  me.MY_ID_SKIN = "s8";
+  DataHelper& data = dataHelper();
+  data.DuLieu_SkinSoHuu = {{"s8", {.Id = "s8"}}};
+  data.DuLieu_GiftItems_SoHuu = {{"g8", {.id = "g8", .soluong = 1}}};
+  http.reply("/skin/skins", R"({"skins": ["s7"], "activeSkin": "s7", "point": "70"})");
+  http.reply("/skin/userGiftItems", R"([{"giftId": "g7", "qty": 3}])");
+  EXPECT_EQ(me.MY_ID_SKIN, "s8");
+  EXPECT_TRUE(data.DuLieu_SkinSoHuu.contains("s8"));
+  EXPECT_TRUE(data.DuLieu_GiftItems_SoHuu.contains("g8"));
+  EXPECT_EQ(data.DuLieu_SkinSoHuu.size() + data.DuLieu_GiftItems_SoHuu.size(), 2);
 }
 
 TEST_F(LoginScreen, AForgottenPasswordIsSentOnlyToSomethingLikeAnAddress) {

@@ -228,6 +228,26 @@ TEST_F(Engine, ATintedPictureLeavesItsPlainTwinAsItWas) {
   EXPECT_EQ(red, qRgba(qRed(before), 0, 0, qAlpha(before)));
 }
 
+// A hidden picture is left unpainted, so showing it must paint it, in the look it has by then.
+TEST_F(Engine, AHiddenPictureShowsItsLatestLookOnceShown) {
+  const auto centreOf = [](const Node& node) {
+    const QImage window = stage().window().grabWindow();
+    return window.pixel(node.item()->mapToScene(node.item()->boundingRect().center()).toPoint());
+  };
+  const QRgb plain = centreOf(probe.part("plain"));
+  const Node shelf = probe.part("shelf");
+  const Node shelved = probe.part("shelf/shelved");
+  shelf.show();
+  frame();
+  EXPECT_EQ(centreOf(shelved), plain);
+  shelf.hide();
+  shelved.set("tint", QColor(Qt::red));
+  frame();
+  shelf.show();
+  frame();
+  EXPECT_EQ(centreOf(shelved), qRgba(qRed(plain), 0, 0, qAlpha(plain)));
+}
+
 TEST(Markup, ObeysColourTagsAndNothingElse) {
   const std::pair<QString, QString> cases[] = {
       {"<color=#00FF0280>a</color>\nb", "<font color=\"#8000ff02\">a</font><br>b"},

@@ -25,6 +25,12 @@ Scene {
     Picture { objectName: "picture"; x: 1100; y: 50; width: 120; height: 120; source: "🐯" }
     Picture { objectName: "plain"; x: 1260; y: 50; width: 120; height: 120; source: "Icon/chip" }
     Picture { objectName: "tinted"; x: 1400; y: 50; width: 120; height: 120; source: "Icon/chip"; tint: "#ff0000"; visible: false }
+    Item {
+        objectName: "shelf"
+        x: 1260; y: 220; width: 120; height: 120
+        visible: false
+        Picture { objectName: "shelved"; anchors.fill: parent; source: "Icon/chip" }
+    }
     Ring { x: 1090; y: 40; width: 140; height: 140; fill: 0.7 }
     List {
         id: list

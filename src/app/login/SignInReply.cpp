@@ -51,7 +51,10 @@ void takeIdentity(const JSONNode& reply) {
 void RspDataBoderAvatar(const QString& text) {
   const JSONNode reply = JSONNode::Parse(text);
   myInfo().MY_BORDERS_AVATAR.clear();
-  for (const JSONNode id : reply["user_avatar_border"]) myInfo().MY_BORDERS_AVATAR.push_back(id.asInt());
+  // An entry that is no number names no border; read as 0 it would give the player border 0.
+  for (const JSONNode id : reply["user_avatar_border"]) {
+    if (const std::optional<int> border = id.toInt()) myInfo().MY_BORDERS_AVATAR.push_back(*border);
+  }
 
   auto& catalogue = dataHelper().DicDataBoderAvatar;
   catalogue.clear();
@@ -88,6 +91,13 @@ void RspLayDuLieu_GiftItem_SoHuu(const QString& text) {
   }
 }
 
+// Should the account sign out and another sign in before the service answers, the answer is not the new one's.
+onCallBackString forThisAccount(void (*take)(const QString&)) {
+  return {&API::Instance(), [take, account = myInfo().ID](const QString& text) {
+            if (myInfo().ID == account) take(text);
+          }};
+}
+
 }  // namespace
 
 bool takeSignInReply(const JSONNode& reply) {
@@ -111,9 +121,9 @@ bool takeSignInReply(const JSONNode& reply) {
 
 void requestBelongings() {
   API& web = API::Instance();
-  web.RequestGetDataBoderAvatar({&web, RspDataBoderAvatar});
-  web.Request_Skin_SoHuu({&web, RspLayDuLieu_Skin_SoHuu});
-  web.Request_GiftItem_SoHuu({&web, RspLayDuLieu_GiftItem_SoHuu});
+  web.RequestGetDataBoderAvatar(forThisAccount(RspDataBoderAvatar));
+  web.Request_Skin_SoHuu(forThisAccount(RspLayDuLieu_Skin_SoHuu));
+  web.Request_GiftItem_SoHuu(forThisAccount(RspLayDuLieu_GiftItem_SoHuu));
 }
 
 }  // namespace veska

@@ -16,8 +16,9 @@ QString MyInfo::GetVipName() {
 }
 
 void MyInfo::UpdateAvatarThread(const QString& url) {
-  downloadPicture(url, {this, [this](const Sprite& picture) {
-                          if (picture) sprAvatar = picture;
+  // A picture that comes once another account has signed in is not that account's face.
+  downloadPicture(url, {this, [this, account = ID](const Sprite& picture) {
+                          if (picture && ID == account) sprAvatar = picture;
                         }});
 }
 

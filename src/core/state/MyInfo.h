@@ -71,7 +71,7 @@ struct MyInfo : Owner {
   // Looks
   QString AvatarName = settings().defaultAvatar;  // a name or a full address
   Sprite sprAvatar;
-  // Downloads the picture into sprAvatar, which a failure leaves as it is.
+  // Downloads the picture into sprAvatar, which a failure or a change of account leaves as it is.
   void UpdateAvatarThread(const QString& url);
   bool AVATAR_FACEBOOK_LOAD = false;
   int MY_BOR_AVATAR = -1;    // the chosen border; -1 for none

@@ -73,6 +73,9 @@ QImage cutRound(const QImage& image) {
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
   connect(this, &PictureItem::lookChanged, this, &QQuickItem::update);
+  connect(this, &QQuickItem::visibleChanged, this, [this] {
+    if (isVisible() && unpainted) update();
+  });
 }
 
 void PictureItem::setSprite(const Sprite& sprite) {
@@ -112,6 +115,9 @@ void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  // Hidden items are asked for their nodes too: a picture nobody sees is painted once it is shown.
+  unpainted = !isVisible();
+  if (unpainted) return old;
   delete old;
   if (!shown) return nullptr;
   const QSizeF fitted = stretch || round ? size() : nativeSize().scaled(size(), Qt::KeepAspectRatio);

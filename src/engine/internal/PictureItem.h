@@ -1,5 +1,6 @@
 // The QML type Picture. It paints its sprite once at the size it has on screen, tinted and cut
-// round if asked, so it is sharp in any window and needs no shader.
+// round if asked, so it is sharp in any window and needs no shader. A hidden picture waits to be
+// shown before it is painted.
 #pragma once
 
 #include <QQuickItem>
@@ -46,6 +47,7 @@ class PictureItem : public QQuickItem {
   QColor tint = Qt::white;
   bool round = false;
   bool stretch = false;
+  bool unpainted = false;  // hidden when it last needed painting
   std::optional<Owner> download;
 };
 

@@ -95,5 +95,19 @@ TEST_F(State, LogOutForgetsTheEstateAndLetsItsCatalogueLoadAgain) {
   EXPECT_EQ(data.DicItemBoom.value(1), 3);
 }
 
+TEST_F(State, AnAvatarThatArrivesOnceAnotherAccountHasSignedInIsNotItsAvatar) {
+  MyInfo& me = myInfo();
+  me.ID = "u7";
+  me.UpdateAvatarThread("http://faces.test/first");
+  http.reply("/first", pngFile());
+  EXPECT_TRUE(me.sprAvatar);
+
+  me.sprAvatar = {};
+  me.UpdateAvatarThread("http://faces.test/late");
+  me.ID = "u8";
+  http.reply("/late", pngFile());
+  EXPECT_FALSE(me.sprAvatar);
+}
+
 }  // namespace
 }  // namespace veska
