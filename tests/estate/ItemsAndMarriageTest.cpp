@@ -35,8 +35,9 @@ TEST_F(EstateItemsScreen, ABorderIsOwnedOnlyOnceTheServiceAgrees) {
   EXPECT_EQ(myInfo().CHIP(), kChips);
 
   tap("borderBox/buy");
-  http.reply(path, R"({"status":1,"avatar_border":[1],"chip":"4000000","gem":"0"})");
+  http.reply(path, R"({"status":1,"avatar_border":[1,"x",null],"chip":"4000000","gem":"0"})");
   EXPECT_EQ(textOf("ownChips"), "4M");
+  EXPECT_EQ(myInfo().MY_BORDERS_AVATAR, std::vector{1});
   tap("message/ok");
   tap(lookAll("borders/border").at(0));
   tap("borderBox/buy");

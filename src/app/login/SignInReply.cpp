@@ -1,6 +1,7 @@
 #include "app/login/SignInReply.h"
 
 #include "core/state/DataHelper.h"
+#include "core/state/ForThisAccount.h"
 #include "core/state/GameHelper.h"
 #include "core/state/MyInfo.h"
 #include "core/ui/HostScreen.h"
@@ -89,13 +90,6 @@ void RspLayDuLieu_GiftItem_SoHuu(const QString& text) {
     const QString id = gift["giftId"].text();
     if (!id.isEmpty()) owned[id] = {.id = id, .soluong = gift["qty"].asInt()};
   }
-}
-
-// Should the account sign out and another sign in before the service answers, the answer is not the new one's.
-onCallBackString forThisAccount(void (*take)(const QString&)) {
-  return {&API::Instance(), [take, account = myInfo().ID](const QString& text) {
-            if (myInfo().ID == account) take(text);
-          }};
 }
 
 }  // namespace

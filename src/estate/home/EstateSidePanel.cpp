@@ -1,6 +1,7 @@
 #include "estate/home/EstateSidePanel.h"
 
 #include "core/net/SFS.h"
+#include "core/state/ForThisAccount.h"
 #include "core/state/MyInfo.h"
 #include "core/text/Utilities.h"
 #include "core/web/API.h"
@@ -28,13 +29,6 @@ void takeBorder(const QString& text) {
   me.BorderAvatarName = QString::number(*border);
   me.sprBorAvatar = DataHelper::GetBoderAvatar(me.BorderAvatarName);
   redrawHeader();
-}
-
-// An answer that comes once another account has signed in is not about that account's looks.
-onCallBackString forThisAccount(void (*take)(const QString&)) {
-  return {&myInfo(), [take, account = myInfo().ID](const QString& text) {
-            if (myInfo().ID == account) take(text);
-          }};
 }
 
 }  // namespace

@@ -17,7 +17,10 @@ Sprite pictureOf(int id) { return DataHelper::GetBoderAvatar_Shop(QString::numbe
 void recordOwnedBorders(const WebReply& reply) {
   if (!reply["avatar_border"].isArray()) return;
   myInfo().MY_BORDERS_AVATAR.clear();
-  for (const JSONNode id : reply["avatar_border"]) myInfo().MY_BORDERS_AVATAR.push_back(id.asInt());
+  // An entry that is no number names no border; read as 0 it would give the player border 0.
+  for (const JSONNode id : reply["avatar_border"]) {
+    if (const std::optional<int> border = id.toInt()) myInfo().MY_BORDERS_AVATAR.push_back(*border);
+  }
 }
 
 }  // namespace

@@ -3,18 +3,17 @@
 #pragma once
 
 #include "core/BaseCallBack.h"
-#include "core/state/MyInfo.h"
+#include "core/state/ForThisAccount.h"
 #include "core/web/WebReply.h"
 
 namespace veska {
 
 // `store` changes nothing and gives false unless the reply holds all that it needs. `done` is told which.
 inline onCallBackString storeReply(std::function<bool(const WebReply&)> store, Callback<const WebReply&, bool> done) {
-  return {&myInfo(), [store, done, account = myInfo().ID](const QString& text) {
-            if (myInfo().ID != account) return;
-            const WebReply reply(text);
-            done(reply, store(reply));
-          }};
+  return forThisAccount([store = std::move(store), done = std::move(done)](const QString& text) {
+    const WebReply reply(text);
+    done(reply, store(reply));
+  });
 }
 
 }  // namespace veska
