@@ -1,7 +1,7 @@
 // Measures the client at 1600 × 900 with the software renderer, against a stand-in of its own, and
 // an empty Qt Quick window in the same run as the yardstick. Prints each figure as a median.
 //
-//   veska-bench [--rounds N] [--start-only]
+//   veska-bench [--rounds N] [--start-only | --tables]
 //
 // VESKA_BENCH_VIEWS=1 prints every view's figure; VESKA_BENCH_FRAMES=1 prints each frame slower
 // than 8 ms, split into the client's work, polishing, synchronising, rendering and swapping.
@@ -123,6 +123,14 @@ class Bench {
     measureLists();
   }
 
+  // The tables alone, met as in the whole run: after the home's announcement has gone.
+  void runTables() {
+    startClient();
+    signIn();
+    waitForQuietHome();
+    measureTables();
+  }
+
  private:
   // Milliseconds from starting a process to its drawing, and its peak memory.
   std::pair<double, double> timeProcess(const QStringList& arguments) {
@@ -226,15 +234,19 @@ class Bench {
       report("CPU on the home screen, an announcement scrolling", QString::number(busy * 100, 'f', 1) + "% of a core",
              QString("%1 drawings a second").arg(busyDrawings, 0, 'f', 1));
     }
+    waitForQuietHome();
+    const auto [share, drawings] = idleShare();
+    report("CPU on an idle home screen", QString::number(share * 100, 'f', 1) + "% of a core",
+           QString("< 3%; %1 drawings a second").arg(drawings, 0, 'f', 1));
+  }
+
+  void waitForQuietHome() {
     constexpr double kSlice = 2;
     constexpr double kLongestAnnouncement = 120;
     for (double waited = 0; driver->sees("banner") && waited < kLongestAnnouncement; waited += kSlice) {
       driver->idle(kSlice);
     }
     need(!driver->sees("banner"), "the end of the announcement");
-    const auto [share, drawings] = idleShare();
-    report("CPU on an idle home screen", QString::number(share * 100, 'f', 1) + "% of a core",
-           QString("< 3%; %1 drawings a second").arg(drawings, 0, 'f', 1));
   }
 
   // The share of a core that the client takes, and its drawings a second, while the player waits.
@@ -417,7 +429,8 @@ int main(int argc, char** argv) {
   parser.addOptions({{"empty", "Child: an empty window."},
                      {"login", "Child: the client up to its login screen."},
                      {"rounds", "Runs of each figure.", "N", "7"},
-                     {"start-only", "Measures the start-up figures only."}});
+                     {"start-only", "Measures the start-up figures only."},
+                     {"tables", "Measures the frame work at the tables only."}});
   parser.process(application);
   if (parser.isSet("empty")) return veska::bench::emptyWindow();
   if (parser.isSet("login")) {
@@ -425,7 +438,8 @@ int main(int argc, char** argv) {
   }
   try {
     std::printf("1600 × 900, software renderer, %d rounds each\n", parser.value("rounds").toInt());
-    veska::bench::Bench(parser.value("rounds").toInt(), parser.isSet("start-only")).run();
+    veska::bench::Bench bench(parser.value("rounds").toInt(), parser.isSet("start-only"));
+    parser.isSet("tables") ? bench.runTables() : bench.run();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "veska-bench: %s\n", error.what());
     return 1;

@@ -248,6 +248,24 @@ TEST_F(Engine, AHiddenPictureShowsItsLatestLookOnceShown) {
   EXPECT_EQ(centreOf(shelved), qRgba(qRed(plain), 0, 0, qAlpha(plain)));
 }
 
+// An opaque drawing hides what lies under it, but its half see-through twin must still show it.
+TEST_F(Engine, AFadedTwinOfAnOpaquePictureLetsTheSceneShowThrough) {
+  const Node faded = probe.part("faded");
+  const auto pixelAt = [](const Node& node) {
+    return stage().window().grabWindow().pixel(node.item()->mapToScene({4, 4}).toPoint());
+  };
+  const QRgb opaque = pixelAt(probe.part("opaque"));
+  const QRgb under = pixelAt(faded);
+  faded.show();
+  frame();
+  const QRgb blended = pixelAt(faded);
+  ASSERT_NE(qRed(under) + qGreen(under) + qBlue(under), 0);
+  for (const int shift : {16, 8, 0}) {  // red, green, blue
+    const auto channel = [shift](QRgb pixel) { return static_cast<int>(pixel >> shift & 0xff); };
+    EXPECT_NEAR(channel(blended), (channel(opaque) + channel(under)) / 2, 2);
+  }
+}
+
 TEST(Markup, ObeysColourTagsAndNothingElse) {
   const std::pair<QString, QString> cases[] = {
       {"<color=#00FF0280>a</color>\nb", "<font color=\"#8000ff02\">a</font><br>b"},

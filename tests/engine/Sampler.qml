@@ -31,6 +31,8 @@ Scene {
         visible: false
         Picture { objectName: "shelved"; anchors.fill: parent; source: "Icon/chip" }
     }
+    Picture { objectName: "opaque"; x: 1420; y: 200; width: 80; height: 78; source: "Horses/track" }
+    Picture { objectName: "faded"; x: 1510; y: 200; width: 80; height: 78; source: "Horses/track"; tint: "#80ffffff"; visible: false }
     Ring { x: 1090; y: 40; width: 140; height: 140; fill: 0.7 }
     List {
         id: list

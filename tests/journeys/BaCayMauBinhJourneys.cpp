@@ -17,7 +17,9 @@ TEST_F(JourneyCardsBaCay, ThreeCourtCardsTakeThePot) {
   advance(1);
   snapshot("cards/bacay-countdown");
   tap("start");
-  advance(3);
+  advance(0.4);
+  snapshot("cards/bacay-flight");
+  advance(2.6);
   snapshot("cards/bacay-dealt");
   EXPECT_TRUE(sees("card51"));
   EXPECT_FALSE(sees("card9")) << "an opponent's cards are known, but not shown";

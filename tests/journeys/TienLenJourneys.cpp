@@ -40,6 +40,9 @@ TEST_F(JourneyTienLen, AWholeGameAgainstBots) {
   const Money chipsBefore = player.chip;
   advance(1);
   snapshot("tienlen/countdown");
+  ASSERT_TRUE(eventually([this] { return sees("card" + QString::number(cardsOf("3s").front())); }));
+  advance(0.1);
+  snapshot("tienlen/deal-flight");
   waitFor("seat1/pile");
   advance(0.5);
   snapshot("tienlen/deal");

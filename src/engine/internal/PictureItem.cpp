@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSvgRenderer>
+#include <algorithm>
 
 #include "engine/Log.h"
 #include "engine/PerRun.h"
@@ -66,6 +67,17 @@ QImage cutRound(const QImage& image) {
   painter.setBrush(image);
   painter.drawEllipse(disc.rect());
   return disc;
+}
+
+// A picture with no see-through pixel is kept without an alpha channel. The renderer then copies it
+// instead of blending it, and skips whatever it hides.
+QImage withoutUnusedAlpha(QImage image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const std::span line(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
+    if (!std::ranges::all_of(line, [](QRgb pixel) { return qAlpha(pixel) == 255; })) return image;
+  }
+  image.reinterpretAsFormat(QImage::Format_RGB32);
+  return image;
 }
 
 }  // namespace
@@ -151,7 +163,7 @@ QImage PictureItem::painted(QSize pixels) const {
   // painting a drawing costs far more than tinting it.
   QImage image;
   if (const QImage* plain = images[keyOf(Qt::white, false)]) {
-    image = *plain;
+    image = plain->convertedTo(QImage::Format_ARGB32_Premultiplied);
   } else {
     image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -163,6 +175,7 @@ QImage PictureItem::painted(QSize pixels) const {
   }
   if (tint != Qt::white) multiply(image, tint);
   if (round) image = cutRound(image);
+  image = withoutUnusedAlpha(std::move(image));
   images.insert(key, new QImage(image), image.sizeInBytes());
   return image;
 }

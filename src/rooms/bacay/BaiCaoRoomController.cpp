@@ -16,7 +16,6 @@ constexpr Seconds kCountDownDelay = 0.1;
 constexpr Seconds kDealPauseStep = 0.1;  // at a full table; each free seat adds as much
 constexpr Seconds kOwnCardFlight = 0.3;
 constexpr Seconds kOpponentCardFlight = 0.4;
-constexpr double kDealtBackScale = 1.5;
 constexpr Seconds kChipFlight = 0.5;
 constexpr double kPotBounce = 1.25;
 constexpr Seconds kPotBounceTime = 0.15;
@@ -98,8 +97,6 @@ void BaiCaoRoomController::flyCardBack(BaiCaoBasePlayer& seat, int index) {
   const Node back = deck.makeCardBack();
   const Seconds flight = seat.isOwn() ? kOwnCardFlight : kOpponentCardFlight;
   back.setParent(flights);
-  back.setScale(kDealtBackScale);
-  animate(back).scaleTo(1, flight);
   animate(back).flyTo(seat.dealTarget(index), flight).ease(Ease::Linear).then([back, &seat, index] {
     seat.receiveCard(index);
     back.destroy();

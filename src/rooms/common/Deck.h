@@ -20,21 +20,22 @@ class Card : public Node {
 
 class Deck : public Component {
  public:
-  // Every card is as wide as the root.
+  // Every card is as wide as the root until it is dealt.
   explicit Deck(Node root, QString cardScene = "ui/Card.qml");
 
   const Card& operator[](CardId id) const { return cards.at(id); }
 
-  // Shows a card face up under `parent`, at the place on screen that it had.
+  // Shows a card face up under `parent`, at the place on screen that it had, `scale` times as wide as the root.
   const Card& deal(CardId id, const Node& parent, double scale = 1);
   // Takes back the cards that lie in `holder`, or all cards.
   void collectFrom(const Node& holder);
   void collectAll();
 
-  // A new card back on the deck, which the caller destroys.
-  Node makeCardBack() const;
+  // A new card back on the deck, `scale` times as wide as the root, to fly. The caller destroys it.
+  Node makeCardBack(double scale = 1) const;
 
  private:
+  Node make(double scale) const;
   void collect(const Card& card);
 
   const QString cardScene;

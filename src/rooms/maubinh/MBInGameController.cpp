@@ -51,6 +51,7 @@ Task MBInGameController::DealCard() {
       if (!isReady(*seat)) continue;
       const Node back = dealtBacks.create("ui/Card.qml");
       back.set("width", dealtBacks.size().width());
+      back.set("flying", true);
       back.setPosition({0, 0});
       animate(back).flyTo(seat->hand.root.worldPosition(), kCardFlight).ease(Ease::Linear);
       co_await seconds(kDealInterval);

@@ -35,9 +35,9 @@ Cards PhomDeck::cardsIn(const Node& zone) const {
 void PhomDeck::AnimateGoUpAndDownNoticeMark(CardId card) {
   HideAllCardNoticeMarks();
   noticeMark = (*this)[card].part("noticeMark");
-  noticeMark.setPosition(kMarkLow);
+  noticeMark.setPosition(kMarkLow * kTableScale);
   noticeMark.show();
-  animate(noticeMark).moveTo(kMarkHigh, kMarkMove).yoyo(kMarkMoves);
+  animate(noticeMark).moveTo(kMarkHigh * kTableScale, kMarkMove).yoyo(kMarkMoves);
 }
 
 void PhomDeck::HideAllCardNoticeMarks() {
@@ -47,8 +47,7 @@ void PhomDeck::HideAllCardNoticeMarks() {
 }
 
 void PhomDeck::flyCardBackTo(Point worldPosition) {
-  const Node back = makeCardBack();
-  back.setScale(kTableScale);
+  const Node back = makeCardBack(kTableScale);
   animate(back).flyTo(worldPosition, kBackFlight).ease(Ease::Linear).then([back] { back.destroy(); });
 }
 

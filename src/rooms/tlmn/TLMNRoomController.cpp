@@ -15,7 +15,6 @@ namespace {
 constexpr Seconds kDealInterval = 0.01;
 constexpr Seconds kOwnCardFlight = 0.3;
 constexpr Seconds kOpponentCardFlight = 0.4;
-constexpr double kDealtBackScale = 1.5;
 constexpr Seconds kPlayDisplay = 0.5;
 constexpr Seconds kResultDisplay = 10;
 constexpr int kFrozenRank = 4;
@@ -129,8 +128,6 @@ Task TLMNRoomController::DealCard(int firstPlayerId) {
 void TLMNRoomController::flyCardBack(TLMNBasePlayer& seat, int index) {
   const Node back = deck.makeCardBack();
   const Seconds flight = seat.isOwn() ? kOwnCardFlight : kOpponentCardFlight;
-  back.setScale(kDealtBackScale);
-  animate(back).scaleTo(1, flight);
   animate(back).flyTo(seat.dealTarget(index), flight).ease(Ease::Linear).then([back, &seat, index] {
     back.destroy();
     seat.receiveCard(index);

@@ -40,9 +40,8 @@ Task XTCardView::DealCard(std::vector<int> seats, int cardsEach) {
   for (int index = 0; index < cardsEach; ++index) {
     for (const int seat : seats) {
       const Node place = card(seat, index).root;
-      const Node back = addDealBack();
+      const Node back = addDealBack(place.size().width());
       animate(back).flyTo(place.worldPosition(), kFlight).ease(Ease::Linear);
-      animate(back).scaleTo(place.size().width() / root.size().width(), kFlight);
       SoundManager::PlaySound(SoundManager::DEAL_ONE_CARD);
       co_await seconds(kDealInterval);
     }
@@ -52,14 +51,15 @@ Task XTCardView::DealCard(std::vector<int> seats, int cardsEach) {
 
 Task XTCardView::DealACard(std::vector<int> seats, int index) {
   for (const int seat : seats) card(seat, index).flyIn(root.worldPosition(), kFlight);
-  if (!seats.empty()) addDealBack();
+  if (!seats.empty()) addDealBack(root.size().width());
   co_await seconds(kDealPause);
   hideDealBacks();
 }
 
-Node XTCardView::addDealBack() {
+Node XTCardView::addDealBack(double width) {
   const Node back = lstBackCards.emplace_back(root.create("ui/Card.qml"));
-  back.set("width", root.size().width());
+  back.set("width", width);
+  back.set("flying", true);
   back.setPosition({0, 0});
   return back;
 }

@@ -25,7 +25,8 @@ class XTCardView : public Component {
   void hideDealBacks();
 
  private:
-  Node addDealBack();
+  // A card back on the deck, `width` wide, which hideDealBacks() takes away.
+  Node addDealBack(double width);
 
   std::vector<Hand> dictPosHandCards;  // by seat
   std::vector<Node> lstBackCards;
