@@ -101,8 +101,9 @@ bool Damage::mayHaveNamed(const QString& path) const {
   const QString last = path.section('/', -1).section('.', 0, 0);
   bool number = false;
   last.toDouble(&number);
+  // A text cut after an address, alone or at the end of a record, names the address's path up to the cut.
   return last.isEmpty() || number || std::ranges::any_of(writtenTexts, [&](const QString& text) {
-           return !text.isEmpty() && path.endsWith('/' + text);
+           return !text.isEmpty() && (path.endsWith('/' + text) || text.endsWith(path));
          });
 }
 

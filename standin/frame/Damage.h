@@ -35,7 +35,7 @@ class Damage {
   std::optional<protocol::Message> takeHeld(const QString& accountId);
 
   // Whether a web path could be one that a spoiled reply named: one that ends in a number, in nothing, or in a text
-  // that the damage wrote. A client that asks for it has only followed the reply.
+  // that the damage wrote, or one with which such a text ends. A client that asks for it has only followed the reply.
   bool mayHaveNamed(const QString& path) const;
 
   // What was spoiled, for a test's report.

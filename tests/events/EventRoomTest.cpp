@@ -60,6 +60,16 @@ TEST_F(EventEntry, TheEventAsksOnlyItsOwnRoom) {
   EXPECT_THAT(server.requestsOf("geth"), ElementsAre(ScriptedServer::Request{GamePacket("geth"), kEventRoom}));
 }
 
+// The answer to the entry comes late, after the player has tapped back: the event asks nothing more.
+TEST_F(EventEntry, AnEntryAnsweredAfterTheWayBackAsksNothing) {
+  open(GameScene::EventScene);
+  LoadingManager::ENABLE(false);
+  server.join({.id = kEventRoom, .name = "event"});
+  server.push(GamePacket("jelt"));
+  tap("waiting/back");
+  EXPECT_THAT(server.requestsOf("gei"), IsEmpty());
+}
+
 TEST_F(EventScreen, TheLobbyAsksForTheEventAndShowsBalancesOnlyOfAParticipant) {
   EXPECT_THAT(server.commands(), ElementsAre("jelt", "gei"));
   push(eventInfo(false, true, 90'000));

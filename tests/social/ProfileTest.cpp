@@ -187,5 +187,19 @@ TEST_F(ProfileScreens, AMissionPaysOnceHoweverOftenTheServerRepeatsItself) {
   EXPECT_EQ(myInfo().CHIP(), kChips + 700);
 }
 
+// The coins of a reward to a balance at the largest amount leave it there instead of wrapping it round.
+TEST_F(ProfileScreens, AMissionPaidToTheLargestBalanceKeepsIt) {
+  constexpr Money kLargest = std::numeric_limits<Money>::max();
+  myInfo().setCHIP(kLargest);
+  open(GameScene::HomeSceneV2);
+  openModule("Modules/PanelPupupMission", HostScreen::current()->popupLayer());
+  ParamArray missions;
+  missions.Add(ParamObject().Put("id", "m").Put("status", 1).Put("gift", ParamObject().Put("chip", 700)));
+  push(GamePacket("150").Put("result", missions));
+  push(GamePacket("151").Put("result", 1).Put("id", "m"));
+  advance(5);
+  EXPECT_EQ(myInfo().CHIP(), kLargest);
+}
+
 }  // namespace
 }  // namespace veska

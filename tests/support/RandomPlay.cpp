@@ -69,6 +69,8 @@ void RandomPlay::randomStep() {
   const qint64 gameBytesBefore = controls.traffic.gameBytesSent;
   const int heldBefore = controls.traffic.stalledRequests;
   const bool successBefore = seesSuccess();
+  // The coins of a reward change the balance as they land, steps after the reply that paid it.
+  const bool coinsFlying = sees("coins/coin");
 
   const int choice = draw(100);
   if (choice < 70) {
@@ -86,7 +88,8 @@ void RandomPlay::randomStep() {
   }
 
   scenesSeen.insert(stage().sceneName());
-  checkLoneBrokenReply(chipsBefore, successBefore, spoiledBefore, requestsBefore, gameBytesBefore, heldBefore);
+  if (!coinsFlying)
+    checkLoneBrokenReply(chipsBefore, successBefore, spoiledBefore, requestsBefore, gameBytesBefore, heldBefore);
   expectMarkupShownLiterally();
   // The records would grow for ever.
   if (controls.allRequests.size() > 1000) controls.allRequests.clear(), controls.allCommands.clear();

@@ -16,17 +16,20 @@ constexpr Seconds kHoverTime = 0.05;
 constexpr Seconds kStagger = 0.01;
 constexpr Seconds kFlightTime = 0.5;
 constexpr Seconds kPulseStep = 0.15;
+constexpr Money kLeast = std::numeric_limits<Money>::min();
+constexpr Money kMost = std::numeric_limits<Money>::max();
 
 }  // namespace
 
 void AnimHomeController::playGold(Money addedGold, int numPrefab, Point originPos, Callback<> cb, bool isAddChip) {
   if (addedGold == 0) return;
+  // Either amount may be anything a server sent: the sums stop at the limits.
   const Money balance = myInfo().CHIP();
   if (coinsInFlight == 0) {
-    shownGold = isAddChip ? balance : balance - addedGold;
+    shownGold = isAddChip ? balance : addMoney(balance, addedGold == kLeast ? kMost : -addedGold);
     curGold = balance;
   }
-  curGold = isAddChip ? curGold + addedGold : balance;
+  curGold = isAddChip ? addMoney(curGold, addedGold) : balance;
   storesTotal = isAddChip;
   whenLanded.push_back(std::move(cb));
 
@@ -52,7 +55,7 @@ Task AnimHomeController::flyCoin(int index, Point origin, Money value) {
 void AnimHomeController::land(Money value) {
   animate(txtChip).pulse({0.8, 1.1, 0.9, 1}, kPulseStep);
   SoundManager::PlaySound(SoundManager::BUTTON_CLICK);
-  shownGold += value;
+  shownGold = addMoney(shownGold, value);
   if (HostScreen::home()) txtChip.setText(Utilities::GetStringMoneyByLong(shownGold));
   if (coinsInFlight > 1) {
     --coinsInFlight;

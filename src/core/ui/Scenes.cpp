@@ -1,5 +1,6 @@
 #include "core/ui/Scenes.h"
 
+#include "core/net/SFS.h"
 #include "core/state/GameHelper.h"
 #include "core/ui/AlertController.h"
 #include "core/ui/LoadingManager.h"
@@ -11,6 +12,7 @@ namespace {
 
 struct Views {
   std::map<QString, std::function<void(const Node&)>> byName;
+  std::optional<int> roomOfGameScene;
 };
 
 auto& views() { return perRun<Views>().byName; }
@@ -42,8 +44,13 @@ void ChangeScene(const QString& name) {
 void ChangeScene(GameScene scene) { ChangeScene(sceneName(scene)); }
 
 void ChangeScene(int gameId) {
-  if (const auto scene = sceneOfGame(gameId)) ChangeScene(*scene);
+  const auto scene = sceneOfGame(gameId);
+  if (!scene) return;
+  perRun<Views>().roomOfGameScene = SFS::Instance().currentRoom();
+  ChangeScene(*scene);
 }
+
+std::optional<int> takeRoomOfGameScene() { return std::exchange(perRun<Views>().roomOfGameScene, std::nullopt); }
 
 void LoadWatingRoom(int gameId) {
   // A game without tables has no waiting room: a reply that names one, or none, leaves the player where they are.

@@ -2,6 +2,8 @@
 // one without knowing its class.
 #pragma once
 
+#include <optional>
+
 #include "core/state/Games.h"
 #include "engine/Component.h"
 
@@ -35,8 +37,11 @@ QStringList registeredNames();
 // The scene changes after this frame. One that is not registered is announced as not open yet.
 void ChangeScene(const QString& name);
 void ChangeScene(GameScene scene);
-// Does nothing for a game without a scene of its own.
+// Does nothing for a game without a scene of its own. Notes the room that is current, for `takeRoomOfGameScene`.
 void ChangeScene(int gameId);
+// Once, the room that was current when a game's scene was last asked for. A server's reply that seats the player asks
+// for the table's scene, so this is the table even when a later reply has moved the player on before the scene opens.
+std::optional<int> takeRoomOfGameScene();
 // The server has put the player in a game's waiting room: the room list, or the one Tài xỉu table.
 // Does nothing for a game without a scene of its own.
 void LoadWatingRoom(int gameId);

@@ -89,7 +89,9 @@ void EventController::sendToEventRoom(const GamePacket& request) const {
 }
 
 // No answer is awaited.
-void EventController::BackHome() const {
+void EventController::BackHome() {
+  hasLeft = true;
+  eventRoom.reset();
   LoadingManager::ENABLE(true);
   SFS::Instance().SendRoomRequest(GamePacket(LuckyMiniCommandKey::USER_EXIT));
   ChangeScene(GameScene::HomeSceneV2);
@@ -108,7 +110,7 @@ void EventController::OnSFSResponse(const GamePacket& packet) {
 void EventController::dispatch(const GamePacket& packet) {
   if (packet.cmd == Command::JOIN_EVENT_GAME) {
     LoadingManager::ENABLE(false);
-    eventRoom = SFS::Instance().currentRoom();
+    if (!hasLeft) eventRoom = SFS::Instance().currentRoom();
     return GetEventInfo();
   }
   // The dice game tells of the end itself, once it has handed back.

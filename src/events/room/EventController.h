@@ -40,7 +40,7 @@ class EventController : public Component {
   void GetEventInfo() const;
   // To the event's room, and nowhere while the player is not in it.
   void sendToEventRoom(const GamePacket& request) const;
-  void BackHome() const;
+  void BackHome();
 
   void OnSFSResponse(const GamePacket& packet);
   void dispatch(const GamePacket& packet);
@@ -66,6 +66,7 @@ class EventController : public Component {
   std::optional<int> eventRoom;  // where the server has placed the player, once "jelt" is answered
   bool isStartEvent = false;     // the event runs
   bool isJoinEvent = false;      // the player has bought a pack
+  bool hasLeft = false;          // for home: a "jelt" answered late places the player nowhere
 };
 
 void registerEventRoom();

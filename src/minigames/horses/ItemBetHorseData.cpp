@@ -36,8 +36,8 @@ void ItemBetHorseData::SetSumBetSlot(Money chipBet) {
 // The crowd's total shows the stake only at its own next step.
 void ItemBetHorseData::UpdateBetSlot(Money addPrice) {
   playBetHorse(animate(coin));
-  sumFakeChip += addPrice;
-  SetSumBetSlot(sumChipBet + addPrice);
+  sumFakeChip = addMoney(sumFakeChip, addPrice);
+  SetSumBetSlot(addMoney(sumChipBet, addPrice));
 }
 
 void ItemBetHorseData::RunFakeBetAnimation() {
@@ -54,7 +54,7 @@ Task ItemBetHorseData::simulateCrowd() {
 
 void ItemBetHorseData::UpdateBetTotalFake(Money chipFake) {
   playBetHorse(animate(coin));
-  sumFakeChip += chipFake;
+  sumFakeChip = addMoney(sumFakeChip, chipFake);
   TxtBetTotal.setText(Utilities::GetStringMoneyByLongBigSmall(sumFakeChip));
 }
 

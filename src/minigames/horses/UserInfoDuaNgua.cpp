@@ -30,7 +30,7 @@ void UserInfoDuaNgua::updateInfoBet(Money chip, Money moneyBet) {
 }
 
 void UserInfoDuaNgua::updateBetMoney(Money moneyBet) {
-  betMoney += moneyBet;
+  betMoney = addMoney(betMoney, moneyBet);
   TxtMoneyBet.setText(Utilities::GetStringMoneyByLongBigSmall(betMoney));
 }
 

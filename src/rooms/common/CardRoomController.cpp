@@ -19,7 +19,8 @@ constexpr Seconds kInfoGuard = 2;
 
 CardRoomController::CardRoomController(Node root) : Component(root) {
   LoadingManager::ENABLE(false);
-  onClick("exit", [this] { ExitGame(); });
+  // A player whom the server has let go already (its answer to the own exit could not be read) has nothing to ask.
+  onClick("exit", [this] { atTable() ? ExitGame() : returnFromTable(); });
   onClick("openChat", [this] { popupChat->Show(); });
   onClick("openInvite", [this] { popupInvite->Show(); });
   onClick("openRules", [this, root] { PanelLuatChoi->OpenMe(root.get("rules")); });
@@ -71,19 +72,32 @@ Task CardRoomController::thenHandleNextWork(Task task) {
   queue.HandleNextWork();
 }
 
+std::optional<int> CardRoomController::openedAt() {
+  const std::optional<int> asked = takeRoomOfGameScene();
+  return asked ? asked : SFS::Instance().currentRoom();
+}
+
+bool CardRoomController::atTable() const { return SFS::Instance().currentRoom() == table; }
+
 void CardRoomController::send(const GamePacket& request) const {
-  if (SFS::Instance().currentRoom() != table) return logLine("Not at the table any more: " + request.cmd);
+  if (!atTable()) return logLine("Not at the table any more: " + request.cmd);
   SFS::Instance().SendRoomRequest(request);
 }
 
 void CardRoomController::say(const QString& message, int type) const {
-  if (SFS::Instance().currentRoom() != table) return logLine("Not at the table any more: a chat message");
+  if (!atTable()) return logLine("Not at the table any more: a chat message");
   SFS::Instance().SendPublicMsg(message, type);
 }
 
 void CardRoomController::requestRoomList() {
   SFS::Instance().SendZoneRequest(
       GamePacket(CommandKey::JOIN_GAME_LOBBY_ROOM).Put(ParamKey::GAME_ID, gameHelper().currentGid));
+}
+
+void CardRoomController::returnFromTable() {
+  if (myInfo().tournamentStatus != TournamentStatus::None) return ChangeScene(GameScene::HomeSceneV2);
+  LoadingManager::ENABLE(true);
+  requestRoomList();
 }
 
 void CardRoomController::KickUserByHost() {

@@ -45,6 +45,8 @@ class CardRoomController : public Component {
   void say(const QString& message, int type) const;
   // Asks for the game's room list; the answer ends this scene.
   static void requestRoomList();
+  // Once the server has let the player go: home from a tournament's table, else the game's room list.
+  static void returnFromTable();
 
   // Null when nobody with that id sits here.
   BasePlayerView* seatOf(int sfsId) const { return findSeat(seats, sfsId); }
@@ -74,6 +76,8 @@ class CardRoomController : public Component {
   void OnPublicMsg(const PublicMsg& message);
   void OnModeratorMessage(const ModeratorMessage& message);
   void KickUserByHost();
+  static std::optional<int> openedAt();
+  bool atTable() const;
 
   PopupModuleInGameManager& Module = attach<PopupModuleInGameManager>("settings");
   ThrownItems& thrownItems = attach<ThrownItems>("thrownItems", seats);
@@ -91,8 +95,9 @@ class CardRoomController : public Component {
                                  }};
   Lazy<PanelLuatChoiController> PanelLuatChoi{part("popups")};
 
-  // The room that the player had joined when this one opened: the table.
-  const std::optional<int> table = SFS::Instance().currentRoom();
+  // The room that the player sat in when the server's reply asked for this scene, else the one current when it
+  // opened: the table.
+  const std::optional<int> table = openedAt();
   std::vector<UserVariableRecord> lstUserVariable;
   std::map<int, TaskHandle> infoGuards;  // by seat position
 };

@@ -4,7 +4,6 @@
 #include "core/state/MyInfo.h"
 #include "core/text/Utilities.h"
 #include "core/ui/LoadingManager.h"
-#include "core/ui/Scenes.h"
 #include "core/ui/SoundManager.h"
 
 namespace veska {
@@ -60,9 +59,7 @@ void QueuedRoomController::HandleUserExit(const GamePacket& packet) {
 
 void QueuedRoomController::handleOwnExit() {
   SoundManager::PlaySound(SoundManager::EXIT_ROOM);
-  if (myInfo().tournamentStatus != TournamentStatus::None) return ChangeScene(GameScene::HomeSceneV2);
-  LoadingManager::ENABLE(true);
-  requestRoomList();
+  returnFromTable();
 }
 
 void QueuedRoomController::KickUser(const GamePacket& packet) {

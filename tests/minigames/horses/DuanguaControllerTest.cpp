@@ -1,4 +1,5 @@
 #include "core/net/Messages.h"
+#include "core/text/Utilities.h"
 #include "engine/Markup.h"
 #include "support/ScreenTest.h"
 
@@ -40,6 +41,16 @@ TEST_F(HorseScreen, OnlyThePlayersOwnStakesCostAndCount) {
   push(race({1, 2}));
   EXPECT_THAT(textsOf("entry"),
               ElementsAre(styledTextOf("1-2\n<color=#ff0000ff>x5</color>\n<color=#ffa500ff>60K</color>")));
+}
+
+// A stake of the largest amount, on top of another, leaves the totals at that amount instead of wrapping round.
+TEST_F(HorseScreen, AnExtremeStakeKeepsTheTotalsAtTheLargestAmount) {
+  push(withBoard("10", 5));
+  push(stake("1-2", 121'000));
+  push(stake("1-2", std::numeric_limits<Money>::max()));
+  const QString largest = Utilities::GetStringMoneyByLongBigSmall(std::numeric_limits<Money>::max());
+  EXPECT_EQ(textOf("slot1-2/staked"), largest);
+  EXPECT_EQ(textOf("moneyBet"), largest);
 }
 
 TEST_F(HorseScreen, BettingClosesThreeSecondsEarlyAndNoLateTickCoversTheStart) {

@@ -83,6 +83,22 @@ TEST_F(CardRoomStart, AsksNothingOnceTheTableIsLeft) {
   EXPECT_THAT(server.requestsOf("44"), IsEmpty());
 }
 
+// The reply that seats the player asks for the table's scene, and a later one moves them to a waiting room before the
+// scene opens (a tap on another game, whose answer could not be read).
+TEST_F(CardRoomStart, AsksNothingOfTheRoomThatFollowedTheTable) {
+  server.join({.id = kRoom, .isGame = true});
+  SFS::Instance().ProcessEvents();
+  ChangeScene(GAMEID::TLMN);
+  server.userLeaves(kRoom, server.ownUser.id);
+  server.join({.id = 12, .isGame = true});
+  SFS::Instance().ProcessEvents();
+  frame(), frame(), frame();
+  ASSERT_EQ(stage().sceneName(), "TLMNScene");
+  EXPECT_THAT(server.requestsOf("10"), IsEmpty());
+  tap("openInvite");
+  EXPECT_THAT(server.requestsOf("44"), IsEmpty());
+}
+
 TEST_F(CardRoomStart, APhomRoomAsksNothingOnceTheTableIsLeft) {
   EXPECT_THAT(askedOnStart(GameScene::PhomScene, "GetGameRoomInfo", true), IsEmpty());
 }
@@ -118,6 +134,17 @@ TEST_F(TienLenRoom, AKickGoesToTheTableOnly) {
   advance(2);  // a seat's profile opens at most once in two seconds
   kickLan();
   EXPECT_EQ(server.requestsOf("kubh").size(), 1U);
+}
+
+// The server has let the player go during a game, but the answer to their exit was lost: the exit leads out at once.
+TEST_F(TienLenRoom, AnExitAfterTheTableIsLeftGoesToTheRoomList) {
+  deal();
+  server.userLeaves(kRoom, server.ownUser.id);
+  server.join({.id = 12, .isGame = true});
+  SFS::Instance().ProcessEvents();
+  tap("exit");
+  EXPECT_THAT(server.requestsOf("5"), ElementsAre(ScriptedServer::Request{GamePacket("5").Put("gid", GAMEID::TLMN)}));
+  EXPECT_THAT(server.requestsOf("110"), IsEmpty());
 }
 
 // The table's chat speaks at the table, and nowhere once the player has left it.
