@@ -33,6 +33,17 @@ TEST_F(Notices, TheBannerIgnoresARepeatOfWhatIsRunningAndNothingElse) {
   EXPECT_FALSE(sees("banner"));
 }
 
+// 23 letters start at 500 and take 12 s to reach -1900, at a constant speed.
+TEST_F(Notices, TheBannerTextMovesAtAnEvenPace) {
+  announce("1#Chúc mừng Lan thắng lớn");
+  const auto along = [this] { return look("banner").get("along").toDouble(); };
+  EXPECT_NEAR(along(), 500, 10);
+  advance(3);
+  EXPECT_NEAR(along(), -100, 10);
+  advance(3);
+  EXPECT_NEAR(along(), -700, 10);
+}
+
 TEST_F(Notices, AGainIsStoredAndShownBrieflyButOtherTextsAreNot) {
   report(kGain);
   EXPECT_EQ(textOf("levelUp/experience"), "+20 EXP");

@@ -1,6 +1,9 @@
 // A plaque that hangs from the middle of the top edge, between what the screens keep at their top
 // left and top right. The text passes along the whole width but shows only through the plaque,
 // which is clear while no part of the text is in it. Taps pass through it.
+//
+// The text stands still while it is outside the plaque: a move there would change nothing on the
+// screen, yet it would cost the window a drawing at every frame.
 import QtQuick
 import "qrc:/ui"
 
@@ -12,11 +15,14 @@ Item {
     z: Theme.layer.banner
     width: 1600; height: 36
 
+    // Where the text's end is on its way, measured from the right edge of the whole width.
+    property real along
+
     Item {
         id: plaque
         objectName: "plaque"
 
-        readonly property real textEnd: banner.width - x + end.x
+        readonly property real textEnd: banner.width - x + banner.along
         readonly property bool crossed: textEnd > 0 && textEnd - words.width < width
 
         x: 600; width: 400; height: parent.height
@@ -40,7 +46,12 @@ Item {
 
             Item {
                 id: end
-                objectName: "textEnd"
+
+                Binding on x {
+                    when: plaque.crossed
+                    value: banner.along
+                    restoreMode: Binding.RestoreNone
+                }
 
                 // Drawn once into a picture of its own, which then only slides: outlined text is costly
                 // to draw again at every frame.

@@ -8,7 +8,7 @@ namespace {
 // Places are those of the text's end, measured from the strip's right edge.
 constexpr int PartWidth = 100;
 constexpr int kLettersPerPart = 5;
-constexpr Point kGone{-1900, 0};
+constexpr double kGone = -1900;
 constexpr int kLettersPerSecond = 4;
 constexpr int kShortestPass = 7;
 
@@ -22,11 +22,11 @@ void PopupNotifyManager::Show(int loop, const QString& text) {
   // The start and the time go in whole parts and whole seconds.
   const int parts = length / kLettersPerPart + 1;
   const int seconds = length / kLettersPerSecond + kShortestPass;
-  rectText.setPosition(Point(parts * PartWidth, 0));
+  const auto place = [this](double along) { root.set("along", along); };
+  place(parts * PartWidth);
   root.show();
-  scroll = animate(rectText)
-               .moveTo(kGone, seconds)
-               .ease(Ease::Linear)
+  scroll = animate(root)
+               .value(parts * PartWidth, kGone, seconds, place)
                .repeat(loop < 0 ? Tween::kForever : std::max(loop, 1))
                .then([this] { root.hide(); });
 }

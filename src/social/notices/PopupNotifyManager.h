@@ -16,7 +16,6 @@ class PopupNotifyManager : public Component {
   void Show(int loop, const QString& text);
 
  private:
-  Node rectText = part("textEnd");
   Label txt = part("text");
   Tween scroll;
 };
