@@ -3,10 +3,11 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <filesystem>
 #include <span>
 
 namespace veska {
@@ -112,12 +113,21 @@ void PictureStore::save(const QString& name, const QImage& image) const {
   const QByteArray latin = name.toLatin1();
   std::memcpy(header.name.data(), latin.constData(), header.name.size());
 
-  // Written beside the record under another name and renamed over it once whole.
-  QSaveFile file(pathOf(name));
-  if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)) return;
-  file.write(reinterpret_cast<const char*>(&header), sizeof header);
-  file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-  if (file.commit()) trim();
+  // Written beside the record under another name and renamed over it once whole. It is not synced
+  // to the disk, which would cost more than painting: a record spoilt by a crash fails its checksum.
+  if (!QDir().mkpath(folder)) return;
+  QTemporaryFile part(QDir(folder).filePath("XXXXXX.part"));
+  if (!part.open() || part.write(reinterpret_cast<const char*>(&header), sizeof header) != sizeof header ||
+      part.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) != image.sizeInBytes() ||
+      !part.flush()) {
+    return;
+  }
+  std::error_code error;
+  std::filesystem::rename(QFile::encodeName(part.fileName()).toStdString(),
+                          QFile::encodeName(pathOf(name)).toStdString(), error);
+  if (error) return;
+  part.setAutoRemove(false);
+  trim();
 }
 
 void PictureStore::trim() const {
