@@ -109,12 +109,12 @@ TEST_F(PictureStoreTest, KeepsUnderItsCap) {
   store.save(nameOf("second"), image);
   age("first", 2);
   age("second", 1);
-  EXPECT_FALSE(store.load(nameOf("first")).isNull());  // used now
+  EXPECT_FALSE(store.load(nameOf("first"), image.size()).isNull());  // used now
   store.save(nameOf("third"), image);
 
-  EXPECT_FALSE(store.load(nameOf("first")).isNull());
-  EXPECT_TRUE(store.load(nameOf("second")).isNull());
-  EXPECT_FALSE(store.load(nameOf("third")).isNull());
+  EXPECT_FALSE(store.load(nameOf("first"), image.size()).isNull());
+  EXPECT_TRUE(store.load(nameOf("second"), image.size()).isNull());
+  EXPECT_FALSE(store.load(nameOf("third"), image.size()).isNull());
   EXPECT_EQ(records().size(), 2);
 }
 

@@ -179,7 +179,7 @@ QImage PictureItem::painted(QSize pixels) const {
   if (shown.image().isNull() && !isEmoji(source()) &&
       static_cast<qsizetype>(pixels.width()) * pixels.height() >= kStoredPixels) {
     stored = PictureStore::nameOf(readFile(fileOf(source())).value_or(QByteArray()), pixels, tint.rgba(), round);
-    if (QImage image = pictureStore().load(stored); image.size() == pixels) return keep(std::move(image));
+    if (QImage image = pictureStore().load(stored, pixels); !image.isNull()) return keep(std::move(image));
   }
 
   // A tinted or round look starts from the plain picture when another item has it painted already:

@@ -17,7 +17,6 @@ namespace {
 constexpr quint32 kFormat = 1;
 constexpr std::array<char, 8> kMagic{'V', 'e', 's', 'k', 'a', 'P', 'i', 'x'};
 constexpr qsizetype kNameLength = 40;  // a SHA-1 in hexadecimal
-constexpr int kLargestSide = 1 << 14;
 constexpr auto kSuffix = ".pixels";
 
 // In the machine's own byte order: the folder belongs to one computer.
@@ -76,7 +75,7 @@ QString PictureStore::nameOf(const QByteArray& drawing, QSize pixels, QRgb tint,
 
 QString PictureStore::pathOf(const QString& name) const { return QDir(folder).filePath(name + kSuffix); }
 
-QImage PictureStore::load(const QString& name) const {
+QImage PictureStore::load(const QString& name, QSize size) const {
   if (folder.isEmpty() || name.size() != kNameLength) return {};
   QFile file(pathOf(name));
   Header header;
@@ -86,8 +85,8 @@ QImage PictureStore::load(const QString& name) const {
   }
   const auto format = static_cast<QImage::Format>(header.pixelFormat);
   if (header.magic != kMagic || header.format != kFormat ||
-      QLatin1StringView(header.name.data(), kNameLength) != name || !isStorable(format) || header.width == 0 ||
-      header.width > kLargestSide || header.height == 0 || header.height > kLargestSide) {
+      QLatin1StringView(header.name.data(), kNameLength) != name || !isStorable(format) ||
+      static_cast<int>(header.width) != size.width() || static_cast<int>(header.height) != size.height()) {
     return {};
   }
   const qint64 pixelBytes = static_cast<qint64>(header.bytesPerLine) * header.height;

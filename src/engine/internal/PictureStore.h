@@ -24,8 +24,8 @@ class PictureStore {
   // The name of a drawing's pixels at a size and in a look.
   static QString nameOf(const QByteArray& drawing, QSize pixels, QRgb tint, bool round);
 
-  // A null image when nothing sound is stored under the name.
-  QImage load(const QString& name) const;
+  // A null image when nothing sound of that size is stored under the name.
+  QImage load(const QString& name, QSize size) const;
   // Replaces what is stored under the name; a failure leaves nothing, or the old record.
   void save(const QString& name, const QImage& image) const;
 
