@@ -22,8 +22,8 @@ Seat {
     // The place, the result and the name of a special hand stand in a column beside the avatar, which stays seen.
     property point marksAt: Qt.point(-20, -170)
 
-    resultAt: Qt.point(marksAt.x + 115, marksAt.y + 54)
+    resultAt: Qt.point(marksAt.x + 115, marksAt.y + 120)
 
-    RankMedal { x: seat.marksAt.x + 59; y: seat.marksAt.y; z: 1 }
-    Ribbon { objectName: "specialHand"; visible: false; x: seat.marksAt.x; y: seat.marksAt.y + 102; width: 230 }
+    Ribbon { objectName: "specialHand"; visible: false; x: seat.marksAt.x; y: seat.marksAt.y; width: 230 }
+    RankMedal { x: seat.marksAt.x + 59; y: seat.marksAt.y + 66; z: 1 }
 }
