@@ -150,12 +150,10 @@ class API : public Owner {
   void RequestGetChipToGemInfo(onCallBackString done);
   void RequestChangeChipToGem(int gem, onCallBackString done);
 
-  // The safe box
+  // The safe box (its deposits and withdrawals are game-server commands)
   void RequestCheckPass(onCallBackString done);
   void RequestInitPass(const QString& email, const QString& secret, onCallBackString done);
-  void RequestQuenMatKhau(onCallBackString done);                                          // forgotten secret
-  void RequestGuiChip(const QString& chip, onCallBackString done);                         // deposit
-  void RequestRutChip(const QString& secret, const QString& chip, onCallBackString done);  // withdraw
+  void RequestQuenMatKhau(onCallBackString done);  // forgotten secret
 
   // Gifts of money
   void RequestInitChangeChip(onCallBackString done);
