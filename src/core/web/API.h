@@ -150,10 +150,12 @@ class API : public Owner {
   void RequestGetChipToGemInfo(onCallBackString done);
   void RequestChangeChipToGem(int gem, onCallBackString done);
 
-  // The safe box (its deposits and withdrawals are game-server commands)
+  // The safe box
   void RequestCheckPass(onCallBackString done);
   void RequestInitPass(const QString& email, const QString& secret, onCallBackString done);
-  void RequestQuenMatKhau(onCallBackString done);  // forgotten secret
+  void RequestQuenMatKhau(onCallBackString done);                                          // forgotten secret
+  void RequestGuiChip(const QString& chip, onCallBackString done);                         // deposit
+  void RequestRutChip(const QString& secret, const QString& chip, onCallBackString done);  // withdraw
 
   // Gifts of money
   void RequestInitChangeChip(onCallBackString done);

@@ -153,6 +153,14 @@ void API::RequestInitPass(const QString& email, const QString& secret, onCallBac
 
 void API::RequestQuenMatKhau(onCallBackString done) { BaseCallService("/userbank/forgotSecret", fillerForm(), done); }
 
+void API::RequestGuiChip(const QString& chip, onCallBackString done) {
+  BaseCallService("/userbank/depositBank", {{"chip", chip}}, done);
+}
+
+void API::RequestRutChip(const QString& secret, const QString& chip, onCallBackString done) {
+  BaseCallService("/userbank/withdrawBank", {{"chip", chip}, {"secret", secret}}, done);
+}
+
 void API::RequestInitChangeChip(onCallBackString done) { BaseCallService("/transfer/init", {}, done); }
 
 void API::RequestChangeChip(const QString& message, const QString& receiver, Money amount, onCallBackString done) {
