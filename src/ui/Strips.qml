@@ -10,6 +10,7 @@ Item {
     // Off, the source shows itself and no picture is kept.
     property bool active: true
     readonly property int rows: Math.round(height * viewport.pixelsPerUnit)
+    // Fewer than the renderer's mark, as a turned strip spans a few rows more.
     readonly property int count: Math.ceil(rows / 80)
 
     x: source.x; y: source.y

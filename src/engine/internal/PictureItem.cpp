@@ -145,8 +145,8 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const QPointF corner = QPointF(width() - fitted.width(), height() - fitted.height()) / 2;
   const double unitsPerPixel = fitted.height() / pixels.height();
   const int strips = (pixels.height() + kStripLines - 1) / kStripLines;
-  auto* picture = new QSGNode;
-  for (int strip = 0, top = 0; strip < strips; ++strip) {
+  const auto stripNode = [&](int strip) {
+    const int top = pixels.height() * strip / strips;
     const int bottom = pixels.height() * (strip + 1) / strips;
     QSGImageNode* node = window()->createImageNode();
     node->setTexture(texture);
@@ -154,9 +154,11 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     node->setFiltering(QSGTexture::Linear);
     node->setSourceRect(QRect(0, top, pixels.width(), bottom - top));
     node->setRect({corner + QPointF(0, top * unitsPerPixel), QSizeF(fitted.width(), (bottom - top) * unitsPerPixel)});
-    picture->appendChildNode(node);
-    top = bottom;
-  }
+    return node;
+  };
+  if (strips == 1) return stripNode(0);
+  auto* picture = new QSGNode;
+  for (int strip = 0; strip < strips; ++strip) picture->appendChildNode(stripNode(strip));
   return picture;
 }
 
