@@ -11,6 +11,9 @@
 #include "engine/Log.h"
 #include "engine/PerRun.h"
 #include "engine/Stage.h"
+#include "engine/internal/PictureStore.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
 
 namespace veska {
 namespace {
@@ -21,6 +24,9 @@ constexpr int kCachedDrawings = 64;
 // The software renderer draws fewer lines than 96 at once on the calling thread; a strip of this
 // height covers one line more at a fraction of a pixel.
 constexpr int kStripLines = 90;
+// Drawings painted at this size or larger are kept in the store between runs: below it, painting
+// costs little more than reading.
+constexpr qsizetype kStoredPixels = 1 << 16;
 
 struct PictureCache {
   QCache<QString, QSvgRenderer> drawings{kCachedDrawings};
@@ -35,6 +41,12 @@ QSvgRenderer& drawingOf(const QString& name) {
   auto& drawings = perRun<PictureCache>().drawings;
   if (!drawings.contains(name)) drawings.insert(name, new QSvgRenderer(fileOf(name)));
   return *drawings[name];
+}
+
+// Where large drawings are kept between runs: nowhere when the platform has no cache folder.
+PictureStore pictureStore() {
+  const QString& cache = platform().cacheFolder;
+  return PictureStore(cache.isEmpty() ? QString() : cache + "/pictures");
 }
 
 void draw(QPainter& painter, const Sprite& sprite, const QRect& area) {
@@ -175,6 +187,17 @@ QImage PictureItem::painted(QSize pixels) const {
   };
   const QString key = keyOf(tint, round);
   if (const QImage* cached = images[key]) return *cached;
+  const auto keep = [&](QImage image) {
+    images.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+  };
+
+  QString stored;  // the name of a drawing large enough to be kept between runs
+  if (shown.image().isNull() && !isEmoji(source()) &&
+      static_cast<qsizetype>(pixels.width()) * pixels.height() >= kStoredPixels) {
+    stored = PictureStore::nameOf(readFile(fileOf(source())).value_or(QByteArray()), pixels, tint.rgba(), round);
+    if (QImage image = pictureStore().load(stored, pixels); !image.isNull()) return keep(std::move(image));
+  }
 
   // A tinted or round look starts from the plain picture when another item has it painted already:
   // painting a drawing costs far more than tinting it.
@@ -193,8 +216,8 @@ QImage PictureItem::painted(QSize pixels) const {
   if (tint != Qt::white) multiply(image, tint);
   if (round) image = cutRound(image);
   image = withoutUnusedAlpha(std::move(image));
-  images.insert(key, new QImage(image), image.sizeInBytes());
-  return image;
+  if (!stored.isEmpty()) pictureStore().save(stored, image);
+  return keep(std::move(image));
 }
 
 }  // namespace veska
