@@ -207,7 +207,8 @@ class Bench {
   static void need(bool reached, const QString& what) {
     if (reached) return;
     stage().window().grabWindow().save(QDir::temp().filePath("veska-bench-failure.png"));
-    throw std::runtime_error(("never reached " + what + "; see " + QDir::temp().filePath("veska-bench-failure.png") + "").toStdString());
+    throw std::runtime_error(
+        ("never reached " + what + "; see " + QDir::temp().filePath("veska-bench-failure.png") + "").toStdString());
   }
 
   void signIn() {
@@ -228,8 +229,8 @@ class Bench {
   void goHome() {
     if (stage().sceneName() != "HomeSceneV2") ChangeScene(GameScene::HomeSceneV2);
     need(driver->until([] { return stage().sceneName() == "HomeSceneV2"; }, kLongestWait), "home");
-    const QStringList closers{"alerts/alert/close", "alerts/alert/ok",  "firstPurchase/close",
-                              "promotion/close",    "alert/message/ok", "welcome/ok", "news/close"};
+    const QStringList closers{"alerts/alert/close", "alerts/alert/ok", "firstPurchase/close", "promotion/close",
+                              "alert/message/ok",   "welcome/ok",      "news/close"};
     // Notices arrive with the replies of the first second or so.
     QElapsedTimer waited;
     waited.start();
@@ -467,7 +468,8 @@ int main(int argc, char** argv) {
   }
   qputenv("QT_QUICK_BACKEND", "software");
   qputenv("QSG_RENDER_LOOP", "basic");
-  if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
+  if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
   QCoreApplication::setApplicationName("Veska");
   const QGuiApplication application(argc, argv);
 

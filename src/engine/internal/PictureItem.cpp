@@ -21,6 +21,9 @@ namespace {
 constexpr QSizeF kEmojiSize{128, 128};
 constexpr int kCachedBytes = 16 << 20;
 constexpr int kCachedDrawings = 64;
+// The software renderer draws fewer lines than 96 at once on the calling thread; a strip of this
+// height covers one line more at a fraction of a pixel.
+constexpr int kStripLines = 90;
 // Drawings painted at this size or larger are kept in the store between runs: below it, painting
 // costs little more than reading.
 constexpr qsizetype kStoredPixels = 1 << 16;
@@ -148,13 +151,27 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const QSize pixels = (fitted * stage().pixelsPerUnit()).toSize();
   if (pixels.isEmpty()) return nullptr;
 
-  QSGImageNode* node = window()->createImageNode();
-  node->setTexture(window()->createTextureFromImage(painted(pixels), QQuickWindow::TextureCanUseAtlas));
-  node->setOwnsTexture(true);
-  node->setFiltering(QSGTexture::Linear);
-  node->setSourceRect(QRect({0, 0}, pixels));
-  node->setRect({QPointF(width() - fitted.width(), height() - fitted.height()) / 2, fitted});
-  return node;
+  // A tall picture is drawn as strips of one texture, each short enough for the software renderer
+  // to draw on this thread: it hands anything taller to its threads and waits for them.
+  QSGTexture* texture = window()->createTextureFromImage(painted(pixels), QQuickWindow::TextureCanUseAtlas);
+  const QPointF corner = QPointF(width() - fitted.width(), height() - fitted.height()) / 2;
+  const double unitsPerPixel = fitted.height() / pixels.height();
+  const int strips = (pixels.height() + kStripLines - 1) / kStripLines;
+  const auto stripNode = [&](int strip) {
+    const int top = pixels.height() * strip / strips;
+    const int bottom = pixels.height() * (strip + 1) / strips;
+    QSGImageNode* node = window()->createImageNode();
+    node->setTexture(texture);
+    node->setOwnsTexture(strip == strips - 1);
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(QRect(0, top, pixels.width(), bottom - top));
+    node->setRect({corner + QPointF(0, top * unitsPerPixel), QSizeF(fitted.width(), (bottom - top) * unitsPerPixel)});
+    return node;
+  };
+  if (strips == 1) return stripNode(0);
+  auto* picture = new QSGNode;
+  for (int strip = 0; strip < strips; ++strip) picture->appendChildNode(stripNode(strip));
+  return picture;
 }
 
 QImage PictureItem::painted(QSize pixels) const {
