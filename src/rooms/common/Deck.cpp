@@ -12,17 +12,17 @@ constexpr int kMadeInAFrame = 4;
 Deck::Deck(Node root, QString cardScene) : Component(root), cardScene(std::move(cardScene)) {}
 
 const Card& Deck::operator[](CardId id) const {
-  std::optional<Card>& card = cards.at(id);
-  if (!card) makeCard(id);
-  return *card;
+  const std::optional<Card>& card = cards.at(id);
+  return card ? *card : makeCard(id);
 }
 
-void Deck::makeCard(CardId id) const {
+const Card& Deck::makeCard(CardId id) const {
   const Card& card = cards.at(id).emplace(make(1));
   card.setName("card" + QString::number(id));
   card.setId(id);
   card.hide();
   prepare(card);
+  return card;
 }
 
 // A component's frames begin after the one in which its scene was built and drawn.

@@ -52,7 +52,7 @@ class Deck : public Component {
 
  private:
   Node make(double scale) const;
-  void makeCard(CardId id) const;
+  const Card& makeCard(CardId id) const;
   void collect(const Card& card);
 
   const QString cardScene;
