@@ -3,12 +3,16 @@
 //
 //   veska-bench [--rounds N] [--start-only | --tables]
 //
+// The start-up and the views are measured twice: with no painted picture stored yet, as a player
+// meets them the first time, and with the store filled by an earlier start or opening.
+//
 // VESKA_BENCH_VIEWS=1 prints every view's figure; VESKA_BENCH_FRAMES=1 prints each frame slower
 // than 8 ms, split into the client's work, polishing, synchronising, rendering and swapping.
 //
 // Start-up is measured in fresh processes of this program, which run the client as `veska` does.
 #include <QCommandLineParser>
 #include <QDir>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickItem>
@@ -55,7 +59,7 @@ class ListeningAudio : public Audio {
 };
 
 void report(const char* figure, const QString& value, const QString& target) {
-  constexpr int kFigureWidth = 46;
+  constexpr int kFigureWidth = 48;
   constexpr int kValueWidth = 22;
   std::printf("%s %s %s\n", qPrintable(QString(figure).leftJustified(kFigureWidth)),
               qPrintable(value.leftJustified(kValueWidth)), qPrintable(target));
@@ -81,10 +85,11 @@ int emptyWindow() {
 }
 
 // The client as the program starts it, up to the first drawing of the login screen.
-int clientToLogin(const QString& configuration, const QString& dataFolder) {
+int clientToLogin(const QString& configuration, const QString& dataFolder, const QString& cacheFolder) {
   settings() = Settings::load(configuration);
   settings().dataFolder = dataFolder;
   platform() = desktopPlatform(settings());
+  platform().cacheFolder = cacheFolder;
   setAudio(std::make_unique<SpeakerAudio>());
   startClient();
   QObject::connect(&stage().window(), &QQuickWindow::frameSwapped, [] {
@@ -155,19 +160,30 @@ class Bench {
   }
 
   void measureStart() {
-    std::vector<double> empty, login, emptyMemory;
+    const auto toLogin = [this](const QString& cacheFolder) {
+      const QTemporaryDir fresh;
+      return timeProcess({"--login", configuration.fileName(), fresh.path(), cacheFolder}).first;
+    };
+    const QTemporaryDir stored;
+    toLogin(stored.path());  // fills the store
+    std::vector<double> empty, first, later, emptyMemory;
     for (int round = 0; round < rounds; ++round) {
       const auto [emptyTime, memory] = timeProcess({"--empty"});
       empty.push_back(emptyTime);
       emptyMemory.push_back(memory);
-      const QTemporaryDir fresh;
-      login.push_back(timeProcess({"--login", configuration.fileName(), fresh.path()}).first);
+      const QTemporaryDir nothingStored;
+      first.push_back(toLogin(nothingStored.path()));
+      later.push_back(toLogin(stored.path()));
     }
     emptyStart = median(empty);
     report("Empty window: start to drawn", milliseconds(emptyStart), "the yardstick");
     report("Empty window: peak memory", megabytes(median(emptyMemory)), "");
-    report("Start to the login screen drawn", milliseconds(median(login)),
-           QString("≤ %1 (2.5 × empty); %2×").arg(milliseconds(2.5 * emptyStart)).arg(median(login) / emptyStart, 0, 'f', 2));
+    const auto reportLogin = [this](const char* figure, double value) {
+      report(figure, milliseconds(value),
+             QString("≤ %1 (2.5 × empty); %2×").arg(milliseconds(2.5 * emptyStart)).arg(value / emptyStart, 0, 'f', 2));
+    };
+    reportLogin("Start to the login screen drawn, nothing stored", median(first));
+    reportLogin("Start to the login screen drawn, pictures stored", median(later));
   }
 
   void startClient() {
@@ -176,7 +192,8 @@ class Bench {
                   .preferences = std::make_shared<Preferences>(dataFolder.filePath("preferences.json")),
                   .secrets = std::make_shared<Secrets>(),
                   .links = std::make_shared<Links>(),
-                  .dataFolder = dataFolder.path()};
+                  .dataFolder = dataFolder.path(),
+                  .cacheFolder = cacheFolder.path()};
     auto listening = std::make_unique<ListeningAudio>();
     audio = listening.get();
     setAudio(std::move(listening));
@@ -190,7 +207,8 @@ class Bench {
   static void need(bool reached, const QString& what) {
     if (reached) return;
     stage().window().grabWindow().save(QDir::temp().filePath("veska-bench-failure.png"));
-    throw std::runtime_error(("never reached " + what + "; see " + QDir::temp().filePath("veska-bench-failure.png") + "").toStdString());
+    throw std::runtime_error(
+        ("never reached " + what + "; see " + QDir::temp().filePath("veska-bench-failure.png") + "").toStdString());
   }
 
   void signIn() {
@@ -211,8 +229,8 @@ class Bench {
   void goHome() {
     if (stage().sceneName() != "HomeSceneV2") ChangeScene(GameScene::HomeSceneV2);
     need(driver->until([] { return stage().sceneName() == "HomeSceneV2"; }, kLongestWait), "home");
-    const QStringList closers{"alerts/alert/close", "alerts/alert/ok",  "firstPurchase/close",
-                              "promotion/close",    "alert/message/ok", "welcome/ok", "news/close"};
+    const QStringList closers{"alerts/alert/close", "alerts/alert/ok", "firstPurchase/close", "promotion/close",
+                              "alert/message/ok",   "welcome/ok",      "news/close"};
     // Notices arrive with the replies of the first second or so.
     QElapsedTimer waited;
     waited.start();
@@ -298,32 +316,60 @@ class Bench {
     reportFrames("Frame work during a horse race", race);
   }
 
-  // Every registered scene and module, from the request to its first drawing, from home.
+  // Every registered scene and module, from the request to its first drawing, from home: first each
+  // with nothing stored, then each again with the store that the first tour filled.
   void measureViews() {
     QStringList names = registeredNames();
     names.removeAll("SplashScene");
     names.removeAll("LoginScene");
     names.removeAll("HomeSceneV2");  // where each opening starts
-    std::map<QString, std::vector<double>> costs;
+    std::map<QString, std::vector<double>> first, later;
     for (int round = 0; round < rounds; ++round) {
       for (const QString& name : names) {
         goHomeQuickly();
-        costs[name].push_back(open(name));
+        const QTemporaryDir nothingStored;
+        platform().cacheFolder = nothingStored.path();
+        first[name].push_back(open(name));
+        platform().cacheFolder = cacheFolder.path();
+        moveFiles(nothingStored.path(), cacheFolder.path());
       }
     }
-    QString slowest;
-    double slowestCost = 0;
-    for (auto& [name, values] : costs) {
-      const double cost = median(values);
-      if (cost > slowestCost) std::tie(slowest, slowestCost) = std::tie(name, cost);
+    for (int round = 0; round < rounds; ++round) {
+      for (const QString& name : names) {
+        goHomeQuickly();
+        later[name].push_back(open(name));
+      }
     }
-    report("Slowest scene or popup, request to drawn", milliseconds(slowestCost),
-           QString("≤ %1 (empty start); %2 of %3").arg(milliseconds(emptyStart), slowest).arg(names.size()));
+    const auto reportSlowest = [&](const char* figure, std::map<QString, std::vector<double>>& costs) {
+      QString slowest;
+      double slowestCost = 0;
+      for (auto& [name, values] : costs) {
+        const double cost = median(values);
+        if (cost > slowestCost) std::tie(slowest, slowestCost) = std::tie(name, cost);
+      }
+      report(figure, milliseconds(slowestCost),
+             QString("≤ %1 (empty start); %2 of %3").arg(milliseconds(emptyStart), slowest).arg(names.size()));
+    };
+    reportSlowest("Slowest scene or popup, nothing stored", first);
+    reportSlowest("Slowest scene or popup, pictures stored", later);
     if (qEnvironmentVariableIsSet("VESKA_BENCH_VIEWS")) {
-      for (auto& [name, values] : costs) report(qPrintable("  " + name), milliseconds(median(values)), "");
+      for (const QString& name : names) {
+        report(qPrintable("  " + name), milliseconds(median(first[name])),
+               milliseconds(median(later[name])) + " with pictures stored");
+      }
     }
     goHome();
     report("Peak memory after the whole tour", megabytes(peakMegabytes()), "≤ 150 MB (stand-in included)");
+  }
+
+  // Keeps what one opening stored for the openings after it.
+  static void moveFiles(const QString& from, const QString& to) {
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      const QString path = QDir(to).filePath(QDir(from).relativeFilePath(files.next()));
+      QDir().mkpath(QFileInfo(path).path());
+      QFile::rename(files.filePath(), path);
+    }
   }
 
   void goHomeQuickly() {
@@ -392,6 +438,7 @@ class Bench {
   const bool startOnly;
   standin::StandIn server{{.seed = 1}};
   QTemporaryDir dataFolder;
+  QTemporaryDir cacheFolder;
   QTemporaryFile configuration;
   std::unique_ptr<Driver> driver;  // made once the stand-in serves
   ListeningAudio* audio = nullptr;
@@ -421,7 +468,8 @@ int main(int argc, char** argv) {
   }
   qputenv("QT_QUICK_BACKEND", "software");
   qputenv("QSG_RENDER_LOOP", "basic");
-  if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
+  if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
   QCoreApplication::setApplicationName("Veska");
   const QGuiApplication application(argc, argv);
 
@@ -434,7 +482,8 @@ int main(int argc, char** argv) {
   parser.process(application);
   if (parser.isSet("empty")) return veska::bench::emptyWindow();
   if (parser.isSet("login")) {
-    return veska::bench::clientToLogin(parser.positionalArguments().value(0), parser.positionalArguments().value(1));
+    const QStringList folders = parser.positionalArguments();
+    return veska::bench::clientToLogin(folders.value(0), folders.value(1), folders.value(2));
   }
   try {
     std::printf("1600 × 900, software renderer, %d rounds each\n", parser.value("rounds").toInt());

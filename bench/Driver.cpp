@@ -84,7 +84,9 @@ Driver::Driver(standin::StandIn& server) : server(server) {
   QObject::connect(&stage().window(), &QQuickWindow::frameSwapped, [this] { ++framesDrawn; });
   if (showSlowFrames) {
     QQuickWindow* window = &stage().window();
-    const auto stamp = [this](int step) { return [this, step] { stepAt[step] = static_cast<double>(steps.nsecsElapsed()) / 1e6; }; };
+    const auto stamp = [this](int step) {
+      return [this, step] { stepAt[step] = static_cast<double>(steps.nsecsElapsed()) / 1e6; };
+    };
     QObject::connect(window, &QQuickWindow::beforeSynchronizing, stamp(0));
     QObject::connect(window, &QQuickWindow::afterSynchronizing, stamp(1));
     QObject::connect(window, &QQuickWindow::afterRendering, stamp(2));
@@ -109,7 +111,8 @@ double Driver::frame() {
   draw();
   const double milliseconds = static_cast<double>(work.nsecsElapsed()) / 1e6;
   if (showSlowFrames && milliseconds > kSlowFrame) {
-    std::fprintf(stderr, "slow frame %.1f ms: logic %.1f, deleting %.1f, polish %.1f, sync %.1f, render %.1f, swap %.1f\n",
+    std::fprintf(stderr,
+                 "slow frame %.1f ms: logic %.1f, deleting %.1f, polish %.1f, sync %.1f, render %.1f, swap %.1f\n",
                  milliseconds, logic, deleted - logic, stepAt[0], stepAt[1] - stepAt[0], stepAt[2] - stepAt[1],
                  stepAt[3] - stepAt[2]);
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -87,8 +88,9 @@ class Component : public Owner {
 
   template <class Message>
   void listen(MessageTag tag, std::function<void(const Message&)> handler) {
-    detail::subscribe(tag, typeid(Message), *this,
-                      [handler](const void* message) { handler(*static_cast<const Message*>(message)); });
+    detail::subscribe(tag, typeid(Message), *this, [handler = std::move(handler)](const void* message) {
+      handler(*static_cast<const Message*>(message));
+    });
   }
   template <class Class, class Message>
   void listen(MessageTag tag, void (Class::*handler)(const Message&)) {

@@ -72,7 +72,6 @@ class TypedGetters {
     return objects;
   }
 
-  // Null for a missing value.
   // A long that the message gives, or nothing when it lacks the key or gives null there: a balance that is not
   // told is not zero. Another wire type throws, as with GetLong.
   std::optional<std::int64_t> FindLong(Key key) const {
@@ -80,12 +79,17 @@ class TypedGetters {
     return GetLong(key);
   }
 
+  // Null for a missing value.
   WireType TypeOf(Key key) const {
     const auto* value = container().find(key);
     return value ? value->type() : WireType::Null;
   }
 
  private:
+  // Only the container itself derives from these getters.
+  friend Container;
+  TypedGetters() = default;
+
   const Container& container() const { return static_cast<const Container&>(*this); }
 
   template <class T>

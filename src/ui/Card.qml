@@ -8,8 +8,8 @@ Item {
     property int cardId: -1
     property bool faceUp: true
     property bool dimmed: false
-    // While it flies, the card and its shadow are drawn once into one picture, which each drawing
-    // copies: each tall part drawn on its own costs the renderer far more than its pixels.
+    // While it flies, the card and its shadow are drawn once into pictures that each drawing copies:
+    // each tall part drawn on its own costs the renderer far more than its pixels.
     property bool flying: false
     readonly property bool showsFace: faceUp && cardId >= 0
     readonly property int face: Math.max(cardId, 0) % 13
@@ -20,15 +20,14 @@ Item {
     width: 136
     height: width * 184 / 136
 
+    Strips { source: shadowed; active: card.flying }
     Item {
+        id: shadowed
         // The shadow reaches 3 steps left of the card and 3 below it. Whole pixels, so that the
         // flying picture is copied, not resampled.
         x: -3 * card.unit
         width: Math.ceil(139 * card.unit * viewport.pixelsPerUnit) / viewport.pixelsPerUnit
         height: Math.ceil(187 * card.unit * viewport.pixelsPerUnit) / viewport.pixelsPerUnit
-        layer.enabled: card.flying
-        layer.smooth: true
-        layer.textureSize: Qt.size(Math.round(width * viewport.pixelsPerUnit), Math.round(height * viewport.pixelsPerUnit))
 
         Rectangle {
             y: 2 * card.unit

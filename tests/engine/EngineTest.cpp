@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -264,6 +265,30 @@ TEST_F(Engine, AFadedTwinOfAnOpaquePictureLetsTheSceneShowThrough) {
     const auto channel = [shift](QRgb pixel) { return static_cast<int>(pixel >> shift & 0xff); };
     EXPECT_NEAR(channel(blended), (channel(opaque) + channel(under)) / 2, 2);
   }
+}
+
+// A tall picture is drawn in strips, which together must show each row of the drawing once.
+TEST_F(Engine, ATallPictureShowsEveryRowOfItsDrawingOnce) {
+  const Node tall = probe.part("tall");
+  const QSize size = tall.item()->size().toSize();
+  QImageReader reader(":/ui/pictures/Horses/track.svg");
+  reader.setScaledSize(size);
+  const QImage drawing = reader.read().convertedTo(QImage::Format_RGB32);
+  const QImage shown = stage().window().grabWindow().copy({tall.item()->mapToScene({0, 0}).toPoint(), size});
+  ASSERT_EQ(shown.size(), drawing.size());
+  const auto near = [](QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) <= 12;
+  };
+  QList<int> wrongRows;
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) {
+      if (!near(shown.pixel(x, y), drawing.pixel(x, y))) {
+        wrongRows << y;
+        break;
+      }
+    }
+  }
+  EXPECT_THAT(wrongRows, testing::IsEmpty());
 }
 
 TEST(Markup, ObeysColourTagsAndNothingElse) {

@@ -33,6 +33,7 @@ Scene {
     }
     Picture { objectName: "opaque"; x: 1420; y: 200; width: 80; height: 78; source: "Horses/track" }
     Picture { objectName: "faded"; x: 1510; y: 200; width: 80; height: 78; source: "Horses/track"; tint: "#80ffffff"; visible: false }
+    Picture { objectName: "tall"; x: 1420; y: 300; width: 160; height: 400; stretch: true; source: "Horses/track" }
     Ring { x: 1090; y: 40; width: 140; height: 140; fill: 0.7 }
     List {
         id: list

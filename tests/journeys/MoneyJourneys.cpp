@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "core/text/Utilities.h"
 #include "standin/money/ChipRewards.h"
 #include "support/Journey.h"
@@ -19,6 +21,18 @@ class JourneyShopMoney : public Journey {
     advance(2);
     expectChips(chips);
     EXPECT_EQ(textOf("header/chips"), Utilities::GetStringMoneyByLong(chips));
+  }
+
+  // Where a popup's title is drawn: the words that its label centres.
+  QRectF titleWords(const QString& popup, const QString& title) {
+    for (const Node& child : look(popup + "/dialog").children()) {
+      if (child.get("text").toString() != title) continue;
+      const QQuickItem& label = *child.item();
+      const double width = label.property("contentWidth").toDouble();
+      return label.mapRectToScene(QRectF((label.width() - width) / 2, 0, width, label.height()));
+    }
+    ADD_FAILURE() << "no title " << title.toStdString();
+    return {};
   }
 
   void watchVideo() {
@@ -62,8 +76,16 @@ TEST_F(JourneyShopMoney, ThePromotionIsAnnouncedAndAReachedTierIsPaidOnce) {
   waitForText("70.000");
   ASSERT_THAT(lookAll("tiers/claim"), SizeIs(2));
   tap(lookAll("tiers/claim").front());
-  advance(0.2);
-  snapshot("shop/top-up-tiers");
+  // The gift flies from its row to the chip counter, and rests there, clear of the title.
+  const QRectF title = titleWords("topUpTiers", "Nạp tích lũy");
+  ASSERT_TRUE(eventually([this] { return sees("topUpTiers/gift"); }));
+  for (int step = 0; sees("topUpTiers/gift"); ++step) {
+    const QQuickItem& gift = *look("topUpTiers/gift").item();
+    ASSERT_FALSE(gift.mapRectToScene(gift.boundingRect()).intersects(title)) << "frame " << step;
+    if (step == 6) snapshot("shop/top-up-tiers");
+    if (step == 24) snapshot("shop/top-up-gift-landed");
+    frame();
+  }
   tap("topUpTiers/close");
   expectHeaderChips(before + 200'000);
   EXPECT_EQ(myInfo().SPEC_WHEEL, 1);

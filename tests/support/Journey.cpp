@@ -98,7 +98,8 @@ void Journey::launch() {
                 .preferences = std::make_shared<Preferences>(dataFolder.filePath("preferences.json")),
                 .secrets = secrets,
                 .links = links,
-                .dataFolder = dataFolder.path()};
+                .dataFolder = dataFolder.path(),
+                .cacheFolder = cacheFolder.path()};
   FakeAudio::install();
   perRun<GameTransportFactory>().make = [this] { return std::make_unique<CountingTransport>(*this); };
 

@@ -70,6 +70,7 @@ class Journey : public SceneTest {
   Bytes clientBytesAtServer() const;
 
   QTemporaryDir dataFolder;
+  QTemporaryDir cacheFolder;  // its own, so that no journey meets pictures that another stored
   const std::shared_ptr<Secrets> secrets = std::make_shared<Secrets>();
   std::deque<Peer> peers;
   CountingTransport* connection = nullptr;

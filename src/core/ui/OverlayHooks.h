@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/Node.h"
 #include "engine/PerRun.h"
@@ -16,7 +17,7 @@ class Hook {
   void set(std::function<void(Args...)> function) { action = std::move(function); }
   explicit operator bool() const { return action != nullptr; }
   void operator()(Args... args) const {
-    if (action) action(args...);
+    if (action) action(std::move(args)...);
   }
 
  private:

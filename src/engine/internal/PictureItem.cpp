@@ -11,6 +11,9 @@
 #include "engine/Log.h"
 #include "engine/PerRun.h"
 #include "engine/Stage.h"
+#include "engine/internal/PictureStore.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
 
 namespace veska {
 namespace {
@@ -18,6 +21,12 @@ namespace {
 constexpr QSizeF kEmojiSize{128, 128};
 constexpr int kCachedBytes = 16 << 20;
 constexpr int kCachedDrawings = 64;
+// The software renderer draws fewer lines than 96 at once on the calling thread; a strip of this
+// height covers one line more at a fraction of a pixel.
+constexpr int kStripLines = 90;
+// Drawings painted at this size or larger are kept in the store between runs: below it, painting
+// costs little more than reading.
+constexpr qsizetype kStoredPixels = 1 << 16;
 
 struct PictureCache {
   QCache<QString, QSvgRenderer> drawings{kCachedDrawings};
@@ -32,6 +41,12 @@ QSvgRenderer& drawingOf(const QString& name) {
   auto& drawings = perRun<PictureCache>().drawings;
   if (!drawings.contains(name)) drawings.insert(name, new QSvgRenderer(fileOf(name)));
   return *drawings[name];
+}
+
+// Where large drawings are kept between runs: nowhere when the platform has no cache folder.
+PictureStore pictureStore() {
+  const QString& cache = platform().cacheFolder;
+  return PictureStore(cache.isEmpty() ? QString() : cache + "/pictures");
 }
 
 void draw(QPainter& painter, const Sprite& sprite, const QRect& area) {
@@ -136,13 +151,27 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const QSize pixels = (fitted * stage().pixelsPerUnit()).toSize();
   if (pixels.isEmpty()) return nullptr;
 
-  QSGImageNode* node = window()->createImageNode();
-  node->setTexture(window()->createTextureFromImage(painted(pixels), QQuickWindow::TextureCanUseAtlas));
-  node->setOwnsTexture(true);
-  node->setFiltering(QSGTexture::Linear);
-  node->setSourceRect(QRect({0, 0}, pixels));
-  node->setRect({QPointF(width() - fitted.width(), height() - fitted.height()) / 2, fitted});
-  return node;
+  // A tall picture is drawn as strips of one texture, each short enough for the software renderer
+  // to draw on this thread: it hands anything taller to its threads and waits for them.
+  QSGTexture* texture = window()->createTextureFromImage(painted(pixels), QQuickWindow::TextureCanUseAtlas);
+  const QPointF corner = QPointF(width() - fitted.width(), height() - fitted.height()) / 2;
+  const double unitsPerPixel = fitted.height() / pixels.height();
+  const int strips = (pixels.height() + kStripLines - 1) / kStripLines;
+  const auto stripNode = [&](int strip) {
+    const int top = pixels.height() * strip / strips;
+    const int bottom = pixels.height() * (strip + 1) / strips;
+    QSGImageNode* node = window()->createImageNode();
+    node->setTexture(texture);
+    node->setOwnsTexture(strip == strips - 1);
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(QRect(0, top, pixels.width(), bottom - top));
+    node->setRect({corner + QPointF(0, top * unitsPerPixel), QSizeF(fitted.width(), (bottom - top) * unitsPerPixel)});
+    return node;
+  };
+  if (strips == 1) return stripNode(0);
+  auto* picture = new QSGNode;
+  for (int strip = 0; strip < strips; ++strip) picture->appendChildNode(stripNode(strip));
+  return picture;
 }
 
 QImage PictureItem::painted(QSize pixels) const {
@@ -158,6 +187,17 @@ QImage PictureItem::painted(QSize pixels) const {
   };
   const QString key = keyOf(tint, round);
   if (const QImage* cached = images[key]) return *cached;
+  const auto keep = [&](QImage image) {
+    images.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+  };
+
+  QString stored;  // the name of a drawing large enough to be kept between runs
+  if (shown.image().isNull() && !isEmoji(source()) &&
+      static_cast<qsizetype>(pixels.width()) * pixels.height() >= kStoredPixels) {
+    stored = PictureStore::nameOf(readFile(fileOf(source())).value_or(QByteArray()), pixels, tint.rgba(), round);
+    if (QImage image = pictureStore().load(stored, pixels); !image.isNull()) return keep(std::move(image));
+  }
 
   // A tinted or round look starts from the plain picture when another item has it painted already:
   // painting a drawing costs far more than tinting it.
@@ -176,8 +216,8 @@ QImage PictureItem::painted(QSize pixels) const {
   if (tint != Qt::white) multiply(image, tint);
   if (round) image = cutRound(image);
   image = withoutUnusedAlpha(std::move(image));
-  images.insert(key, new QImage(image), image.sizeInBytes());
-  return image;
+  if (!stored.isEmpty()) pictureStore().save(stored, image);
+  return keep(std::move(image));
 }
 
 }  // namespace veska

@@ -1,6 +1,6 @@
 // The QML type Picture. It paints its sprite once at the size it has on screen, tinted and cut
 // round if asked, so it is sharp in any window and needs no shader. A hidden picture waits to be
-// shown before it is painted.
+// shown before it is painted. Large drawings, once painted, are kept in the picture store.
 #pragma once
 
 #include <QQuickItem>

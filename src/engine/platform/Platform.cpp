@@ -37,6 +37,7 @@ Platform desktopPlatform(const Settings& settings) {
       .secrets = std::make_shared<KeychainSecrets>("Veska " + folder, QStringList{Secrets::kPassword}),
       .links = std::make_shared<Links>(),
       .dataFolder = folder,
+      .cacheFolder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/veska",
   };
 }
 

@@ -19,7 +19,8 @@ struct Platform {
   std::shared_ptr<Preferences> preferences = std::make_shared<Preferences>();
   std::shared_ptr<Secrets> secrets = std::make_shared<Secrets>();
   std::shared_ptr<Links> links;
-  QString dataFolder;  // where files that outlast the run go
+  QString dataFolder;   // where files that outlast the run go
+  QString cacheFolder;  // where files go that can be made again, such as painted pictures; none when empty
 
   // Drawn at random on first use and kept in the preferences. It is all a guest account is known by.
   QString deviceId() const;

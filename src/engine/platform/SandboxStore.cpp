@@ -30,9 +30,9 @@ QString newReceipt(const QString& productId) {
 
 }  // namespace
 
-void SandboxStore::initialize(const QStringList& productIds, StoreListener newListener) {
+void SandboxStore::initialize(const QStringList& productIds, const StoreListener& newListener) {
   registered = productIds;
-  listener = std::move(newListener);
+  listener = newListener;
   listener.initialized();
 }
 

@@ -10,7 +10,7 @@ namespace veska {
 class SandboxStore : public Store, public Owner {
  public:
   void startServices(const QString&, Callback<bool> done) override { done(true); }
-  void initialize(const QStringList& productIds, StoreListener listener) override;
+  void initialize(const QStringList& productIds, const StoreListener& listener) override;
   std::optional<QStringList> products() const override { return registered; }
   // A product that was paid for but not completed is delivered again, without a second payment.
   void purchase(const QString& productId) override;

@@ -29,7 +29,7 @@ class Store {
   virtual ~Store() = default;
 
   virtual void startServices(const QString& /*environment*/, Callback<bool> done) { done(false); }
-  virtual void initialize(const QStringList& /*productIds*/, StoreListener listener) { listener.initialized(); }
+  virtual void initialize(const QStringList& /*productIds*/, const StoreListener& listener) { listener.initialized(); }
   virtual std::optional<QStringList> products() const { return {}; }
   virtual void purchase(const QString& /*productId*/) {}
 };

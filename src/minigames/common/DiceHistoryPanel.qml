@@ -5,7 +5,8 @@ import "qrc:/ui"
 Popup {
     title: "Lịch sử vòng trước"
     dialogWidth: 980
-    dialogHeight: 720
+    // A remark stands alone under the dice, on a ribbon, in a shorter frame.
+    dialogHeight: remark.text === "" ? 720 : 460
 
     component Cell: Label {
         property int column
@@ -20,7 +21,20 @@ Popup {
         spacing: 24
         Repeater { model: 3; Picture { objectName: "die" + index; width: 110; height: 110 } }
     }
-    Label { objectName: "remark"; anchors.fill: parent; size: Theme.large; bold: true; centred: true }
+    Picture {
+        visible: remark.text !== ""
+        anchors { horizontalCenter: parent.horizontalCenter; top: remark.top; topMargin: -12 }
+        width: 640; height: 168
+        source: "Effect/ribbon"
+    }
+    Label {
+        id: remark
+        objectName: "remark"
+        x: 228; y: 146
+        width: parent.width - 456; height: 96
+        size: 40; bold: true; centred: true; shrinks: true; outlined: true
+        styleColor: Theme.deepRed
+    }
     Item {
         objectName: "bets"
         anchors { fill: parent; topMargin: 116 }

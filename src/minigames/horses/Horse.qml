@@ -39,18 +39,17 @@ Item {
         Leg { x: 102; lag: 3.8 }
         Leg { x: 42; lag: 0 }
         Leg { x: 114; lag: 3.1 }
-        // The body and its rider keep still within the swaying frame: they are drawn once into one
-        // picture, and each frame turns that picture alone.
+        // The body and its rider keep still within the swaying frame: they are drawn once, and each
+        // frame turns that drawing alone.
         Item {
+            id: still
             anchors.fill: parent
-            layer.enabled: true
-            layer.smooth: true
-            layer.textureSize: Qt.size(Math.ceil(width * viewport.pixelsPerUnit), Math.ceil(height * viewport.pixelsPerUnit))
 
             Picture { anchors.fill: parent; source: "Horses/body"; tint: horse.coat }
             HorseNumber { id: cloth; x: 66; y: 54; width: 36; number: horse.number }
             Picture { anchors.fill: parent; source: "Horses/rider" }
             Picture { anchors.fill: parent; source: "Horses/silks"; tint: cloth.color }
         }
+        Strips { source: still }
     }
 }

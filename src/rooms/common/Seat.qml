@@ -13,6 +13,8 @@ Item {
     // Where a gain or loss is written, from the seat's top left corner.
     property point moneyAt: Qt.point(0, -50)
     property bool moneyOnPlate: false
+    // The middle of the result's top edge.
+    property point resultAt: Qt.point(100, 72)
     readonly property bool ownsParts: true
 
     width: 200
@@ -60,7 +62,7 @@ Item {
             radius: 20
             color: "#e612081c"
         }
-        Label { id: result; objectName: "result"; visible: false; x: 100 - width / 2; y: 72; height: 42; size: 30; bold: true; outlined: true }
+        Label { id: result; objectName: "result"; visible: false; x: seat.resultAt.x - width / 2; y: seat.resultAt.y; height: 42; size: 30; bold: true; outlined: true }
         Well { visible: seat.moneyOnPlate && money.text !== ""; anchors { fill: money; leftMargin: -8; rightMargin: -8 } color: "#e612081c" }
         Label {
             id: money

@@ -19,6 +19,11 @@ Seat {
         Badge { labelName: "cardsLeft"; anchors.centerIn: parent; color: Theme.deepNight; border.color: Theme.gold; scale: 1.2 }
     }
     Item { objectName: "revealed"; x: seat.revealAt.x; y: seat.revealAt.y }
-    RankMedal { x: 44; y: -6; z: 1 }
-    Ribbon { objectName: "specialHand"; visible: false; x: -30; y: 30; width: 260 }
+    // The place, the result and the name of a special hand stand in a column beside the avatar, which stays seen.
+    property point marksAt: Qt.point(-20, -170)
+
+    resultAt: Qt.point(marksAt.x + 115, marksAt.y + 120)
+
+    Ribbon { objectName: "specialHand"; visible: false; x: seat.marksAt.x; y: seat.marksAt.y; width: 230 }
+    RankMedal { x: seat.marksAt.x + 59; y: seat.marksAt.y + 66; z: 1 }
 }

@@ -18,11 +18,15 @@ class BaseGiftReceive : public Component {
     txtCircle.setNumber(circle);
     root.show();
     root.setWorldPosition(row.worldPosition());
-    // It rests on the counter as long as it flew, and the counter shows the new balance once it has gone.
-    animate(root).flyTo(host->chipLabel().worldPosition(), kFlightTime).then([this] {
-      rest = after(kFlightTime, [this] {
-        root.hide();
-        if (HostScreen* screen = HostScreen::current()) screen->UpdateInfoUser();
+    // It runs along its row to below the counter and then up to it, clear of the popup's title. It rests
+    // on the counter as long as it flew, and the counter shows the new balance once it has gone.
+    const Point counter = host->chipLabel().worldPosition();
+    animate(root).flyTo({counter.x(), row.worldPosition().y()}, kFlightTime / 2).then([this, counter] {
+      animate(root).flyTo(counter, kFlightTime / 2).then([this] {
+        rest = after(kFlightTime, [this] {
+          root.hide();
+          if (HostScreen* screen = HostScreen::current()) screen->UpdateInfoUser();
+        });
       });
     });
   }

@@ -46,11 +46,11 @@ Popup {
     Panel {
         objectName: "gift"
         visible: false
-        width: 440; height: 84
+        width: 200; height: 100
 
-        Picture { x: 16; y: 16; width: 52; height: 52; source: "Icon/chip" }
-        Label { objectName: "giftChips"; x: 78; width: 200; height: 84; bold: true; color: Theme.gold }
-        Picture { x: 290; y: 12; width: 60; height: 60; source: "Game/wheel" }
-        Label { objectName: "giftTurns"; x: 358; width: 70; height: 84; bold: true; color: Theme.gold }
+        Picture { x: 16; y: 7; width: 40; height: 40; source: "Icon/chip" }
+        Label { objectName: "giftChips"; x: 66; y: 4; width: 124; height: 46; bold: true; shrinks: true; color: Theme.gold }
+        Picture { x: 14; y: 51; width: 44; height: 44; source: "Game/wheel" }
+        Label { objectName: "giftTurns"; x: 66; y: 50; width: 124; height: 46; bold: true; color: Theme.gold }
     }
 }

@@ -40,5 +40,23 @@ TEST_F(CardRoom, TheWayOutLeadsToTheRoomListOfTheGameBeingLeft) {
   }
 }
 
+// A level-up notice names the level reached; one that names none, or not as a number, leaves the seat's level be.
+TEST_F(CardRoom, ALevelUpShowsOnlyALevelItNames) {
+  server.join({.id = 40, .isGame = true});
+  gameHelper().currentGid = GAMEID::XiTo;
+  open(GameScene::XTScene);
+  push(GamePacket("10").Put("bm", Money{1000}).Put("ui", "1#me#Minh#5000000#m#0#0#12#-1"));
+  ASSERT_EQ(textOf("seat0/level"), "12");
+  for (const auto& notice : {R"({"is_level_up":1})", R"({"is_level_up":1,"cur_level":null})",
+                             R"({"is_level_up":1,"cur_level":"x"})", R"({"is_level_up":0,"cur_level":20})"}) {
+    server.pushModerator(notice);
+    frame();
+    EXPECT_EQ(textOf("seat0/level"), "12") << notice;
+  }
+  server.pushModerator(R"({"is_level_up":1,"cur_level":13})");
+  frame();
+  EXPECT_EQ(textOf("seat0/level"), "13");
+}
+
 }  // namespace
 }  // namespace veska

@@ -1,0 +1,122 @@
+#include <QDir>
+#include <QFile>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include "engine/internal/PictureStore.h"
+#include "engine/platform/Files.h"
+#include "support/FakePlatform.h"
+#include "support/SceneTest.h"
+
+namespace veska {
+namespace {
+
+QByteArray flipped(QByteArray bytes, qsizetype at) {
+  bytes[at] = static_cast<char>(bytes[at] ^ 1);
+  return bytes;
+}
+
+class PictureStoreTest : public SceneTest {
+ protected:
+  PictureStoreTest() { platform().cacheFolder = cache.path(); }
+
+  // The window with the backdrop shown, painted or taken from the store.
+  QImage shown() {
+    const Node scene = stage().sceneLayer().create("tests/engine/Stored.qml");
+    frame();
+    QImage window = stage().window().grabWindow();
+    scene.destroy();
+    return window;
+  }
+
+  // As the next start of the client, which has no picture in memory.
+  void restart() {
+    finishRun();
+    fake.install();
+    platform().cacheFolder = cache.path();
+    beginRun();
+  }
+
+  QString folder() const { return QDir(cache.path()).filePath("pictures"); }
+  QStringList records() const { return QDir(folder()).entryList(QDir::Files); }
+  QString record() const { return QDir(folder()).filePath(records().value(0)); }
+  QString recordName() const { return records().value(0).section('.', 0, 0); }
+
+  QTemporaryDir cache;
+  FakePlatform fake;
+};
+
+TEST_F(PictureStoreTest, ALaterStartShowsTheStoredPixels) {
+  const QImage painted = shown();
+  ASSERT_EQ(records().size(), 1);
+  const QByteArray written = readFile(record()).value();
+
+  restart();
+  EXPECT_TRUE(shown() == painted);
+  EXPECT_TRUE(readFile(record()) == written);
+
+  // What is shown comes from the record, not from painting again.
+  QImage red(painted.size(), QImage::Format_RGB32);
+  red.fill(Qt::red);
+  PictureStore(folder()).save(recordName(), red);
+  restart();
+  EXPECT_EQ(shown().pixel(800, 450), qRgb(255, 0, 0));
+}
+
+TEST_F(PictureStoreTest, ARecordThatIsNotSoundIsPaintedAgainAndReplaced) {
+  const QImage painted = shown();
+  const QString path = record();
+  const QByteArray written = readFile(path).value();
+  QImage other(painted.size(), QImage::Format_RGB32);
+  other.fill(Qt::red);
+  const PictureStore store(folder());
+  store.save(PictureStore::nameOf("other", other.size(), 0, false), other);
+  const QString otherRecord =
+      QDir(folder()).filePath(PictureStore::nameOf("other", other.size(), 0, false) + ".pixels");
+  const QByteArray foreign = readFile(otherRecord).value();
+
+  const std::pair<const char*, std::function<QByteArray(QByteArray)>> damages[] = {
+      {"empty", [](const QByteArray&) { return QByteArray(); }},
+      {"cut short", [](const QByteArray& bytes) { return bytes.first(bytes.size() / 2); }},
+      {"one byte longer", [](const QByteArray& bytes) { return bytes + '\0'; }},
+      {"a pixel changed", [](QByteArray bytes) { return flipped(bytes, bytes.size() - 7); }},
+      {"its size changed", [](QByteArray bytes) { return flipped(bytes, 12); }},
+      {"a PNG file", [](const QByteArray&) { return pngFile(); }},
+      {"another picture's record", [&](const QByteArray&) { return foreign; }},
+  };
+  for (const auto& [damage, damaged] : damages) {
+    SCOPED_TRACE(damage);
+    ASSERT_TRUE(replaceFile(path, damaged(written)));
+    restart();
+    EXPECT_TRUE(shown() == painted);
+    EXPECT_TRUE(readFile(path) == written);
+  }
+}
+
+// The records used longest ago go first.
+TEST_F(PictureStoreTest, KeepsUnderItsCap) {
+  QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  const qint64 recordSize = image.sizeInBytes() + 100;
+  const PictureStore store(folder(), 2 * recordSize);
+  const auto nameOf = [&](const QByteArray& drawing) { return PictureStore::nameOf(drawing, image.size(), 0, false); };
+  const auto age = [&](const QByteArray& drawing, int hours) {
+    QFile file(QDir(folder()).filePath(nameOf(drawing) + ".pixels"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600 * hours), QFileDevice::FileModificationTime);
+  };
+  store.save(nameOf("first"), image);
+  store.save(nameOf("second"), image);
+  age("first", 2);
+  age("second", 1);
+  EXPECT_FALSE(store.load(nameOf("first"), image.size()).isNull());  // used now
+  store.save(nameOf("third"), image);
+
+  EXPECT_FALSE(store.load(nameOf("first"), image.size()).isNull());
+  EXPECT_TRUE(store.load(nameOf("second"), image.size()).isNull());
+  EXPECT_FALSE(store.load(nameOf("third"), image.size()).isNull());
+  EXPECT_EQ(records().size(), 2);
+}
+
+}  // namespace
+}  // namespace veska
