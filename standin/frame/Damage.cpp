@@ -234,8 +234,10 @@ void Damage::spoilParams(ParamObject& params, Kind kind) {
       break;
     case Kind::CutList:
       if (const QString* text = value.getIf<QString>()) {
-        params.Put(key, cut(*text));
-        writtenTexts << cut(*text);
+        // Noted before it is put, since putting it replaces the text that the pointer reads.
+        const QString half = cut(*text);
+        params.Put(key, half);
+        writtenTexts << half;
       } else if (const QStringList* texts = value.getIf<QStringList>()) {
         params.Put(key, texts->first(texts->size() / 2));
       } else if (const auto* numbers = value.getIf<std::vector<int>>()) {
