@@ -2,17 +2,40 @@
 
 namespace veska {
 
-Deck::Deck(Node root, QString cardScene) : Component(root), cardScene(std::move(cardScene)) {
-  for (CardId id = 0; id < kDeckSize; ++id) {
-    const Card& card = cards.emplace_back(make(1));
-    card.setName("card" + QString::number(id));
-    card.setId(id);
-    card.hide();
+namespace {
+
+// Made in each frame once the room has been drawn, so that a deal finds them ready.
+constexpr int kMadeInAFrame = 4;
+
+}  // namespace
+
+Deck::Deck(Node root, QString cardScene) : Component(root), cardScene(std::move(cardScene)) {}
+
+const Card& Deck::operator[](CardId id) const {
+  const std::optional<Card>& card = cards.at(id);
+  return card ? *card : makeCard(id);
+}
+
+const Card& Deck::makeCard(CardId id) const {
+  const Card& card = cards.at(id).emplace(make(1));
+  card.setName("card" + QString::number(id));
+  card.setId(id);
+  card.hide();
+  prepare(card);
+  return card;
+}
+
+// A component's frames begin after the one in which its scene was built and drawn.
+void Deck::onUpdate(Seconds /*elapsed*/) {
+  for (int made = 0; unmade < kDeckSize && made < kMadeInAFrame; ++unmade) {
+    if (cards.at(unmade)) continue;
+    makeCard(unmade);
+    ++made;
   }
 }
 
 const Card& Deck::deal(CardId id, const Node& parent, double scale) {
-  const Card& card = cards.at(id);
+  const Card& card = (*this)[id];
   card.setParent(parent);
   // Made larger or smaller, not scaled, so that its pictures are painted at the size shown.
   const Point centre = card.position();
@@ -24,13 +47,13 @@ const Card& Deck::deal(CardId id, const Node& parent, double scale) {
 }
 
 void Deck::collectFrom(const Node& holder) {
-  for (const Card& card : cards) {
+  forEachMade([&](const Card& card) {
     if (card.parent() == holder) collect(card);
-  }
+  });
 }
 
 void Deck::collectAll() {
-  for (const Card& card : cards) collect(card);
+  forEachMade([this](const Card& card) { collect(card); });
 }
 
 void Deck::collect(const Card& card) {

@@ -1,6 +1,10 @@
 // The 52 card views of a room. They are made once and move between hands, the table and the deck,
-// where they rest unseen.
+// where they rest unseen. None is seen at the opening, so each is made on its first use, or a few a
+// frame once the room has been drawn.
 #pragma once
+
+#include <array>
+#include <optional>
 
 #include "core/cards/Cards.h"
 #include "engine/Component.h"
@@ -23,7 +27,7 @@ class Deck : public Component {
   // Every card is as wide as the root until it is dealt.
   explicit Deck(Node root, QString cardScene = "ui/Card.qml");
 
-  const Card& operator[](CardId id) const { return cards.at(id); }
+  const Card& operator[](CardId id) const;
 
   // Shows a card face up under `parent`, at the place on screen that it had, `scale` times as wide as the root.
   const Card& deal(CardId id, const Node& parent, double scale = 1);
@@ -34,12 +38,26 @@ class Deck : public Component {
   // A new card back on the deck, `scale` times as wide as the root, to fly. The caller destroys it.
   Node makeCardBack(double scale = 1) const;
 
+ protected:
+  // Once for each card, as it is made.
+  virtual void prepare(const Card& /*card*/) const {}
+  template <class Function>
+  void forEachMade(Function function) const {
+    for (const auto& card : cards) {
+      if (card) function(*card);
+    }
+  }
+
+  void onUpdate(Seconds elapsed) override;
+
  private:
   Node make(double scale) const;
+  const Card& makeCard(CardId id) const;
   void collect(const Card& card);
 
   const QString cardScene;
-  std::vector<Card> cards;
+  mutable std::array<std::optional<Card>, kDeckSize> cards;
+  CardId unmade = 0;  // the lowest that may not be made yet
 };
 
 }  // namespace veska

@@ -11,8 +11,14 @@ constexpr int kMarkMoves = 68;
 
 }  // namespace
 
-void PhomDeck::onCardTap(const Callback<CardId>& handler) const {
-  for (CardId id = 0; id < kDeckSize; ++id) Button((*this)[id].part("tap")).onClick([handler, id] { handler(id); });
+void PhomDeck::onCardTap(const Callback<CardId>& handler) {
+  tapped = handler;
+  forEachMade([this](const Card& card) { prepare(card); });
+}
+
+void PhomDeck::prepare(const Card& card) const {
+  if (!tapped) return;
+  Button(card.part("tap")).onClick([handler = tapped, id = card.Id()] { handler(id); });
 }
 
 void PhomDeck::put(const Cards& cards, const Node& zone, double scale, const QColor& mask) {

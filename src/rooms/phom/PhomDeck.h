@@ -20,7 +20,7 @@ class PhomDeck : public Deck {
 
   PhomDeck(Node root, Node DeckZone) : Deck(root, "rooms/phom/PhomCard.qml"), DeckZone(DeckZone) {}
 
-  void onCardTap(const Callback<CardId>& handler) const;
+  void onCardTap(const Callback<CardId>& handler);
 
   // Moves the cards to the end of a zone, in order, with one tint. Those new to it start at its origin.
   void put(const Cards& cards, const Node& zone, double scale, const QColor& mask = PhomColor::TransparentColor);
@@ -37,6 +37,9 @@ class PhomDeck : public Deck {
   void showPile(bool visible) const { DeckZone.show(visible); }
 
  private:
+  void prepare(const Card& card) const override;
+
+  Callback<CardId> tapped;
   Node DeckZone;
   Node DeckCardBack = DeckZone.part("pile");
   Label NumOfCardsLeft = DeckZone.part("cardsLeft");
