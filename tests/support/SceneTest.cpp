@@ -186,13 +186,20 @@ void SceneTest::snapshot(const QString& name) { savePicture(name); }
 
 void SceneTest::tap(const Node& node) {
   if (!node.active()) giveUp("the tapped item is not on screen");
+  if (!tapIfReachable(node)) giveUp("a tap does not reach " + node.name() + ' ' + labelText(node.item()));
+}
+
+bool SceneTest::tapIfReachable(const Node& node) {
+  if (!node.active()) return false;
   layOut(stage().canvas().item());
   scrollIntoView(node.item());
   const QPointer<QQuickItem> tappable = tappableAt(node.item());
   sendPointer(QEvent::MouseButtonPress, node.worldPosition());
   const bool reached = tappable && (tappable->property("pressed").toBool() || tappable->property("typing").toBool());
-  if (!reached) giveUp("a tap does not reach " + node.name() + ' ' + labelText(node.item()));
+  // A press that something in front takes is dragged away, so that it clicks nothing.
+  if (!reached) moveTo({kCanvas.width(), kCanvas.height()});
   release();
+  return reached;
 }
 
 void SceneTest::tapText(const QString& text) {
