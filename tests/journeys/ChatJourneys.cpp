@@ -205,7 +205,7 @@ TEST_P(JourneyBanner, CoversNothingThatMatters) {
        {std::pair{QSize(1600, 900), ""}, {QSize(1280, 720), "-720"}, {QSize(2000, 900), "-wide"}}) {
     resize(size);
     for (const char* control : screen.controls) EXPECT_FALSE(plaque.overlaps(look(control))) << control << suffix;
-    for (const char* kind : {"avatar", "invite", "timer", "timeBet", "clock", "title", "master"}) {
+    for (const char* kind : {"avatar", "invite", "timer", "timeBet", "clock", "title", "master/picture"}) {
       for (const Node& node : lookAll(kind)) EXPECT_FALSE(plaque.overlaps(node)) << kind << suffix;
     }
     snapshot(QString("social/banner-%1%2").arg(screen.name, suffix));
