@@ -9,6 +9,8 @@ Seat {
     property point cardsAt
     property point pointAt: Qt.point(cardsAt.x, cardsAt.y + 84)
 
+    resultAt: Qt.point(100, 196)
+
     Repeater {
         model: 3
 
