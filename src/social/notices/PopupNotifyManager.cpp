@@ -1,5 +1,7 @@
 #include "social/notices/PopupNotifyManager.h"
 
+#include <algorithm>
+
 #include "core/state/GameHelper.h"
 
 namespace veska {
@@ -11,6 +13,28 @@ constexpr int kLettersPerPart = 5;
 constexpr double kGone = -1900;
 constexpr int kLettersPerSecond = 4;
 constexpr int kShortestPass = 7;
+
+// What is open below the banner: the uppermost screen, which may be one opened over another, and the
+// frames of the open popups.
+struct Below {
+  Node screen;
+  std::vector<Node> dialogs;
+};
+
+// Visits what is shown in the order it is drawn, and nothing inside what is hidden.
+void lookBelow(const Node& node, Below& below) {
+  std::vector<Node> children = node.children();
+  std::ranges::stable_sort(children, {}, [](const Node& child) { return child.get("z").toDouble(); });
+  for (const Node& child : children) {
+    if (!child.active()) continue;
+    if (child.name() == "dialog") {
+      below.dialogs.push_back(child);
+      continue;
+    }
+    if (child.get("bannerLeft").isValid()) below.screen = child;
+    lookBelow(child, below);
+  }
+}
 
 }  // namespace
 
@@ -35,12 +59,14 @@ void PopupNotifyManager::Show(int loop, const QString& text) {
 }
 
 void PopupNotifyManager::hangOverScene() {
-  const std::vector<Node> scenes = stage().sceneLayer().children();
-  if (scenes.empty()) return;
-  for (const char* span : {"Left", "Width"}) {
-    const QVariant value = scenes.front().get(QByteArray("banner") + span);
-    if (value.isValid()) root.set(QByteArray("plaque") + span, value);
-  }
+  Below below;
+  lookBelow(stage().sceneLayer(), below);
+  if (!below.screen) return;
+  for (const char* span : {"Left", "Width"})
+    root.set(QByteArray("plaque") + span, below.screen.get(QByteArray("banner") + span));
+  // An announcement may pass over the dimmed screen around a popup, never over the popup itself.
+  root.set("covering",
+           std::ranges::any_of(below.dialogs, [this](const Node& dialog) { return plaque.overlaps(dialog); }));
 }
 
 }  // namespace veska

@@ -20,6 +20,7 @@ class PopupNotifyManager : public Component {
   // Follows the scene below, which may change while the text runs.
   void hangOverScene();
 
+  Node plaque = part("plaque");
   Label txt = part("text");
   Tween scroll;
 };
