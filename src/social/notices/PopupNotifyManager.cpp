@@ -13,6 +13,9 @@ constexpr int kLettersPerPart = 5;
 constexpr double kGone = -1900;
 constexpr int kLettersPerSecond = 4;
 constexpr int kShortestPass = 7;
+// Looking through the scene costs more than the step itself, so it is done on every few steps only:
+// about ten times a second. The popups found are checked on every step.
+constexpr int kStepsPerLook = 6;
 
 // What is open below the banner: the uppermost screen, which may be one opened over another, and the
 // frames of the open popups.
@@ -41,6 +44,7 @@ void lookBelow(const Node& node, Below& below) {
 void PopupNotifyManager::Show(int loop, const QString& text) {
   if (!gameHelper().EnablePayment || (scroll.running() && text == txt.text())) return;
   scroll.stop();
+  stepsToLook = 0;
   txt.setText(text);
   const int length = static_cast<int>(text.size());
   // The start and the time go in whole parts and whole seconds.
@@ -59,14 +63,19 @@ void PopupNotifyManager::Show(int loop, const QString& text) {
 }
 
 void PopupNotifyManager::hangOverScene() {
-  Below below;
-  lookBelow(stage().sceneLayer(), below);
-  if (!below.screen) return;
-  for (const char* span : {"Left", "Width"})
-    root.set(QByteArray("plaque") + span, below.screen.get(QByteArray("banner") + span));
+  if (--stepsToLook <= 0) {
+    stepsToLook = kStepsPerLook;
+    Below below;
+    lookBelow(stage().sceneLayer(), below);
+    dialogs = std::move(below.dialogs);
+    if (below.screen) {
+      for (const char* span : {"Left", "Width"})
+        root.set(QByteArray("plaque") + span, below.screen.get(QByteArray("banner") + span));
+    }
+  }
   // An announcement may pass over the dimmed screen around a popup, never over the popup itself.
-  root.set("covering",
-           std::ranges::any_of(below.dialogs, [this](const Node& dialog) { return plaque.overlaps(dialog); }));
+  root.set("covering", std::ranges::any_of(
+                           dialogs, [this](const Node& dialog) { return dialog.active() && plaque.overlaps(dialog); }));
 }
 
 }  // namespace veska
