@@ -73,10 +73,7 @@ void HorseController::step(const Horse& horse, Seconds elapsed) {
   const double x = horse.horse.worldPosition().x() / kWorldUnit;
   if (x >= horse.TargetPoint && !applyFinishRules(horse, x)) return;
   const double left = kPulledUp - x;
-  if (left < 0.01) {
-    horse.horse.set("stand", true);
-    return;
-  }
+  if (left < 0.01) return;
   const double speed = std::min(drawSpeed(horse, x), left * kEasing + 0.2);
   horse.horse.setPosition(horse.horse.position() + Point(std::min(speed * elapsed, left) * kWorldUnit, 0));
   if (horse.rank == kWinner && x >= kLineInSight) showTargetLine();
