@@ -2,11 +2,13 @@
 
 #include <QCache>
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <list>
 
 #include "engine/Log.h"
 #include "engine/PerRun.h"
@@ -19,7 +21,7 @@ namespace veska {
 namespace {
 
 constexpr QSizeF kEmojiSize{128, 128};
-constexpr int kCachedBytes = 16 << 20;
+constexpr qsizetype kUnshownBytes = 4 << 20;
 constexpr int kCachedDrawings = 64;
 // The software renderer draws fewer lines than 96 at once on the calling thread; a strip of this
 // height covers one line more at a fraction of a pixel.
@@ -28,9 +30,50 @@ constexpr int kStripLines = 90;
 // costs little more than reading.
 constexpr qsizetype kStoredPixels = 1 << 16;
 
+// Painted pictures by look. One on screen costs nothing to keep, since its texture shares its pixels,
+// and keeping it lets other items in the same look share them too. Of those no longer on screen, the
+// ones used last are kept up to a bound, so that a view opened again is not painted again, while a
+// scene that has been left gives its memory to the next.
+class PaintedPictures {
+ public:
+  const QImage* find(const QString& key) {
+    const auto found = index.find(key);
+    if (found == index.end()) return nullptr;
+    byUse.splice(byUse.begin(), byUse, found.value());
+    return &found.value()->second;
+  }
+
+  void insert(const QString& key, const QImage& image) {
+    if (const auto found = index.find(key); found != index.end()) {
+      byUse.erase(found.value());
+      index.erase(found);
+    }
+    byUse.emplace_front(key, image);
+    index.insert(key, byUse.begin());
+    trim();
+  }
+
+ private:
+  // A picture that nothing else holds is no longer on screen.
+  void trim() {
+    qsizetype unshown = 0;
+    for (auto entry = byUse.begin(); entry != byUse.end();) {
+      if (entry->second.isDetached() && (unshown += entry->second.sizeInBytes()) > kUnshownBytes) {
+        index.remove(entry->first);
+        entry = byUse.erase(entry);
+      } else {
+        ++entry;
+      }
+    }
+  }
+
+  std::list<std::pair<QString, QImage>> byUse;  // the latest used first
+  QHash<QString, std::list<std::pair<QString, QImage>>::iterator> index;
+};
+
 struct PictureCache {
   QCache<QString, QSvgRenderer> drawings{kCachedDrawings};
-  QCache<QString, QImage> images{kCachedBytes};
+  PaintedPictures images;
 };
 
 bool isEmoji(const QString& name) { return !name.isEmpty() && name.back().unicode() > 0x7f; }
@@ -186,9 +229,9 @@ QImage PictureItem::painted(QSize pixels) const {
         .arg(source());
   };
   const QString key = keyOf(tint, round);
-  if (const QImage* cached = images[key]) return *cached;
+  if (const QImage* cached = images.find(key)) return *cached;
   const auto keep = [&](QImage image) {
-    images.insert(key, new QImage(image), image.sizeInBytes());
+    images.insert(key, image);
     return image;
   };
 
@@ -202,7 +245,7 @@ QImage PictureItem::painted(QSize pixels) const {
   // A tinted or round look starts from the plain picture when another item has it painted already:
   // painting a drawing costs far more than tinting it.
   QImage image;
-  if (const QImage* plain = images[keyOf(Qt::white, false)]) {
+  if (const QImage* plain = images.find(keyOf(Qt::white, false))) {
     image = plain->convertedTo(QImage::Format_ARGB32_Premultiplied);
   } else {
     image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
