@@ -21,7 +21,7 @@ namespace veska {
 namespace {
 
 constexpr QSizeF kEmojiSize{128, 128};
-constexpr qsizetype kUnshownBytes = 4 << 20;
+constexpr qsizetype kUnshownBytes = 1 << 20;
 constexpr int kCachedDrawings = 64;
 // The software renderer draws fewer lines than 96 at once on the calling thread; a strip of this
 // height covers one line more at a fraction of a pixel.
