@@ -8,6 +8,7 @@
 #include <QSGImageNode>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <future>
 #include <list>
 
 #include "engine/Log.h"
@@ -29,6 +30,10 @@ constexpr int kStripLines = 90;
 // Drawings painted at this size or larger are kept in the store between runs: below it, painting
 // costs little more than reading.
 constexpr qsizetype kStoredPixels = 1 << 16;
+// A drawing of a backdrop or a table takes tens of milliseconds to paint, which a scene's opening
+// waits for. It is painted in bands of at least this many pixels, each on a thread of its own.
+constexpr qsizetype kBandPixels = 1 << 18;
+constexpr qsizetype kMostBands = 4;
 
 // Painted pictures by look. One on screen costs nothing to keep, since its texture shares its pixels,
 // and keeping it lets other items in the same look share them too. Of those no longer on screen, the
@@ -103,6 +108,36 @@ void draw(QPainter& painter, const Sprite& sprite, const QRect& area) {
   } else {
     drawingOf(sprite.name()).render(&painter, area);
   }
+}
+
+// Into a blank image.
+void paint(QImage& image, const Sprite& sprite) {
+  const qsizetype pixels = static_cast<qsizetype>(image.width()) * image.height();
+  const int bands = static_cast<int>(std::clamp(pixels / kBandPixels, qsizetype{1}, kMostBands));
+  if (!sprite.image().isNull() || isEmoji(sprite.name()) || bands == 1) {
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    draw(painter, sprite, image.rect());
+    return;
+  }
+  // Each band has a renderer of its own, and an image of its own on the same pixels.
+  const QByteArray drawing = readFile(fileOf(sprite.name())).value_or(QByteArray());
+  uchar* const bits = image.bits();
+  const auto paintBand = [&](int band) {
+    const int top = image.height() * band / bands;
+    const int bottom = image.height() * (band + 1) / bands;
+    QImage lines(bits + static_cast<qsizetype>(top) * image.bytesPerLine(), image.width(), bottom - top,
+                 image.bytesPerLine(), image.format());
+    QSvgRenderer renderer(drawing);
+    QPainter painter(&lines);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(0, -top);
+    renderer.render(&painter, image.rect());
+  };
+  std::vector<std::future<void>> others;
+  for (int band = 1; band < bands; ++band) others.push_back(std::async(std::launch::async, paintBand, band));
+  paintBand(0);
+  for (std::future<void>& band : others) band.get();
 }
 
 void multiply(QImage& image, const QColor& tint) {
@@ -250,11 +285,7 @@ QImage PictureItem::painted(QSize pixels) const {
   } else {
     image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    {
-      QPainter painter(&image);
-      painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-      draw(painter, shown, image.rect());
-    }
+    paint(image, shown);
   }
   if (tint != Qt::white) multiply(image, tint);
   if (round) image = cutRound(image);
