@@ -42,6 +42,9 @@ class Stage {
   QQuickWindow& window() const;
   double pixelsPerUnit() const;
   QQuickItem* instantiate(const QString& scene, QQuickItem& parent);
+  // Loads a scene's types on the QML engine's own thread, so that instantiating it later takes
+  // only what is left.
+  void prepare(const QString& scene);
   QQuickItem* instantiate(QQmlComponent& type, QQuickItem& parent);
 
  private:
