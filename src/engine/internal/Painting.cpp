@@ -1,5 +1,6 @@
 #include "engine/internal/Painting.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QThreadPool>
@@ -51,6 +52,17 @@ QImage withoutUnusedAlpha(QImage image) {
   return image;
 }
 
+// As many threads as one painting has bands. Each thread keeps a heap of its own for what it has
+// allocated, so fewer threads keep less memory over a long run.
+QThreadPool& painters() {
+  static QThreadPool* const pool = [] {
+    auto* threads = new QThreadPool(QCoreApplication::instance());
+    threads->setMaxThreadCount(kMostBands);
+    return threads;
+  }();
+  return *pool;
+}
+
 int bandsFor(QSize pixels) {
   const qsizetype area = static_cast<qsizetype>(pixels.width()) * pixels.height();
   return static_cast<int>(std::clamp<qsizetype>(area / kBandPixels, 1, std::min(kMostBands, pixels.height())));
@@ -85,7 +97,7 @@ std::shared_ptr<Painting> Painting::start(Order order) {
   made.bits = made.image.bits();
   if (made.order.round) made.disc = transparentImage(made.order.pixels);
   for (int helper = 0; helper < made.bands; ++helper) {
-    QThreadPool::globalInstance()->start([painting] { painting->work(); });
+    painters().start([painting] { painting->work(); });
   }
   return painting;
 }

@@ -81,6 +81,9 @@ PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
   connect(this, &PictureItem::lookChanged, this, &QQuickItem::update);
   connect(this, &QQuickItem::visibleChanged, this, [this] {
     if (isVisible() && unpainted) update();
+    // Hidden before it was drawn, as a popup that its code hides once built: its pixels wait until
+    // it is shown instead of being held.
+    if (!isVisible()) ahead.reset();
   });
 }
 
