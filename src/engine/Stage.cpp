@@ -94,6 +94,9 @@ Stage::Stage() : view(std::make_unique<Window>()) {
   // The font database is filled on a pool thread while the first scene is built and painted, which
   // have no text: the first label would otherwise wait for it.
   QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+  QObject::connect(
+      view.get(), &QQuickWindow::frameSwapped, view.get(), [this] { drawn = true; },
+      static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
 }
 
 Stage::~Stage() = default;

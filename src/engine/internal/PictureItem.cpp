@@ -147,9 +147,12 @@ QString PictureItem::keyOf(QSize pixels, const QColor& look, bool cut) const {
       .arg(source());
 }
 
-// Before its first drawing only: a window being resized would start a painting at every step.
+// Only for the first scene of a run, before the window has shown anything, and before the item's
+// first drawing. A later scene's pictures are painted as it is first drawn, once the scene it
+// replaces has let go of its own pixels: painted ahead, both would be held at once. And a window
+// being resized would start a painting at every step.
 void PictureItem::paintAhead() {
-  if (drawn || !shown || !isComponentComplete() || !isVisible()) return;
+  if (drawn || stage().hasDrawn() || !shown || !isComponentComplete() || !isVisible()) return;
   const QSize pixels = (fittedSize() * stage().pixelsPerUnit()).toSize();
   if (pixels.isEmpty() || !isLargeDrawing(pixels)) return;
   const QString key = keyOf(pixels, tint, round);
