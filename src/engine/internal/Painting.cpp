@@ -52,12 +52,15 @@ QImage withoutUnusedAlpha(QImage image) {
   return image;
 }
 
-// As many threads as one painting has bands. Each thread keeps a heap of its own for what it has
-// allocated, so fewer threads keep less memory over a long run.
+// Enough threads for a backdrop's bands and the scene's other large picture beside them. Each
+// thread keeps a heap of its own for what it has allocated, so fewer threads keep less memory over a
+// long run.
+constexpr int kPainters = kMostBands + 2;
+
 QThreadPool& painters() {
   static QThreadPool* const pool = [] {
     auto* threads = new QThreadPool(QCoreApplication::instance());
-    threads->setMaxThreadCount(kMostBands);
+    threads->setMaxThreadCount(kPainters);
     return threads;
   }();
   return *pool;
