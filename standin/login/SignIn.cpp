@@ -9,7 +9,6 @@ constexpr int kWrongCredentials = 401;
 constexpr int kNameTaken = 601;
 constexpr int kDeviceIsFull = 602;
 constexpr int kAccountsPerDevice = 3;
-constexpr Money kBaseDailyRevenue = 20'000;
 
 QString deviceHashOf(const WebCall& call) {
   return QCryptographicHash::hash(call.text("device_id").toUtf8(), QCryptographicHash::Sha256).toHex();
@@ -107,9 +106,12 @@ Json SignIn::payDailyBonuses(Account& account) {
   daily["paidOn"] = today();
 
   const Money gift = catalogue("frame/vip.json").at(account.vipLevel()).at("benefit").at("bonus_daily").at("chip");
-  const Money revenue = daily.value("revenue", kBaseDailyRevenue);
+  // Only the shops and houses placed on the estate earn; an account that owns none is told of no revenue.
+  const Money revenue = daily.value("revenue", Money{0});
   account.chip += gift + revenue;
-  return {{"daily_vip", {{"chip", gift}}}, {"revenue_assets_daily", {{"chip", revenue}}}};
+  Json bonus = {{"daily_vip", {{"chip", gift}}}};
+  if (revenue > 0) bonus["revenue_assets_daily"] = {{"chip", revenue}};
+  return bonus;
 }
 
 QString SignIn::today() const { return server.clock.dateTime().date().toString(Qt::ISODate); }

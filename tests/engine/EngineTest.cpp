@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -132,6 +133,13 @@ TEST_F(Engine, ATapOnACoveredButtonDoesNotReachIt) {
   popup.open();
   tapAt(button.worldPosition());
   EXPECT_TRUE(events.isEmpty());
+  // A test that looks for a way on learns as much without failing, or leaving a picture of a failure.
+  const QString failurePicture = VESKA_SCREENS_FOLDER "/failures/Engine.ATapOnACoveredButtonDoesNotReachIt.png";
+  QFile::remove(failurePicture);
+  EXPECT_FALSE(tapIfReachable(button));
+  EXPECT_TRUE(events.isEmpty());
+  EXPECT_TRUE(sees("popup"));
+  EXPECT_FALSE(QFile::exists(failurePicture));
 
   tap("popup/close");
   tap("button");

@@ -1,4 +1,6 @@
 #include "core/state/DataHelper.h"
+#include "core/text/Utilities.h"
+#include "engine/platform/Platform.h"
 #include "standin/estate/Raids.h"
 #include "standin/estate/Wardrobe.h"
 #include "support/Journey.h"
@@ -11,6 +13,7 @@ using standin::Estate;
 constexpr auto kVilla = "5dc000000000000000000002";
 constexpr auto kHotel = "5dc00000000000000000000e";
 constexpr auto kSedan = "5dc000000000000000000016";
+constexpr auto kGroceryShop = "5dc00000000000000000000b";
 constexpr auto kWizard = "5e1000000000000000000003";
 
 class JourneyEstateMap : public Journey {
@@ -77,6 +80,31 @@ TEST_F(JourneyEstateMap, BuysAShopAndPlacesIt) {
   EXPECT_EQ(textOf("side/points"), "10");
 }
 
+// Only what stands on the estate earns: nothing is paid for an empty estate or a shop kept in the store.
+TEST_F(JourneyEstateMap, IsPaidTheRevenueOfWhatStandsOnTheMapAlone) {
+  const struct {
+    std::vector<int> shopSlots;
+    Money revenue;
+  } cases[] = {{{}, 0}, {{standin::Asset::kInStore}, 0}, {{2, standin::Asset::kInStore}, 1'000}};
+  for (const auto& [shopSlots, revenue] : cases) {
+    Estate estate;
+    for (const int slot : shopSlots) estate.add(player, kGroceryShop, 1, slot);
+    estate.saveTo(player);
+    player.section("daily")["paidOn"] = "2000-01-01";
+    const Money before = player.chip;
+    launch();
+    platform().preferences->setInteger("rating", 3);  // past the question whether the player likes the game
+    if (stage().sceneName() == "LoginScene" && !sees("loading")) signIn(player.login, kPassword);
+    waitForText("Quà tặng VIP mỗi ngày");
+    tap("alert/message/ok");
+    EXPECT_EQ(seesText("Doanh thu mỗi ngày"), revenue > 0);
+    if (revenue > 0) EXPECT_TRUE(seesText(Utilities::FormatVietnamCurrency(revenue) + " chip"));
+    EXPECT_EQ(player.chip, before + 50'000 + revenue);
+    dismissNotices();
+    EXPECT_EQ(myInfo().CHIP(), player.chip);
+  }
+}
+
 TEST_F(JourneyEstateMap, UpgradesAndAfterAnAttackRepairs) {
   furnish(player);
   player.gem = 3;
@@ -102,6 +130,7 @@ TEST_F(JourneyEstateMap, UpgradesAndAfterAnAttackRepairs) {
   const Money damage = hotel.health - server.feature<standin::Raids>().shoot(rival, player, hotel.id).asset.health;
   openEstate();
   snapshot("estate/map");
+  EXPECT_FALSE(look("map").overlaps(look("worldChat")));
   tap("openHistory");
   waitForText("Bắn Phá: Khách sạn");
   snapshot("estate/history");

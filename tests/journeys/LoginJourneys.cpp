@@ -75,7 +75,8 @@ TEST_F(JourneyLogin, SignUpThenLogOutThenSignInAgain) {
   waitForText("Quà tặng VIP mỗi ngày");
   snapshot("login/daily-gift");
   tap("alert/message/ok");
-  EXPECT_TRUE(seesText("Doanh thu mỗi ngày"));
+  EXPECT_FALSE(seesText("Doanh thu mỗi ngày")) << "a new account owns nothing that earns";
+  EXPECT_EQ(server.world.findByLogin("lananh99")->chip, standin::kStartingChips + 50'000);
   dismissNotices();
 
   tap("openSettings");

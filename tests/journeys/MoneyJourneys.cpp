@@ -165,8 +165,8 @@ TEST_F(JourneyShopMoney, TheSafeBoxKeepsChipsBehindItsSecret) {
 }
 
 TEST_F(JourneyShopMoney, ALoanIsTakenAndRepaidWithInterest) {
-  player.setVipLevel(1);
   reachHome();
+  player.setVipLevel(1);  // by a top-up after the sign-in, which tells no level
   const Money before = player.chip;
   const auto deal = [this](const QString& button, const QString& amount, const QString& answer) {
     tap(button);
@@ -193,6 +193,7 @@ TEST_F(JourneyShopMoney, ALoanIsTakenAndRepaidWithInterest) {
   advance(0.1);
   EXPECT_THAT(controls.commands("122"), SizeIs(refreshes + 1));
   expectHeaderChips(before - 20'000);
+  EXPECT_EQ(textOf("header/vip"), "VIP 1") << "the level that the loans' summary told";
 }
 
 TEST_F(JourneyShopMoney, ChipsAndGemsAreGivenAndChipsBecomeGems) {

@@ -99,11 +99,7 @@ TEST_P(CutJourney, EndsAtTheLoginScreen) {
   for (int round = 0; round < 3 && !signedInAnew(); ++round) {
     for (const QString& path : {"alerts/alert/ok", "message/ok"}) {
       for (const Node& ok : lookAll(path)) {
-        try {
-          tap(ok);
-        } catch (const std::exception&) {
-          continue;  // under another box
-        }
+        if (!tapIfReachable(ok)) continue;  // under another box
         if (eventually(signedInAnew, 2)) break;
       }
     }

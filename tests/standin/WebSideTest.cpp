@@ -69,8 +69,8 @@ TEST_F(StandInWeb, SignsUpAndPaysTheBonusesOnceADay) {
   EXPECT_EQ(post("/users/login", "package_name=x")["code"], 401);
 
   Json first = post("/users/login", form);
-  const Money bonuses =
-      first["bonus"]["daily_vip"]["chip"].get<Money>() + first["bonus"]["revenue_assets_daily"]["chip"].get<Money>();
+  const Money bonuses = first["bonus"]["daily_vip"]["chip"].get<Money>();
+  EXPECT_FALSE(first["bonus"].contains("revenue_assets_daily")) << "nothing on the estate earns";
   EXPECT_EQ(first["username"], "lanánh");
   EXPECT_EQ(first["items"]["chip"], kStartingChips + bonuses);
   EXPECT_EQ(post("/users/login", form)["items"]["chip"], kStartingChips + bonuses);

@@ -157,9 +157,7 @@ void RandomPlay::expectNotTrapped() {
   const bool overlayGoes = eventually(
       [&] {
         if (stage().quitting()) return true;
-        try {
-          if (sees("loading/error/dismiss")) tap("loading/error/dismiss");
-        } catch (const std::exception&) {
+        if (sees("loading/error/dismiss") && !tapIfReachable(look("loading/error/dismiss"))) {
           leaveSomething(true);  // something in front of the panel
         }
         return !sees("loading");

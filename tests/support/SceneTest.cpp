@@ -182,17 +182,32 @@ QStringList SceneTest::textsOf(const QString& path) const {
   return texts;
 }
 
+void SceneTest::expectNoAvatarCoveredBy(const QStringList& marks) const {
+  for (const QString& mark : marks) {
+    for (const Node& node : lookAll(mark)) {
+      for (const Node& avatar : lookAll("avatar")) EXPECT_FALSE(node.overlaps(avatar)) << mark.toStdString();
+    }
+  }
+}
+
 void SceneTest::snapshot(const QString& name) { savePicture(name); }
 
 void SceneTest::tap(const Node& node) {
   if (!node.active()) giveUp("the tapped item is not on screen");
+  if (!tapIfReachable(node)) giveUp("a tap does not reach " + node.name() + ' ' + labelText(node.item()));
+}
+
+bool SceneTest::tapIfReachable(const Node& node) {
+  if (!node.active()) return false;
   layOut(stage().canvas().item());
   scrollIntoView(node.item());
   const QPointer<QQuickItem> tappable = tappableAt(node.item());
   sendPointer(QEvent::MouseButtonPress, node.worldPosition());
   const bool reached = tappable && (tappable->property("pressed").toBool() || tappable->property("typing").toBool());
-  if (!reached) giveUp("a tap does not reach " + node.name() + ' ' + labelText(node.item()));
+  // A press that something in front takes is dragged away, so that it clicks nothing.
+  if (!reached) moveTo({kCanvas.width(), kCanvas.height()});
   release();
+  return reached;
 }
 
 void SceneTest::tapText(const QString& text) {

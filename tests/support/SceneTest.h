@@ -40,6 +40,8 @@ class SceneTest : public testing::Test {
   bool seesText(const QString& text) const;
   QString textOf(const QString& path) const;
   QStringList textsOf(const QString& path) const;
+  // Fails for every visible item named by one of the paths that overlaps a visible avatar.
+  void expectNoAvatarCoveredBy(const QStringList& marks) const;
   // Saves the window as build/screens/<name>.png.
   void snapshot(const QString& name);
 
@@ -47,6 +49,8 @@ class SceneTest : public testing::Test {
   // when the target is missing, disabled or covered.
   void tap(const QString& path) { tap(look(path)); }
   void tap(const Node& node);
+  // For a test that looks for a way on: taps the item if a tap reaches it, and says whether it did.
+  bool tapIfReachable(const Node& node);
   // Taps the front label with exactly this text, which must lie in something tappable.
   void tapText(const QString& text);
   void tapAt(Point worldPosition);

@@ -86,7 +86,8 @@ HomeControllerV2::HomeControllerV2(Node root) : MenuScreen(root) {
 
 void HomeControllerV2::UpdateInfoUser() {
   MenuScreen::UpdateInfoUser();
-  View.showRank(myInfo().MY_VIP, myInfo().FV_POINT);
+  // The level may have changed since the sign-in: the loans' summary brings the one the service counts.
+  View.showRank(myInfo().GetVipName(), myInfo().FV_POINT);
 }
 
 void HomeControllerV2::OnExChanged(const QString& msg) {
