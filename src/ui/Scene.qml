@@ -6,6 +6,10 @@ Item {
 
     property string backdrop: "Backdrop/night"
     property alias backdropTint: picture.tint
+    // The span of the top edge from which the broadcast banner hangs, clear of the players, timers,
+    // titles and buttons that the screen keeps at its top.
+    property real bannerLeft: 600
+    property real bannerWidth: 400
 
     width: 1600
     height: 900

@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QQuickWindow>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include "engine/internal/PictureStore.h"
@@ -116,6 +118,29 @@ TEST_F(PictureStoreTest, KeepsUnderItsCap) {
   EXPECT_TRUE(store.load(nameOf("second"), image.size()).isNull());
   EXPECT_FALSE(store.load(nameOf("third"), image.size()).isNull());
   EXPECT_EQ(records().size(), 2);
+}
+
+// A backdrop is painted in bands, side by side on several threads. Together they show the whole drawing: at most
+// the edge of a shape differs a little where two bands meet.
+TEST_F(PictureStoreTest, ABackdropPaintedInBandsIsTheWholeDrawing) {
+  const QImage painted = shown().convertedTo(QImage::Format_RGB32);
+  QImage whole(painted.size(), QImage::Format_RGB32);
+  whole.fill(Qt::black);
+  {
+    QPainter painter(&whole);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QSvgRenderer(QString(":/ui/pictures/Backdrop/night.svg")).render(&painter, whole.rect());
+  }
+  qsizetype unlike = 0;
+  for (int y = 0; y < whole.height(); ++y) {
+    for (int x = 0; x < whole.width(); ++x) {
+      const QRgb one = painted.pixel(x, y), other = whole.pixel(x, y);
+      const int difference = std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                                       std::abs(qBlue(one) - qBlue(other))});
+      if (difference > 8) ++unlike;
+    }
+  }
+  EXPECT_LT(unlike, whole.width() * whole.height() / 1000);
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include "standin/social/WorldChat.h"
 #include "support/Journey.h"
 
+#include <QCoreApplication>
+#include <QQuickWindow>
+
 namespace veska {
 namespace {
 
 using protocol::ParamObject;
-using testing::Contains, testing::Not;
+using testing::Contains, testing::Not, testing::ValuesIn;
 
 class JourneySocialChat : public Journey {
  protected:
@@ -136,13 +139,81 @@ TEST_F(JourneySocialChat, TheBannerAndTheChatLeaveATablePlayable) {
   snapshot("social/notices-at-table");
   for (const char* part : {"exit", "tableNumber", "tableBet", "hostName", "seat1", "seat2", "seat3"})
     EXPECT_FALSE(look("levelUp/plaque").overlaps(look(part))) << part;
-  for (const char* part : {"exit", "tableNumber", "tableBet", "hostName", "openInvite", "openRules", "openChat"})
-    EXPECT_FALSE(look("banner/plaque").overlaps(look(part))) << part;
   tap("worldChat");
   say("Đang ở bàn Tiến lên đây");
   tap("chat/close");
   EXPECT_EQ(stage().sceneName(), "TLMNScene");
 }
+
+// A screen on which the broadcast banner can run, with the controls at its top.
+struct BannerScreen {
+  const char* name;
+  // The home screen's tile that leads there, if any.
+  const char* tile;
+  const char* scene;
+  std::vector<const char*> controls;
+  // Whether the tile's room list leads on to a table, by quick join.
+  bool table = false;
+};
+
+void PrintTo(const BannerScreen& screen, std::ostream* out) { *out << screen.name; }
+
+const std::vector<const char*> kCardRoomControls = {"exit",       "tableNumber", "tableBet", "hostName",
+                                                    "openInvite", "openRules",   "openChat"};
+const std::vector<const char*> kDiceRoomControls = {"exit", "openHistory"};
+
+const BannerScreen kBannerScreens[] = {
+    {"home", nullptr, "HomeSceneV2", {"header/avatar", "header/name", "inbox", "expand", "openSettings"}},
+    {"lobby", "tlmn", "WaitingRoom", {"exit", "header/avatar", "buyChips", "buyGems", "itemShop", "rankings"}},
+    {"tlmn", "tlmn", "TLMNScene", kCardRoomControls, true},
+    {"phom", "phom", "PhomScene", kCardRoomControls, true},
+    {"maubinh", "maubinh", "MBScene", kCardRoomControls, true},
+    {"xito", "xito", "XTScene", kCardRoomControls, true},
+    {"lieng", "lieng", "LiengScene", kCardRoomControls, true},
+    {"bacay", "bacay", "BaiCaoScence", kCardRoomControls, true},
+    {"taixiu", "taixiu", "TaiXiuScene", kDiceRoomControls},
+    {"baucua", "baucua", "BauCuaScene", kDiceRoomControls},
+    {"horse", "horse", "DuaNguaScence", {"leave", "name", "moneyBet", "moneyWin"}},
+};
+
+class JourneyBanner : public Journey, public testing::WithParamInterface<BannerScreen> {
+ protected:
+  void enter(const BannerScreen& screen) {
+    if (screen.table) return sitDown(screen.tile, screen.scene);
+    if (!screen.tile) return;
+    tap(screen.tile);
+    waitForScene(screen.scene);
+  }
+  void resize(QSize size) {
+    stage().window().resize(size);
+    QCoreApplication::processEvents();
+    frame();
+  }
+};
+
+// While its text runs, the banner covers no player, timer, title or control, in a window of any shape.
+TEST_P(JourneyBanner, CoversNothingThatMatters) {
+  const BannerScreen& screen = GetParam();
+  reachHome();
+  enter(screen);
+  server.feature<standin::WorldChat>().announce("Chúc mừng Lan Anh vừa nổ hũ 25.000.000 chip!");
+  ASSERT_TRUE(eventually([this] { return sees("banner/plaque") && look("banner/plaque").get("crossed").toBool(); }));
+  advance(2.5);  // to the middle of the text
+  ASSERT_EQ(stage().sceneName(), screen.scene);
+  const Node plaque = look("banner/plaque");
+  for (const auto& [size, suffix] :
+       {std::pair{QSize(1600, 900), ""}, {QSize(1280, 720), "-720"}, {QSize(2000, 900), "-wide"}}) {
+    resize(size);
+    for (const char* control : screen.controls) EXPECT_FALSE(plaque.overlaps(look(control))) << control << suffix;
+    for (const char* kind : {"avatar", "invite", "timer", "timeBet", "clock", "title", "master/picture"}) {
+      for (const Node& node : lookAll(kind)) EXPECT_FALSE(plaque.overlaps(node)) << kind << suffix;
+    }
+    snapshot(QString("social/banner-%1%2").arg(screen.name, suffix));
+  }
+  resize({1600, 900});
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyBanner, ValuesIn(kBannerScreens));
 
 TEST_F(JourneySocialChat, PayForAPostThenSeeABannerAndALevelUp) {
   player.gem = 20;

@@ -130,6 +130,7 @@ TEST_F(JourneyEstateMap, UpgradesAndAfterAnAttackRepairs) {
   const Money damage = hotel.health - server.feature<standin::Raids>().shoot(rival, player, hotel.id).asset.health;
   openEstate();
   snapshot("estate/map");
+  EXPECT_FALSE(look("map").overlaps(look("worldChat")));
   tap("openHistory");
   waitForText("Bắn Phá: Khách sạn");
   snapshot("estate/history");

@@ -84,6 +84,8 @@ TEST_F(JourneyPhom, AWholeGameAgainstBots) {
   waitFor("seat0/score", 90);
   advance(1);
   snapshot("phom/result");
+  EXPECT_TRUE(sees("seat0/rank") && sees("seat1/score") && sees("seat2/score") && sees("seat3/score"));
+  expectNoAvatarCoveredBy({"rank", "special", "score", "note"});
   EXPECT_NE(player.chip, chipsBefore);
   EXPECT_EQ(myInfo().CHIP(), player.chip);
   EXPECT_EQ(textOf("seat0/chips"), Utilities::GetStringMoneyByLong(player.chip));

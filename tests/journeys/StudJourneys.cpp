@@ -55,6 +55,9 @@ TEST_F(JourneyCardsStud, AHandOfXiTo) {
   snapshot("cards/xito-raise");
   tap("raiseMulti2");
   EXPECT_EQ(controls.commands("112").back().params.GetInt("i"), 2);
+  ASSERT_TRUE(eventually([this] { return lookAll("action").size() >= 3; }));
+  snapshot("cards/xito-actions");
+  expectNoAvatarCoveredBy({"action"});
 
   stayInUntil("peelHint");
   snapshot("cards/xito-peel");
@@ -123,6 +126,9 @@ TEST_F(JourneyCardsStud, AFullLiengTableBreaksAPlayerWhoGoesAllIn) {
   seatBots(5);
   openRaises();
   tap("raiseAll");
+  ASSERT_TRUE(eventually([this] { return lookAll("action").size() >= 3; }));
+  snapshot("cards/lieng-actions");
+  expectNoAvatarCoveredBy({"action"});
   waitFor("points", 90);
   advance(1);
   snapshot("cards/lieng-showdown");

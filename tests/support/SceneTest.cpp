@@ -182,6 +182,14 @@ QStringList SceneTest::textsOf(const QString& path) const {
   return texts;
 }
 
+void SceneTest::expectNoAvatarCoveredBy(const QStringList& marks) const {
+  for (const QString& mark : marks) {
+    for (const Node& node : lookAll(mark)) {
+      for (const Node& avatar : lookAll("avatar")) EXPECT_FALSE(node.overlaps(avatar)) << mark.toStdString();
+    }
+  }
+}
+
 void SceneTest::snapshot(const QString& name) { savePicture(name); }
 
 void SceneTest::tap(const Node& node) {

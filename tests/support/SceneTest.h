@@ -40,6 +40,8 @@ class SceneTest : public testing::Test {
   bool seesText(const QString& text) const;
   QString textOf(const QString& path) const;
   QStringList textsOf(const QString& path) const;
+  // Fails for every visible item named by one of the paths that overlaps a visible avatar.
+  void expectNoAvatarCoveredBy(const QStringList& marks) const;
   // Saves the window as build/screens/<name>.png.
   void snapshot(const QString& name);
 

@@ -9,6 +9,8 @@ Scene {
     property string style: "tldl"
 
     backdropTint: ({ tlmn: "#c8ffe6", maubinh: "#ffd8c0", xito: "#c0d8ff", phom: "#ffc8e0" })[style] ?? "white"
+    // Over the balances, short of the god of gamblers.
+    bannerLeft: 500; bannerWidth: 400
 
     PlayerHeader {
         x: 20; y: 4

@@ -14,6 +14,9 @@ Scene {
         Label { anchors.fill: parent; text: head.text + (head.checked ? " ▲" : ""); size: 26; centred: true; color: head.checked ? Theme.gold : Theme.muted }
     }
 
+    // Between the balances and the buttons on the right.
+    bannerLeft: 996; bannerWidth: 310
+
     IconButton { objectName: "exit"; x: 16; y: 20; icon: "Icon/back" }
     PlayerHeader {
         x: 116; y: 4

@@ -19,6 +19,7 @@ Item {
         Label { objectName: "name"; x: 116; y: 14; width: 250; size: 30; bold: true }
         Row { id: line; x: 116; y: 58; spacing: 8 }
     }
-    Balance { objectName: "buyChips"; labelName: "chips"; x: 376; y: 16; width: 260; buyable: true }
-    Balance { objectName: "buyGems"; labelName: "gems"; x: 648; y: 16; width: 220; icon: "Icon/gem"; buyable: true }
+    // Their pills start 32 units down, below the banner that may hang over them.
+    Balance { objectName: "buyChips"; labelName: "chips"; x: 376; y: 22; width: 260; buyable: true }
+    Balance { objectName: "buyGems"; labelName: "gems"; x: 648; y: 22; width: 220; icon: "Icon/gem"; buyable: true }
 }

@@ -14,7 +14,8 @@ Scene {
     Label { x: 470; y: 24; height: 92; text: "Tài sản của bạn"; size: 52; bold: true; color: Theme.gold }
     Button { objectName: "openHistory"; x: 1230; y: 24; text: "Lịch sử"; icon: "Icon/history" }
     IconButton { objectName: "back"; x: 1500; y: 24; icon: "Icon/close"; fill: Theme.red }
-    MadControll { objectName: "map"; x: 460; y: 140 }
+    // A little smaller than drawn, so that it ends short of the floating chat button; its foot is the side panel's.
+    MadControll { objectName: "map"; x: 460; y: 196; width: 1030; height: 680 }
 
     Popup {
         objectName: "items"

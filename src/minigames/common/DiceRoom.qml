@@ -32,7 +32,7 @@ Scene {
 
     Picture { id: table; x: 96; y: 100; width: 1408; height: 684 }
     Item { id: board }
-    Label { id: heading; x: 124; y: 12; height: 80; size: 46; bold: true; outlined: true; color: Theme.gold }
+    Label { id: heading; objectName: "title"; x: 124; y: 12; height: 80; size: 46; bold: true; outlined: true; color: Theme.gold }
     Rectangle {
         id: clock
         property real share: 1

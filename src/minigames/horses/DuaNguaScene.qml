@@ -103,7 +103,8 @@ Scene {
         Avatar { objectName: "avatar"; x: 116; y: 10; width: 100 }
         Label { objectName: "name"; x: 230; y: 8; width: 330; height: 44; bold: true }
         Balance { labelName: "chips"; x: 224; y: 42; width: 250 }
-        Label { x: 580; width: 440; height: 116; text: "ĐUA NGỰA"; size: 56; bold: true; centred: true; outlined: true; color: Theme.gold }
+        // Low in the header, under the banner.
+        Label { objectName: "title"; x: 580; y: 38; width: 440; height: 78; text: "ĐUA NGỰA"; size: 56; bold: true; centred: true; outlined: true; color: Theme.gold }
         Figure { x: 1110; y: 12; text: "Bạn đã cược"; labelName: "moneyBet" }
         Figure { x: 1354; y: 12; text: "Tiền thắng"; labelName: "moneyWin" }
     }

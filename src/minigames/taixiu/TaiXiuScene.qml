@@ -7,6 +7,8 @@ DiceRoom {
     title: "TÀI XỈU"
     cloth: "Dice/table"
     clockCentre: Qt.point(800, 52)
+    // The clock takes the middle of the top edge.
+    bannerLeft: 870; bannerWidth: 460
 
     component Side: BetPlace {
         property alias text: name.text

@@ -9,10 +9,12 @@ Seat {
     property point cardsAt
     property point pointAt: Qt.point(cardsAt.x, cardsAt.y + 84)
 
+    resultAt: Qt.point(100, 196)
+
     Repeater {
         model: 3
 
-        Card { objectName: "back" + index; visible: false; x: seat.cardsAt.x - 41 + (index - 1) * 36; y: seat.cardsAt.y - 56; width: 83 }
+        CardPlace { objectName: "back" + index; visible: false; x: seat.cardsAt.x - 41 + (index - 1) * 36; y: seat.cardsAt.y - 56; width: 83 }
     }
     Item { objectName: "cards"; x: seat.cardsAt.x; y: seat.cardsAt.y }
     Well {

@@ -14,6 +14,11 @@ Scene {
     // The pages of the rules panel; each is a list of [heading, text].
     property var rules: []
 
+    // A seat sits in the middle of the top edge at most tables: the banner hangs beside it, short of the
+    // buttons on the right.
+    bannerLeft: 906
+    bannerWidth: 254
+
     Picture { id: felt; x: 80; y: 110; width: 1440; height: 660; source: "Table/felt" }
     Label { objectName: "title"; y: room.titleY; width: 1600; text: room.title; size: 36; bold: true; centred: true; opacity: 0.16 }
 

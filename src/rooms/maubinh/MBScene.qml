@@ -5,6 +5,9 @@ import "qrc:/rooms/common"
 CardRoom {
     title: "Mậu Binh"
     titleY: 520
+    // The top seat's hand lies beside it along the top edge, so both sit low enough to leave the banner
+    // the middle of that edge.
+    bannerLeft: 600; bannerWidth: 400
     rules: [[
         ["Xếp bài", "Bạn có 60 giây để xếp 13 lá thành ba chi: chi 1 (5 lá, dưới cùng), chi 2 (5 lá) và chi 3 (3 lá). Kéo một lá thả lên lá khác để đổi chỗ."],
         ["Thứ tự", "Mậu thầu < đôi < thú < sám cô < sảnh < thùng < cù lũ < tứ quý < thùng phá sảnh. A-2-3-4-5 là sảnh lớn thứ nhì. Không so chất."],
@@ -22,7 +25,7 @@ CardRoom {
 
     MBSeat { objectName: "seat0"; x: 190; y: 700; handAt: Qt.point(444, -52) }
     MBSeat { objectName: "seat1"; x: 1294; y: 170; handAt: Qt.point(-66, 200); amountsLeft: true }
-    MBSeat { objectName: "seat2"; x: 446; y: 16; handAt: Qt.point(208, 0) }
+    MBSeat { objectName: "seat2"; x: 446; y: 56; handAt: Qt.point(208, 0) }
     MBSeat { objectName: "seat3"; x: 106; y: 170; handAt: Qt.point(-66, 200) }
 
     Button { objectName: "sortAgain"; visible: false; x: 1290; y: 790; text: "Xếp lại" }
@@ -45,7 +48,7 @@ CardRoom {
             Repeater {
                 model: 13
 
-                Card { objectName: "big" + index; x: 20 + index % 5 * 144; y: 416 - Math.floor(index / 5) * 200 }
+                CardPlace { objectName: "big" + index; x: 20 + index % 5 * 144; y: 416 - Math.floor(index / 5) * 200 }
             }
         }
         Repeater {

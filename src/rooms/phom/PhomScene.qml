@@ -24,14 +24,17 @@ CardRoom {
         Item {
             objectName: "pile"
 
-            Card { x: -6; y: 4; width: 86 }
-            Card { width: 86 }
+            CardPlace { x: -6; y: 4; width: 86 }
+            CardPlace { width: 86 }
             Badge { labelName: "cardsLeft"; x: 43 - width / 2; y: 39; color: Theme.deepNight; border.color: Theme.gold; scale: 1.2 }
         }
     }
 
+    // A side seat's marks lie below it, the top seat's to its left, and the player's on the felt beside the
+    // discards; the revealed hands and the laid-down rows fill the rest of the room around the seats.
     PhomSeat {
         objectName: "seat0"; x: 12; y: 700
+        medalAt: Qt.point(768, -64); scoreAt: Qt.point(923, -84)
         handAt: Qt.point(905, 798); discardsAt: Qt.point(725, 526); upperRowAt: Qt.point(335, 632); lowerRowAt: Qt.point(560, 632)
     }
     PhomSeat {
@@ -40,10 +43,12 @@ CardRoom {
     }
     PhomSeat {
         objectName: "seat2"; x: 700; y: 12; moneyAt: Qt.point(200, 50)
+        medalAt: Qt.point(-180, 36); scoreAt: Qt.point(-44, 27); noteAt: Qt.point(300, 50)
         handAt: Qt.point(1105, 164); discardsAt: Qt.point(740, 268); upperRowAt: Qt.point(535, 160); lowerRowAt: Qt.point(535, 216)
     }
     PhomSeat {
-        objectName: "seat3"; x: 8; y: 300
+        // A little higher than its neighbour across the table, so that its marks end above the player's gains.
+        objectName: "seat3"; x: 8; y: 280
         handAt: Qt.point(256, 350); discardsAt: Qt.point(420, 336); upperRowAt: Qt.point(360, 458); lowerRowAt: Qt.point(360, 512)
     }
 

@@ -10,6 +10,12 @@ Seat {
     property point discardsAt
     property point upperRowAt
     property point lowerRowAt
+    // Where the seat's marks lie, from its top left corner, clear of every avatar: the middle of the rank or the
+    // special win, and the middles of the top edges of the score and of an eat note. The note shows during play,
+    // where the gain or loss floats after it.
+    property point medalAt: Qt.point(100, 226)
+    property point scoreAt: Qt.point(100, 260)
+    property point noteAt: Qt.point(100, -48)
 
     component Zone: Item {
         property point at
@@ -19,9 +25,10 @@ Seat {
     }
     component Tag: Rectangle {
         property alias labelName: words.objectName
+        property point at
 
         visible: words.text !== ""
-        x: 100 - width / 2; y: 76
+        x: at.x - width / 2; y: at.y
         width: words.implicitWidth + 32; height: 42
         radius: 21
         color: Theme.deepNight
@@ -51,8 +58,8 @@ Seat {
     Zone { objectName: "hand"; at: seat.handAt }
 
     Picture { objectName: "roundStarter"; visible: false; x: 150; y: 4; width: 48; height: 48; source: "Phom/starter" }
-    Tag { labelName: "note" }
-    Tag { labelName: "score" }
-    RankMedal { x: 44; y: 12 }
-    Ribbon { objectName: "special"; visible: false; x: -12; y: 14; width: 224; size: 28 }
+    Tag { labelName: "note"; at: seat.noteAt }
+    Tag { labelName: "score"; at: seat.scoreAt }
+    RankMedal { x: seat.medalAt.x - width / 2; y: seat.medalAt.y - height / 2 }
+    Ribbon { objectName: "special"; visible: false; x: seat.medalAt.x - width / 2; y: seat.medalAt.y - height / 2; width: 224; size: 28 }
 }

@@ -36,10 +36,11 @@ Seat {
         }
         Label { id: points; objectName: "points"; visible: false; x: (hand.width - width) / 2; y: hand.height - 28; height: 46; size: 30; bold: true }
     }
+    // Over the hand, where the gain or loss shows once the betting is over.
     Rectangle {
         objectName: "action"
         visible: false
-        x: 12; y: 76
+        x: seat.moneyAt.x + 12; y: seat.moneyAt.y
         width: 176; height: 44
         radius: 22
         color: Theme.deepNight

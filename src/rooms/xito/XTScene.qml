@@ -6,6 +6,8 @@ CardRoom {
     title: "Xì Tố"
     titleY: 366
     feltTint: "#b4d2ff"
+    // No seat sits in the middle of the top edge.
+    bannerLeft: 600; bannerWidth: 400
     rules: [[
         ["Chia bài", "Mỗi người góp 1 cược, nhận 2 lá và chọn 1 lá để lật. Lá thứ ba và thứ tư chia ngửa, lá thứ năm chia úp. Sau mỗi lá đó là một vòng tố; ai có lá ngửa mới nhất lớn nhất thì tố trước."],
         ["Vòng tố", "Chỉ người mở vòng được nhường tố. Những người sau phải tố, theo hoặc úp bỏ. Trong một vòng, ai đã bỏ tiền thì không được tố thêm. Hết 10 giây: nhường tố nếu được, không thì úp bỏ."],
@@ -44,7 +46,7 @@ CardRoom {
                 x: 64 + index * 200; y: 72
                 width: 160; height: 216
 
-                Card { objectName: "face"; width: 160 }
+                CardPlace { objectName: "face"; width: 160 }
             }
         }
         Bar { objectName: "pickTime"; x: 44; y: 310; width: 400 }

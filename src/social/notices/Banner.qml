@@ -1,6 +1,7 @@
-// A plaque that hangs from the middle of the top edge, between what the screens keep at their top
-// left and top right. The text passes along the whole width but shows only through the plaque,
-// which is clear while no part of the text is in it. Taps pass through it.
+// A plaque that hangs from the top edge, by default from its middle, between what the screens keep at
+// their top left and top right; a scene whose top middle is taken names another span of the edge. The
+// text passes along the whole width but shows only through the plaque, which is clear while no part
+// of the text is in it. Taps pass through it.
 //
 // The text stands still while it is outside the plaque: a move there would change nothing on the
 // screen, yet it would cost the window a drawing at every frame.
@@ -17,6 +18,9 @@ Item {
 
     // Where the text's end is on its way, measured from the right edge of the whole width.
     property real along
+    // The span of the top edge that the plaque takes.
+    property real plaqueLeft: 600
+    property real plaqueWidth: 400
 
     Item {
         id: plaque
@@ -25,7 +29,7 @@ Item {
         readonly property real textEnd: banner.width - x + banner.along
         readonly property bool crossed: textEnd > 0 && textEnd - words.width < width
 
-        x: 600; width: 400; height: parent.height
+        x: banner.plaqueLeft; width: banner.plaqueWidth; height: parent.height
         clip: true
         opacity: crossed ? 1 : 0
 

@@ -22,13 +22,25 @@ void PopupNotifyManager::Show(int loop, const QString& text) {
   // The start and the time go in whole parts and whole seconds.
   const int parts = length / kLettersPerPart + 1;
   const int seconds = length / kLettersPerSecond + kShortestPass;
-  const auto place = [this](double along) { root.set("along", along); };
+  const auto place = [this](double along) {
+    hangOverScene();
+    root.set("along", along);
+  };
   place(parts * PartWidth);
   root.show();
   scroll = animate(root)
                .value(parts * PartWidth, kGone, seconds, place)
                .repeat(loop < 0 ? Tween::kForever : std::max(loop, 1))
                .then([this] { root.hide(); });
+}
+
+void PopupNotifyManager::hangOverScene() {
+  const std::vector<Node> scenes = stage().sceneLayer().children();
+  if (scenes.empty()) return;
+  for (const char* span : {"Left", "Width"}) {
+    const QVariant value = scenes.front().get(QByteArray("banner") + span);
+    if (value.isValid()) root.set(QByteArray("plaque") + span, value);
+  }
 }
 
 }  // namespace veska

@@ -1,4 +1,5 @@
-// The broadcast banner: one announcement at a time, scrolling along the top edge of every screen.
+// The broadcast banner: one announcement at a time, scrolling along the top edge of every screen, and
+// showing through the span of that edge that the screen below keeps free.
 #pragma once
 
 #include "engine/Stage.h"
@@ -16,6 +17,9 @@ class PopupNotifyManager : public Component {
   void Show(int loop, const QString& text);
 
  private:
+  // Follows the scene below, which may change while the text runs.
+  void hangOverScene();
+
   Label txt = part("text");
   Tween scroll;
 };

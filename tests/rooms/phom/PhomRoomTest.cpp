@@ -71,6 +71,7 @@ TEST_F(PhomRoom, ARummyShowsNoScoresAndAnEarlyStartClearsTheTable) {
   EXPECT_EQ(look("seat1/special").get("text").toString(), "Ù");
   EXPECT_EQ(look("seat2/special").get("text").toString(), "ĐỀN LÀNG");
   EXPECT_FALSE(sees("seat0/special"));
+  expectNoAvatarCoveredBy({"special"});
   EXPECT_FALSE(sees("score") || sees("rank"));
   EXPECT_EQ(textOf("seat1/moneyChange"), "-500");
   EXPECT_EQ(myInfo().CHIP(), kChips);

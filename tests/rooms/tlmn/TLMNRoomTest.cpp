@@ -232,13 +232,7 @@ TEST_F(TienLenRoom, AResultShowsForTenSecondsAndDelaysTheCountdown) {
   EXPECT_FALSE(look("card1").get("dimmed").toBool());
   EXPECT_TRUE(look("card39").get("dimmed").toBool());
   // A seat's place, result and special hand leave every face at the table seen.
-  for (const QString& seat : {"seat0", "seat1", "seat2", "seat3"}) {
-    for (const char* mark : {"rank", "result", "specialHand"}) {
-      const QString path = seat + '/' + mark;
-      if (!sees(path)) continue;
-      for (const Node& avatar : lookAll("avatar")) EXPECT_FALSE(look(path).overlaps(avatar)) << path.toStdString();
-    }
-  }
+  expectNoAvatarCoveredBy({"rank", "result", "specialHand"});
   EXPECT_TRUE(sees("seat3/specialHand") && sees("seat3/rank") && sees("seat3/result"));
   snapshot("tienlen/frozen");
 

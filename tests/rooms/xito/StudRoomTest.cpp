@@ -89,6 +89,7 @@ TEST_F(StudRoom, TheButtonsFollowTheBettingRound) {
   bet(kLan, 1, 1000, kBinh);
   bet(kBinh, 2, 2000, kMe);
   EXPECT_THAT(textsOf("action/text"), ElementsAre("Tố", "Theo", "Tố x2"));
+  expectNoAvatarCoveredBy({"action"});
   EXPECT_TRUE(sounds.played.back().contains("AllMoney"));
   EXPECT_THAT(offered(), ElementsAre("call"));
 
@@ -169,6 +170,7 @@ TEST_F(StudRoom, LiengPlaysRepliesDuringItsDealAndKeepsItsButtons) {
   push(GamePacket("8").Put("ul", "3#1#2").Put("cl", listOf("As Kd 2c", ',')).Put("auid", kBinh));
   bet(kBinh, 4, 1000, kMe);
   EXPECT_EQ(textOf("seat4/action/text"), "Tố x8");
+  expectNoAvatarCoveredBy({"action"});
   EXPECT_EQ(sounds.played.back(), "Sounds/TienLen/DoDi");
   advance(2.5);
   tap("call");
