@@ -2,11 +2,13 @@
 
 #include <QCache>
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <list>
 
 #include "engine/Log.h"
 #include "engine/PerRun.h"
@@ -20,7 +22,7 @@ namespace veska {
 namespace {
 
 constexpr QSizeF kEmojiSize{128, 128};
-constexpr int kCachedBytes = 16 << 20;
+constexpr qsizetype kUnshownBytes = 1 << 20;
 constexpr int kCachedDrawings = 64;
 // The software renderer draws fewer lines than 96 at once on the calling thread; a strip of this
 // height covers one line more at a fraction of a pixel.
@@ -28,6 +30,49 @@ constexpr int kStripLines = 90;
 // Drawings painted at this size or larger are kept in the store between runs: below it, painting
 // costs little more than reading.
 constexpr qsizetype kStoredPixels = 1 << 16;
+
+// Painted pictures by look. One on screen costs nothing to keep, since its texture shares its pixels,
+// and keeping it lets other items in the same look share them too. Of those no longer on screen, the
+// ones used last are kept up to a bound, so that a view opened again is not painted again, while a
+// scene that has been left gives its memory to the next.
+class PaintedPictures {
+ public:
+  bool contains(const QString& key) const { return index.contains(key); }
+
+  const QImage* find(const QString& key) {
+    const auto found = index.find(key);
+    if (found == index.end()) return nullptr;
+    byUse.splice(byUse.begin(), byUse, found.value());
+    return &found.value()->second;
+  }
+
+  void insert(const QString& key, const QImage& image) {
+    if (const auto found = index.find(key); found != index.end()) {
+      byUse.erase(found.value());
+      index.erase(found);
+    }
+    byUse.emplace_front(key, image);
+    index.insert(key, byUse.begin());
+    trim();
+  }
+
+ private:
+  // A picture that nothing else holds is no longer on screen.
+  void trim() {
+    qsizetype unshown = 0;
+    for (auto entry = byUse.begin(); entry != byUse.end();) {
+      if (entry->second.isDetached() && (unshown += entry->second.sizeInBytes()) > kUnshownBytes) {
+        index.remove(entry->first);
+        entry = byUse.erase(entry);
+      } else {
+        ++entry;
+      }
+    }
+  }
+
+  std::list<std::pair<QString, QImage>> byUse;  // the latest used first
+  QHash<QString, std::list<std::pair<QString, QImage>>::iterator> index;
+};
 
 struct PictureCache {
   PictureCache() = default;
@@ -41,7 +86,7 @@ struct PictureCache {
   }
 
   QCache<QString, QSvgRenderer> drawings{kCachedDrawings};
-  QCache<QString, QImage> images{kCachedBytes};
+  PaintedPictures images;
   std::map<QString, std::weak_ptr<Painting>> paintings;  // by the key of `images`
 };
 
@@ -217,15 +262,15 @@ QImage PictureItem::painted(QSize pixels) {
   auto& cache = perRun<PictureCache>();
   const QString key = keyOf(pixels, tint, round);
   const auto painting = std::exchange(ahead, {});
-  if (const QImage* cached = cache.images[key]) return *cached;
+  if (const QImage* cached = cache.images.find(key)) return *cached;
   const auto keep = [&](QImage image) {
-    cache.images.insert(key, new QImage(image), image.sizeInBytes());
+    cache.images.insert(key, image);
     return image;
   };
 
   // A tinted or round look starts from the plain picture when another item has it painted already:
   // painting a drawing costs far more than tinting it.
-  const QImage* plain = cache.images[keyOf(pixels, Qt::white, false)];
+  const QImage* plain = cache.images.find(keyOf(pixels, Qt::white, false));
   if (isLargeDrawing(pixels)) {
     if (!plain) {
       QImage image = (painting && aheadKey == key ? painting : paintingOf(pixels, key))->result();
