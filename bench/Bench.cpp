@@ -1,7 +1,7 @@
 // Measures the client at 1600 × 900 with the software renderer, against a stand-in of its own, and
 // an empty Qt Quick window in the same run as the yardstick. Prints each figure as a median.
 //
-//   veska-bench [--rounds N] [--start-only | --tables]
+//   veska-bench [--rounds N] [--start-only | --tables | --views [NAME...]]
 //
 // The start-up and the views are measured twice: with no painted picture stored yet, as a player
 // meets them the first time, and with the store filled by an earlier start or opening.
@@ -126,6 +126,17 @@ class Bench {
     measureTables();
     measureViews();
     measureLists();
+  }
+
+  // The scenes and popups alone, or those named, against the empty window's start.
+  void runViews(const QStringList& only) {
+    std::vector<double> empty;
+    for (int round = 0; round < rounds; ++round) empty.push_back(timeProcess({"--empty"}).first);
+    emptyStart = median(empty);
+    report("Empty window: start to drawn", milliseconds(emptyStart), "the yardstick");
+    startClient();
+    signIn();
+    measureViews(only);
   }
 
   // The tables alone, met as in the whole run: after the home's announcement has gone.
@@ -318,8 +329,8 @@ class Bench {
 
   // Every registered scene and module, from the request to its first drawing, from home: first each
   // with nothing stored, then each again with the store that the first tour filled.
-  void measureViews() {
-    QStringList names = registeredNames();
+  void measureViews(const QStringList& only = {}) {
+    QStringList names = only.isEmpty() ? registeredNames() : only;
     names.removeAll("SplashScene");
     names.removeAll("LoginScene");
     names.removeAll("HomeSceneV2");  // where each opening starts
@@ -359,6 +370,7 @@ class Bench {
       }
     }
     goHome();
+    if (!only.isEmpty()) return;
     report("Peak memory after the whole tour", megabytes(peakMegabytes()), "≤ 150 MB (stand-in included)");
   }
 
@@ -478,7 +490,8 @@ int main(int argc, char** argv) {
                      {"login", "Child: the client up to its login screen."},
                      {"rounds", "Runs of each figure.", "N", "7"},
                      {"start-only", "Measures the start-up figures only."},
-                     {"tables", "Measures the frame work at the tables only."}});
+                     {"tables", "Measures the frame work at the tables only."},
+                     {"views", "Measures the scenes and popups only, or those named after the options."}});
   parser.process(application);
   if (parser.isSet("empty")) return veska::bench::emptyWindow();
   if (parser.isSet("login")) {
@@ -488,7 +501,13 @@ int main(int argc, char** argv) {
   try {
     std::printf("1600 × 900, software renderer, %d rounds each\n", parser.value("rounds").toInt());
     veska::bench::Bench bench(parser.value("rounds").toInt(), parser.isSet("start-only"));
-    parser.isSet("tables") ? bench.runTables() : bench.run();
+    if (parser.isSet("tables")) {
+      bench.runTables();
+    } else if (parser.isSet("views")) {
+      bench.runViews(parser.positionalArguments());
+    } else {
+      bench.run();
+    }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "veska-bench: %s\n", error.what());
     return 1;

@@ -1,6 +1,10 @@
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QPainter>
 #include <QQuickWindow>
+#include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include "engine/internal/PictureStore.h"
@@ -14,6 +18,19 @@ namespace {
 QByteArray flipped(QByteArray bytes, qsizetype at) {
   bytes[at] = static_cast<char>(bytes[at] ^ 1);
   return bytes;
+}
+
+// One of the installed faces of the kit's font under another family name, in both the encodings of its
+// names: the renamed face is a font that no system has installed.
+QByteArray renamedFace(const QString& face, const QByteArray& family) {
+  const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, "fonts/opentype/inter/" + face);
+  QByteArray bytes = readFile(path).value_or(QByteArray());
+  const auto wide = [](const QByteArray& name) {
+    QByteArray encoded;
+    for (const char letter : name) encoded += QByteArray(1, '\0') + letter;
+    return encoded;
+  };
+  return bytes.replace("Inter", family).replace(wide("Inter"), wide(family));
 }
 
 class PictureStoreTest : public SceneTest {
@@ -93,6 +110,38 @@ TEST_F(PictureStoreTest, ARecordThatIsNotSoundIsPaintedAgainAndReplaced) {
   }
 }
 
+// A picture stored with the letters of one font is not shown once its text is drawn in another.
+TEST_F(PictureStoreTest, ADrawingWithTextIsNamedAfterTheFontOfItsText) {
+  const QByteArray regular = renamedFace("Inter-Regular.otf", "Vesta");
+  const QByteArray bold = renamedFace("Inter-Bold.otf", "Vesta");
+  ASSERT_FALSE(regular.isEmpty() || bold.isEmpty());
+  const QByteArray lettered = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+    <text x="4" y="40" font-family="Vesta" font-size="30">Ag</text></svg>)";
+  const QByteArray plain = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+    <circle cx="32" cy="32" r="30"/></svg>)";
+  const auto namesNow = [&] {
+    return std::pair(PictureStore::nameOf(lettered, {256, 256}, 0, false),
+                     PictureStore::nameOf(plain, {256, 256}, 0, false));
+  };
+
+  const auto [missing, plainBefore] = namesNow();  // drawn in a fallback font
+  const int installed = QFontDatabase::addApplicationFontFromData(regular);
+  ASSERT_GE(installed, 0);
+  const auto [withRegular, plainWithRegular] = namesNow();
+  QFontDatabase::removeApplicationFont(installed);
+  const int replaced = QFontDatabase::addApplicationFontFromData(bold);  // as an update of the font
+  ASSERT_GE(replaced, 0);
+  const auto [withBold, plainWithBold] = namesNow();
+  QFontDatabase::removeApplicationFont(replaced);
+
+  EXPECT_NE(missing, withRegular);
+  EXPECT_NE(withRegular, withBold);
+  EXPECT_NE(missing, withBold);
+  EXPECT_EQ(namesNow().first, missing);
+  EXPECT_EQ(plainBefore, plainWithRegular);
+  EXPECT_EQ(plainBefore, plainWithBold);
+}
+
 // The records used longest ago go first.
 TEST_F(PictureStoreTest, KeepsUnderItsCap) {
   QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
@@ -116,6 +165,29 @@ TEST_F(PictureStoreTest, KeepsUnderItsCap) {
   EXPECT_TRUE(store.load(nameOf("second"), image.size()).isNull());
   EXPECT_FALSE(store.load(nameOf("third"), image.size()).isNull());
   EXPECT_EQ(records().size(), 2);
+}
+
+// A backdrop is painted in bands, side by side on several threads. Together they show the whole drawing: at most
+// the edge of a shape differs a little where two bands meet.
+TEST_F(PictureStoreTest, ABackdropPaintedInBandsIsTheWholeDrawing) {
+  const QImage painted = shown().convertedTo(QImage::Format_RGB32);
+  QImage whole(painted.size(), QImage::Format_RGB32);
+  whole.fill(Qt::black);
+  {
+    QPainter painter(&whole);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QSvgRenderer(QString(":/ui/pictures/Backdrop/night.svg")).render(&painter, whole.rect());
+  }
+  qsizetype unlike = 0;
+  for (int y = 0; y < whole.height(); ++y) {
+    for (int x = 0; x < whole.width(); ++x) {
+      const QRgb one = painted.pixel(x, y), other = whole.pixel(x, y);
+      const int difference = std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                                       std::abs(qBlue(one) - qBlue(other))});
+      if (difference > 8) ++unlike;
+    }
+  }
+  EXPECT_LT(unlike, whole.width() * whole.height() / 1000);
 }
 
 }  // namespace

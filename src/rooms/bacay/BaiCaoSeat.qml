@@ -14,7 +14,7 @@ Seat {
     Repeater {
         model: 3
 
-        Card { objectName: "back" + index; visible: false; x: seat.cardsAt.x - 41 + (index - 1) * 36; y: seat.cardsAt.y - 56; width: 83 }
+        CardPlace { objectName: "back" + index; visible: false; x: seat.cardsAt.x - 41 + (index - 1) * 36; y: seat.cardsAt.y - 56; width: 83 }
     }
     Item { objectName: "cards"; x: seat.cardsAt.x; y: seat.cardsAt.y }
     Well {

@@ -1,11 +1,17 @@
 #include "rooms/common/Deck.h"
 
 namespace veska {
-
 namespace {
 
-// Made in each frame once the room has been drawn, so that a deal finds them ready.
-constexpr int kMadeInAFrame = 4;
+// Makes the next few of the `count` views that are not made yet.
+template <class IsMade, class Make>
+void makeAFew(std::size_t& unmade, std::size_t count, IsMade isMade, Make make) {
+  for (int made = 0; unmade < count && made < kCardsMadeInAFrame; ++unmade) {
+    if (isMade(unmade)) continue;
+    make(unmade);
+    ++made;
+  }
+}
 
 }  // namespace
 
@@ -27,11 +33,9 @@ const Card& Deck::makeCard(CardId id) const {
 
 // A component's frames begin after the one in which its scene was built and drawn.
 void Deck::onUpdate(Seconds /*elapsed*/) {
-  for (int made = 0; unmade < kDeckSize && made < kMadeInAFrame; ++unmade) {
-    if (cards.at(unmade)) continue;
-    makeCard(unmade);
-    ++made;
-  }
+  makeAFew(
+      unmade, kDeckSize, [this](std::size_t id) { return cards.at(id).has_value(); },
+      [this](std::size_t id) { makeCard(static_cast<CardId>(id)); });
 }
 
 const Card& Deck::deal(CardId id, const Node& parent, double scale) {
@@ -75,6 +79,12 @@ Node Deck::make(double scale) const {
   card.set("width", root.size().width() * scale);
   card.setPosition({0, 0});
   return card;
+}
+
+void CardPlaces::onUpdate(Seconds /*elapsed*/) {
+  makeAFew(
+      unmade, places.size(), [this](std::size_t index) { return places[index].get("made").toBool(); },
+      [this](std::size_t index) { places[index].set("made", true); });
 }
 
 }  // namespace veska

@@ -1,10 +1,12 @@
-// The 52 card views of a room. They are made once and move between hands, the table and the deck,
-// where they rest unseen. None is seen at the opening, so each is made on its first use, or a few a
-// frame once the room has been drawn.
+// The card views of a room, none of which is seen at its opening. Each is made on its first use, or a
+// few a frame once the room has been drawn, so that the room opens without building them and a deal
+// finds them ready: the 52 cards of a deck, which move between hands, the table and the deck, and the
+// places of cards that stay where they are (ui/CardPlace.qml).
 #pragma once
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/cards/Cards.h"
 #include "engine/Component.h"
@@ -21,6 +23,9 @@ class Card : public Node {
   void setFaceUp(bool faceUp) const { set("faceUp", faceUp); }
   void setDimmed(bool dimmed) const { set("dimmed", dimmed); }
 };
+
+// Made in each frame once the room has been drawn.
+inline constexpr int kCardsMadeInAFrame = 4;
 
 class Deck : public Component {
  public:
@@ -57,7 +62,20 @@ class Deck : public Component {
 
   const QString cardScene;
   mutable std::array<std::optional<Card>, kDeckSize> cards;
-  CardId unmade = 0;  // the lowest that may not be made yet
+  std::size_t unmade = 0;  // the lowest that may not be made yet
+};
+
+// Makes the cards of places that have not made theirs. A place makes its card when it is first shown.
+class CardPlaces : public Component {
+ public:
+  // The root is shown from the opening on. Its frames, like a deck's, begin once the room has been drawn.
+  CardPlaces(Node root, std::vector<Node> places) : Component(root), places(std::move(places)) {}
+
+ private:
+  void onUpdate(Seconds elapsed) override;
+
+  const std::vector<Node> places;
+  std::size_t unmade = 0;  // the first that may not have made its card
 };
 
 }  // namespace veska

@@ -18,6 +18,7 @@ class MBCardView : public Component {
   void ChangeBigCards(int first, int second);
 
   const MBLabels labels = root;
+  const std::vector<Card>& places() const { return lstBigCards; }
 
  private:
   void onHidden() override { ResetAllBigCards(); }

@@ -31,6 +31,13 @@ MBInGameController::MBInGameController(Node root)
   queue.queued(MBCommandKey::FINISH_GAME, [this](const GamePacket& packet) {
     showResult(PushFinishGame(MBResultInfo::parse(packet.GetString(ParamKey::RESULT_GAME))));
   });
+
+  // The board's cards are shown first, then the hands'.
+  std::vector<Node> places(CardView.places().begin(), CardView.places().end());
+  for (const MBPlayerView* seat : InfoAllView) {
+    places.insert(places.end(), seat->hand.places().begin(), seat->hand.places().end());
+  }
+  attachTo<CardPlaces>(root, std::move(places));
 }
 
 // The deal

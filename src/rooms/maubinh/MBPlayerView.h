@@ -22,6 +22,8 @@ class MBHandView : public Component {
   // The hand grows for a result.
   void setEnlarged(bool enlarged);
 
+  const std::vector<Card>& places() const { return cards; }
+
  private:
   std::array<Node, kMBRows> rows{part("row0"), part("row1"), part("row2")};
   std::vector<Card> cards;

@@ -48,7 +48,7 @@ CardRoom {
             Repeater {
                 model: 13
 
-                Card { objectName: "big" + index; x: 20 + index % 5 * 144; y: 416 - Math.floor(index / 5) * 200 }
+                CardPlace { objectName: "big" + index; x: 20 + index % 5 * 144; y: 416 - Math.floor(index / 5) * 200 }
             }
         }
         Repeater {

@@ -31,7 +31,7 @@ Seat {
                     Repeater {
                         model: parent.row === 2 ? 3 : 5
 
-                        Card { objectName: "small" + (parent.row * 5 + index); x: index * 62; width: 84; faceUp: false }
+                        CardPlace { objectName: "small" + (parent.row * 5 + index); x: index * 62; width: 84; faceUp: false }
                     }
                 }
             }

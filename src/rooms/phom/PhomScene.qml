@@ -24,8 +24,8 @@ CardRoom {
         Item {
             objectName: "pile"
 
-            Card { x: -6; y: 4; width: 86 }
-            Card { width: 86 }
+            CardPlace { x: -6; y: 4; width: 86 }
+            CardPlace { width: 86 }
             Badge { labelName: "cardsLeft"; x: 43 - width / 2; y: 39; color: Theme.deepNight; border.color: Theme.gold; scale: 1.2 }
         }
     }

@@ -18,7 +18,7 @@ Seat {
         x: seat.pileAt.x; y: seat.pileAt.y
         width: 76; height: 103
 
-        Card { width: 76 }
+        CardPlace { width: 76 }
         Badge { labelName: "cardsLeft"; anchors.centerIn: parent; color: Theme.deepNight; border.color: Theme.gold; scale: 1.2 }
     }
     Item { objectName: "revealed"; x: seat.revealAt.x; y: seat.revealAt.y }

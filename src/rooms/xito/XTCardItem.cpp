@@ -10,9 +10,15 @@ constexpr Seconds kPeelFade = 0.5;
 
 }  // namespace
 
-XTCardItem::XTCardItem(Node root) : Component(root) {
-  peelArea.onPress(method(&XTCardItem::onBeginDrag));
-  peelArea.onDrag(method(&XTCardItem::onDragBack));
+XTCardItem::XTCardItem(Node root) : Component(root) {}
+
+XTCardItem::Cover& XTCardItem::cover() {
+  if (made) return *made;
+  body.set("made", true);
+  Cover& parts = made.emplace(part("back"), part("peelHint"), part("peel"));
+  parts.peelArea.onPress(method(&XTCardItem::onBeginDrag));
+  parts.peelArea.onDrag(method(&XTCardItem::onDragBack));
+  return parts;
 }
 
 void XTCardItem::show(bool covered) {
@@ -28,14 +34,16 @@ void XTCardItem::flyIn(Point worldPosition, Seconds flight) {
 
 void XTCardItem::BackCard(bool covered) {
   endPeeling();
-  animate(backCard).stop();
-  backCard.setPosition({0, 0});
-  backCard.setOpacity(1);
-  backCard.show(covered);
+  const Node& back = cover().back;
+  animate(back).stop();
+  back.setPosition({0, 0});
+  back.setOpacity(1);
+  back.show(covered);
 }
 
+// A card never shown has nothing to put back.
 void XTCardItem::clear() {
-  BackCard(true);
+  if (made) BackCard(true);
   DarkLight(false);
   setId(kUnknown);
   body.hide();
@@ -43,31 +51,33 @@ void XTCardItem::clear() {
 
 void XTCardItem::setActiveDrag() {
   BackCard(true);
-  backCard.setPosition(kPeelStart);
-  peelArea.show();
-  hintDelay = after(kHintDelay, [this] { hint.show(); });
+  cover().back.setPosition(kPeelStart);
+  cover().peelArea.show();
+  hintDelay = after(kHintDelay, [this] { cover().hint.show(); });
 }
 
 void XTCardItem::onBeginDrag(Point pointer) {
-  distanceDrag = pointer - backCard.worldPosition();
+  distanceDrag = pointer - cover().back.worldPosition();
   hintDelay.stop();
-  hint.hide();
+  cover().hint.hide();
 }
 
 void XTCardItem::onDragBack(Point pointer) {
   if (!distanceDrag) return;
-  backCard.setWorldPosition(pointer - *distanceDrag);
-  const Point offset = backCard.position();
+  const Node& back = cover().back;
+  back.setWorldPosition(pointer - *distanceDrag);
+  const Point offset = back.position();
   if (std::hypot(offset.x(), offset.y()) < distanceCompleteDrag) return;
   endPeeling();
-  animate(backCard).fadeTo(0, kPeelFade).then([this] { BackCard(false); });
+  animate(back).fadeTo(0, kPeelFade).then([this] { BackCard(false); });
 }
 
 void XTCardItem::endPeeling() {
   distanceDrag.reset();
   hintDelay.stop();
-  hint.hide();
-  peelArea.hide();
+  if (!made) return;
+  made->hint.hide();
+  made->peelArea.hide();
 }
 
 }  // namespace veska

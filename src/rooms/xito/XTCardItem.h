@@ -13,29 +13,36 @@ class XTCardItem : public Component {
   // The root stays active; only what is in it comes and goes.
   explicit XTCardItem(Node root);
 
-  CardId Id() const { return face.Id(); }
-  void setId(CardId id) { face.setId(isCardId(id) ? id : kUnknown); }
+  CardId Id() const { return body.Id(); }
+  void setId(CardId id) const { body.setId(isCardId(id) ? id : kUnknown); }
   // Puts the card on the table.
   void show(bool covered);
   // Puts it there covered, coming from a place on the table.
   void flyIn(Point worldPosition, Seconds flight);
   void BackCard(bool covered);
-  void DarkLight(bool dark) { face.setDimmed(dark); }
+  void DarkLight(bool dark) const { body.setDimmed(dark); }
   // Lets the player drag the back aside.
   void setActiveDrag();
   // Takes the card off the table and forgets it.
   void clear();
 
+  // Where the face and the back are made.
+  const Node& place() const { return body; }
+
  private:
+  // The back over the face, and what peels it. They are made with the face.
+  struct Cover {
+    Node back;
+    Node hint;
+    Touch peelArea;  // shown only while the back can be dragged
+  };
+  Cover& cover();
   void onBeginDrag(Point pointer);
   void onDragBack(Point pointer);
   void endPeeling();
 
-  Node body = part("body");
-  Card face = part("face");
-  Node backCard = part("back");
-  Node hint = part("peelHint");
-  Touch peelArea = part("peel");      // shown only while the back can be dragged
+  Card body = part("body");
+  std::optional<Cover> made;
   std::optional<Point> distanceDrag;  // from the back to the pointer that holds it
   TaskHandle hintDelay;
 };

@@ -13,12 +13,14 @@ constexpr Seconds kDealPause = 1;
 
 XTCardView::XTCardView(Node root, const Node& scene, int seatCount, int handSize)
     : Component(root), dictPosHandCards(seatCount) {
+  std::vector<Node> places;
   for (int seat = 0; seat < seatCount; ++seat) {
     for (int index = 0; index < handSize; ++index) {
       const Node place = scene.part(QString("seat%1/card%2").arg(seat).arg(index));
-      dictPosHandCards[seat].push_back(&attachTo<XTCardItem>(place));
+      places.push_back(dictPosHandCards[seat].emplace_back(&attachTo<XTCardItem>(place))->place());
     }
   }
+  attachTo<CardPlaces>(root, std::move(places));
 }
 
 void XTCardView::setCards(int seat, const Cards& cards) const {

@@ -46,7 +46,7 @@ CardRoom {
                 x: 64 + index * 200; y: 72
                 width: 160; height: 216
 
-                Card { objectName: "face"; width: 160 }
+                CardPlace { objectName: "face"; width: 160 }
             }
         }
         Bar { objectName: "pickTime"; x: 44; y: 310; width: 400 }

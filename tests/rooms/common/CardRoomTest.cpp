@@ -1,9 +1,38 @@
+#include <QQuickItem>
+
+#include "engine/Stage.h"
 #include "support/ScreenTest.h"
 
 namespace veska {
 namespace {
 
 using CardRoom = ScreenTest;
+
+int cardsIn(const QQuickItem* item) {
+  int cards = item->metaObject()->indexOfProperty("showsFace") >= 0 ? 1 : 0;
+  for (const QQuickItem* child : item->childItems()) cards += cardsIn(child);
+  return cards;
+}
+
+// A room is built and drawn without its cards, and has made those of its deck and hands a second later, before a
+// deal can come. Others make theirs when they are shown: a pile, Bài cào's backs, Xì tố's pick panel.
+TEST_F(CardRoom, MakesItsCardsOnceItHasOpened) {
+  for (const auto& [scene, game, cards] : {std::tuple{GameScene::PhomScene, GAMEID::Phom, 52},
+                                           {GameScene::TLMNScene, GAMEID::TLMN, 52},
+                                           {GameScene::BaiCaoScence, GAMEID::BaiCao, 52},
+                                           {GameScene::MBScene, GAMEID::MauBinh, 5 * 13},
+                                           {GameScene::XTScene, GAMEID::XiTo, 5 * 5 * 2},
+                                           {GameScene::LiengScene, GAMEID::Lieng, 6 * 3 * 2}}) {
+    server.join({.id = 40, .isGame = true});
+    gameHelper().currentGid = game;
+    ChangeScene(scene);
+    frame();
+    ASSERT_EQ(stage().sceneName(), sceneName(scene));
+    EXPECT_EQ(cardsIn(stage().sceneLayer().item()), 0) << qPrintable(stage().sceneName());
+    advance(1);
+    EXPECT_EQ(cardsIn(stage().sceneLayer().item()), cards) << qPrintable(stage().sceneName());
+  }
+}
 
 // Leaving puts the loading overlay up until the server answers; a connection lost meanwhile must still let the
 // player reach the login. Phỏm is left before its seats are known, which shows the overlay too.
