@@ -24,3 +24,35 @@ function(veska_embed target name)
     COMMENT "Embedding ${name}")
   target_sources(${target} PRIVATE ${code})
 endfunction()
+
+# veska_compile_qml(<target> <name> BASE <folder> FILES <file>...)
+#
+# Compiles QML files ahead of time into <target>, for the engine to take instead of compiling the
+# embedded sources (":/<path below folder>") at every start. Their sources stay embedded as well.
+function(veska_compile_qml target name)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "BASE" "FILES")
+  set(paths "")
+  foreach(file IN LISTS ARG_FILES)
+    file(RELATIVE_PATH alias ${ARG_BASE} ${file})
+    set(code ${CMAKE_CURRENT_BINARY_DIR}/${name}_qml/${alias}.cpp)
+    add_custom_command(
+      OUTPUT ${code}
+      COMMAND Qt6::qmlcachegen --only-bytecode --resource-path /${alias} -o ${code} ${file}
+      DEPENDS ${file}
+      COMMENT "Compiling ${alias}"
+      VERBATIM)
+    target_sources(${target} PRIVATE ${code})
+    list(APPEND paths /${alias})
+  endforeach()
+
+  # The loader tells the engine which compiled file stands for which path.
+  set(loader ${CMAKE_CURRENT_BINARY_DIR}/${name}_qmlcache_loader.cpp)
+  add_custom_command(
+    OUTPUT ${loader}
+    COMMAND Qt6::qmlcachegen --resource-name qmlcache_${name} -o ${loader} ${paths}
+    DEPENDS ${ARG_FILES}
+    COMMENT "Listing the compiled QML of ${name}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${loader})
+  target_link_libraries(${target} PRIVATE Qt6::Qml)
+endfunction()

@@ -4,6 +4,7 @@
 #include "app/lobby/LobbyController.h"
 #include "app/login/LoginController.h"
 #include "app/login/SplashController.h"
+#include "core/ui/AlertController.h"
 #include "core/ui/BaseController.h"
 #include "core/ui/DontDestroyManager.h"
 #include "core/ui/Scenes.h"
@@ -59,6 +60,11 @@ void registerFeatures() {
   registerScene<MBInGameController>(GameScene::MBScene);
   registerTienLen();
   registerXeng();
+}
+
+void startServices() {
+  AlertController::api();
+  startChat();
 }
 
 void startClient() {

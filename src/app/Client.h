@@ -9,10 +9,15 @@ namespace veska {
 QString applicationVersion();
 int majorVersion();
 
-// Makes every scene, module and overlay known, and sets up what outlives the scenes.
+// Makes every scene, module and overlay known, and sets up what the first scenes rely on.
 void registerFeatures();
 
-// Opens the splash scene.
+// Sets up what listens from the start but shows nothing until later: the alert layer, which keeps
+// the connection alive, the chat and the level-up notice. Each is also made on first use.
+void startServices();
+
+// Opens the splash scene. The services follow once the login is on screen, so that neither screen
+// waits for them.
 void startClient();
 
 }  // namespace veska

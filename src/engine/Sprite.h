@@ -14,7 +14,8 @@ class Sprite {
   Sprite(QString name) : resource(std::move(name)) {}
   Sprite(const char* name) : resource(name) {}
 
-  // A PNG or JPEG file's picture; empty when the bytes are none, or an unreasonably large one.
+  // A PNG or JPEG file's picture; empty when the bytes are none, a PNG cut short or damaged, or an
+  // unreasonably large picture.
   static Sprite decode(const QByteArray& bytes);
 
   explicit operator bool() const { return !resource.isEmpty() || !pixels.isNull(); }

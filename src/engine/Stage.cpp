@@ -1,6 +1,7 @@
 #include "engine/Stage.h"
 
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -9,6 +10,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "engine/internal/PictureItem.h"
@@ -54,6 +56,8 @@ class Stage::Window : public QQuickWindow {
   QQmlPropertyMap viewport;
   QQmlEngine qml;
   std::map<QString, QQmlComponent> types;
+  // Loading in the background. A scene's component in `types` waits for what these have left.
+  std::map<QString, QQmlComponent> preparing;
   QQuickItem* const canvas = addLayer(contentItem());
   QQuickItem* const sceneLayer = addLayer(canvas);
   QQuickItem* const persistentLayer = addLayer(canvas);
@@ -86,7 +90,14 @@ class Stage::Window : public QQuickWindow {
   }
 };
 
-Stage::Stage() : view(std::make_unique<Window>()) {}
+Stage::Stage() : view(std::make_unique<Window>()) {
+  // The font database is filled on a pool thread while the first scene is built and painted, which
+  // have no text: the first label would otherwise wait for it.
+  QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+  QObject::connect(
+      view.get(), &QQuickWindow::frameSwapped, view.get(), [this] { drawn = true; },
+      static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+}
 
 Stage::~Stage() = default;
 
@@ -94,12 +105,22 @@ int Stage::run(const QString& title) {
   QElapsedTimer sinceLastFrame;
   QTimer frames;
   frames.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&frames, &QTimer::timeout, [&] {
+  const auto nextFrame = [&] {
     const Seconds elapsed = sinceLastFrame.nsecsElapsed() / 1e9;
     sinceLastFrame.restart();
     frame(std::min(elapsed, kLongestFrame), elapsed);
     if (quitRequested) QCoreApplication::quit();
-  });
+  };
+  QObject::connect(&frames, &QTimer::timeout, nextFrame);
+  // The frame after the first drawing comes as soon as it is on screen, not at the next tick: it is
+  // where the first scene moves on, as the splash does to the login.
+  QObject::connect(
+      view.get(), &QQuickWindow::frameSwapped, &frames,
+      [&] {
+        frames.start(kFrameMilliseconds);
+        nextFrame();
+      },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
   QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &frames, [this](Qt::ApplicationState state) {
     setPaused(state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden);
   });
@@ -165,8 +186,15 @@ QQuickWindow& Stage::window() const { return *view; }
 
 double Stage::pixelsPerUnit() const { return view->canvas->scale() * view->effectiveDevicePixelRatio(); }
 
+void Stage::prepare(const QString& scene) {
+  if (view->types.contains(scene)) return;
+  view->preparing.try_emplace(scene, &view->qml, QUrl("qrc:/" + scene), QQmlComponent::Asynchronous);
+}
+
 QQuickItem* Stage::instantiate(const QString& scene, QQuickItem& parent) {
-  return instantiate(view->types.try_emplace(scene, &view->qml, QUrl("qrc:/" + scene)).first->second, parent);
+  const auto [type, added] = view->types.try_emplace(scene, &view->qml, QUrl("qrc:/" + scene));
+  if (added) view->preparing.erase(scene);
+  return instantiate(type->second, parent);
 }
 
 QQuickItem* Stage::instantiate(QQmlComponent& type, QQuickItem& parent) {

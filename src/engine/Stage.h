@@ -1,6 +1,7 @@
 // The window with its scaled canvas, the current scene, the persistent layer above it, and the frame.
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "engine/Component.h"
@@ -40,8 +41,13 @@ class Stage {
   Node addPersistentNode() const;
 
   QQuickWindow& window() const;
+  // Whether the window has shown anything yet.
+  bool hasDrawn() const { return drawn; }
   double pixelsPerUnit() const;
   QQuickItem* instantiate(const QString& scene, QQuickItem& parent);
+  // Loads a scene's types on the QML engine's own thread, so that instantiating it later takes
+  // only what is left.
+  void prepare(const QString& scene);
   QQuickItem* instantiate(QQmlComponent& type, QQuickItem& parent);
 
  private:
@@ -54,6 +60,7 @@ class Stage {
   QString requestedScene;
   std::function<void(const Node&)> buildRequestedScene;
   bool inBackground = false;
+  std::atomic<bool> drawn = false;
   bool quitRequested = false;
 };
 

@@ -26,6 +26,8 @@ Scene {
     visible: false
     z: -1  // below the shop and every other popup
     backdropTint: "#b8dcff"
+    // The top row is full on every page, so announcements pass unseen here.
+    bannerWidth: 0
 
     IconButton { objectName: "back"; x: 20; y: 20; icon: "Icon/back" }
     Avatar { objectName: "avatar"; x: 114; y: 10; width: 100 }

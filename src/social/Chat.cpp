@@ -11,11 +11,12 @@
 
 namespace veska {
 
-void registerChat() {
-  // Both listen to the server from the start, whatever is on screen.
+void startChat() {
   ChatController::instance();
   LevelUp::instance();
+}
 
+void registerChat() {
   OverlayHooks& hooks = overlayHooks();
   hooks.showChat.set([](bool open) { open ? ChatController::instance().Show() : ChatController::instance().Hide(); });
   hooks.allowFriendListRefresh.set([] { ChatController::instance().AllowGetFriendStatus(); });

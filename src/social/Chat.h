@@ -4,5 +4,7 @@
 namespace veska {
 
 void registerChat();
+// The chat and the level-up notice, which listen to the server whatever is on screen.
+void startChat();
 
 }  // namespace veska

@@ -8,6 +8,8 @@ namespace {
 
 constexpr QRectF kSquare(0, 0, 192, 192);
 constexpr QRectF kPoster(0, 0, 1000, 560);
+// The size at which the colour emoji font holds its bitmaps.
+constexpr int kEmojiPixels = 109;
 
 QImage paint(const QRectF& area, auto draw) {
   QImage image(area.size().toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -33,8 +35,13 @@ void drawText(QPainter& painter, const QRectF& area, const QString& text, QFont 
   painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextDontClip, text);
 }
 
+// Drawn at the font's own size and scaled: each size of a colour font keeps a cache of its glyphs
+// for as long as the font is loaded, some megabytes for a few sizes.
 void drawEmoji(QPainter& painter, const QRectF& area, const QString& emoji, int size) {
-  drawText(painter, area, emoji, QFont("Noto Color Emoji"), size);
+  const QRectF native(QPointF(), area.size() * kEmojiPixels / size);
+  painter.drawImage(area, paint(native, [&](QPainter& drawn) {
+                      drawText(drawn, native, emoji, QFont("Noto Color Emoji"), kEmojiPixels);
+                    }));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryFile>
+#include <cstdio>
 
 #include "engine/Markup.h"
 #include "support/FakePlatform.h"
@@ -307,6 +311,40 @@ TEST(Markup, ObeysColourTagsAndNothingElse) {
       {escapeMarkup("<color=red>a"), "&lt;color=red&gt;a"},
   };
   for (const auto& [markup, styled] : cases) EXPECT_EQ(styledTextOf(markup), styled);
+}
+
+// What the calls print on the process's error output, which bypasses the message handler.
+QByteArray errorOutputOf(const std::function<void()>& calls) {
+  QTemporaryFile file;
+  if (!file.open()) return "cannot capture";
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  dup2(file.handle(), STDERR_FILENO);
+  calls();
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  file.seek(0);
+  return file.readAll();
+}
+
+// A cut or spoilt download shows nothing, and is refused before the decoder complains of it.
+TEST(Sprite, ACutOrSpoiltPngIsNoPicture) {
+  const QByteArray whole = pngFile();
+  const qsizetype data = whole.indexOf("IDAT") + 4;
+  const std::pair<const char*, QByteArray> spoilt[] = {
+      {"cut in half", whole.first(whole.size() / 2)},
+      {"without its end", whole.first(whole.size() - 12)},
+      {"with a byte of its pixels changed", QByteArray(whole).replace(data, 1, QByteArray(1, ~whole[data]))},
+      {"with a chunk longer than the file", QByteArray(whole).replace(data - 6, 1, "\x7f")},
+      {"with a chunk's name spoilt", QByteArray(whole).replace(data - 4, 1, "/")},
+  };
+  for (const auto& [how, bytes] : spoilt) {
+    SCOPED_TRACE(how);
+    EXPECT_EQ(errorOutputOf([&] { EXPECT_FALSE(Sprite::decode(bytes)); }), "");
+  }
+  EXPECT_EQ(Sprite::decode(whole).image().pixel(0, 0), qRgb(255, 0, 0));
+  EXPECT_EQ(Sprite::decode(whole + "trailing bytes").image().pixel(0, 0), qRgb(255, 0, 0));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -16,6 +18,19 @@ namespace {
 QByteArray flipped(QByteArray bytes, qsizetype at) {
   bytes[at] = static_cast<char>(bytes[at] ^ 1);
   return bytes;
+}
+
+// One of the installed faces of the kit's font under another family name, in both the encodings of its
+// names: the renamed face is a font that no system has installed.
+QByteArray renamedFace(const QString& face, const QByteArray& family) {
+  const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, "fonts/opentype/inter/" + face);
+  QByteArray bytes = readFile(path).value_or(QByteArray());
+  const auto wide = [](const QByteArray& name) {
+    QByteArray encoded;
+    for (const char letter : name) encoded += QByteArray(1, '\0') + letter;
+    return encoded;
+  };
+  return bytes.replace("Inter", family).replace(wide("Inter"), wide(family));
 }
 
 class PictureStoreTest : public SceneTest {
@@ -93,6 +108,38 @@ TEST_F(PictureStoreTest, ARecordThatIsNotSoundIsPaintedAgainAndReplaced) {
     EXPECT_TRUE(shown() == painted);
     EXPECT_TRUE(readFile(path) == written);
   }
+}
+
+// A picture stored with the letters of one font is not shown once its text is drawn in another.
+TEST_F(PictureStoreTest, ADrawingWithTextIsNamedAfterTheFontOfItsText) {
+  const QByteArray regular = renamedFace("Inter-Regular.otf", "Vesta");
+  const QByteArray bold = renamedFace("Inter-Bold.otf", "Vesta");
+  ASSERT_FALSE(regular.isEmpty() || bold.isEmpty());
+  const QByteArray lettered = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+    <text x="4" y="40" font-family="Vesta" font-size="30">Ag</text></svg>)";
+  const QByteArray plain = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+    <circle cx="32" cy="32" r="30"/></svg>)";
+  const auto namesNow = [&] {
+    return std::pair(PictureStore::nameOf(lettered, {256, 256}, 0, false),
+                     PictureStore::nameOf(plain, {256, 256}, 0, false));
+  };
+
+  const auto [missing, plainBefore] = namesNow();  // drawn in a fallback font
+  const int installed = QFontDatabase::addApplicationFontFromData(regular);
+  ASSERT_GE(installed, 0);
+  const auto [withRegular, plainWithRegular] = namesNow();
+  QFontDatabase::removeApplicationFont(installed);
+  const int replaced = QFontDatabase::addApplicationFontFromData(bold);  // as an update of the font
+  ASSERT_GE(replaced, 0);
+  const auto [withBold, plainWithBold] = namesNow();
+  QFontDatabase::removeApplicationFont(replaced);
+
+  EXPECT_NE(missing, withRegular);
+  EXPECT_NE(withRegular, withBold);
+  EXPECT_NE(missing, withBold);
+  EXPECT_EQ(namesNow().first, missing);
+  EXPECT_EQ(plainBefore, plainWithRegular);
+  EXPECT_EQ(plainBefore, plainWithBold);
 }
 
 // The records used longest ago go first.

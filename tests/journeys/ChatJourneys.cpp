@@ -154,6 +154,9 @@ struct BannerScreen {
   std::vector<const char*> controls;
   // Whether the tile's room list leads on to a table, by quick join.
   bool table = false;
+  // What is opened there, from the screen itself or else from the home screen's menu.
+  const char* opens = nullptr;
+  const char* menuItem = nullptr;
 };
 
 void PrintTo(const BannerScreen& screen, std::ostream* out) { *out << screen.name; }
@@ -174,15 +177,25 @@ const BannerScreen kBannerScreens[] = {
     {"taixiu", "taixiu", "TaiXiuScene", kDiceRoomControls},
     {"baucua", "baucua", "BauCuaScene", kDiceRoomControls},
     {"horse", "horse", "DuaNguaScence", {"leave", "name", "moneyBet", "moneyWin"}},
+    // A popup as tall as the window, where the plaque keeps clear, and screens opened over another.
+    {"tlmn-rules", "tlmn", "TLMNScene", {}, true, "openRules"},
+    {"lottery", "lottery", "HomeSceneV2", {"lotteryScreen/back", "lotteryScreen/openShop", "lotteryScreen/name"}},
+    {"fortune", nullptr, "BoiToanScene", {"leave"}, false, nullptr, "fortune"},
 };
 
 class JourneyBanner : public Journey, public testing::WithParamInterface<BannerScreen> {
  protected:
   void enter(const BannerScreen& screen) {
-    if (screen.table) return sitDown(screen.tile, screen.scene);
-    if (!screen.tile) return;
-    tap(screen.tile);
-    waitForScene(screen.scene);
+    if (screen.table) {
+      sitDown(screen.tile, screen.scene);
+    } else if (screen.tile) {
+      tap(screen.tile);
+      waitForScene(screen.scene);
+    } else if (screen.menuItem) {
+      tapInMenu(screen.menuItem);
+      waitForScene(screen.scene);
+    }
+    if (screen.opens) tap(screen.opens);
   }
   void resize(QSize size) {
     stage().window().resize(size);
@@ -197,16 +210,23 @@ TEST_P(JourneyBanner, CoversNothingThatMatters) {
   reachHome();
   enter(screen);
   server.feature<standin::WorldChat>().announce("Chúc mừng Lan Anh vừa nổ hũ 25.000.000 chip!");
-  ASSERT_TRUE(eventually([this] { return sees("banner/plaque") && look("banner/plaque").get("crossed").toBool(); }));
+  // A screen that keeps no span shows no plaque at all.
+  ASSERT_TRUE(eventually([this] {
+    return sees("banner/plaque") &&
+           (look("banner/plaque").get("crossed").toBool() || look("banner/plaque").size().width() == 0);
+  }));
   advance(2.5);  // to the middle of the text
   ASSERT_EQ(stage().sceneName(), screen.scene);
   const Node plaque = look("banner/plaque");
   for (const auto& [size, suffix] :
        {std::pair{QSize(1600, 900), ""}, {QSize(1280, 720), "-720"}, {QSize(2000, 900), "-wide"}}) {
     resize(size);
-    for (const char* control : screen.controls) EXPECT_FALSE(plaque.overlaps(look(control))) << control << suffix;
-    for (const char* kind : {"avatar", "invite", "timer", "timeBet", "clock", "title", "master/picture"}) {
-      for (const Node& node : lookAll(kind)) EXPECT_FALSE(plaque.overlaps(node)) << kind << suffix;
+    // A plaque kept clear covers nothing.
+    const bool shown = plaque.opacity() > 0;
+    for (const char* control : screen.controls)
+      EXPECT_FALSE(shown && plaque.overlaps(look(control))) << control << suffix;
+    for (const char* kind : {"avatar", "invite", "timer", "timeBet", "clock", "title", "master/picture", "dialog"}) {
+      for (const Node& node : lookAll(kind)) EXPECT_FALSE(shown && plaque.overlaps(node)) << kind << suffix;
     }
     snapshot(QString("social/banner-%1%2").arg(screen.name, suffix));
   }

@@ -50,6 +50,13 @@ TEST_F(JourneyDiceHorses, StakeWatchTheRaceWinAndOpenTheHistory) {
   snapshotWide("dice/horses-race-wide");
   waitForText("CẶP NGỰA VỀ NHẤT");
   EXPECT_TRUE(textOf("status/text").contains(">2-5<"));
+  // The winning pair has crossed the line and stays in sight, clear of the notice.
+  for (const char* winner : {"horse2", "horse5"}) {
+    const Node horse = look(winner);
+    EXPECT_GT(horse.worldPosition().x(), look("targetLine").worldPosition().x()) << winner;
+    EXPECT_LE(horse.worldPosition().x() + horse.size().width() / 2, kCanvas.width() / 2) << winner;
+    EXPECT_FALSE(horse.overlaps(look("status"))) << winner;
+  }
   snapshot("dice/horses-finish");
 
   waitFor("result");

@@ -1,13 +1,13 @@
 #include "core/text/Utilities.h"
 #include "core/ui/Scenes.h"
-#include "support/Journey.h"
+#include "support/TableJourney.h"
 
 namespace veska {
 namespace {
 
 using testing::ElementsAre, testing::SizeIs;
 
-class JourneyShopTopUp : public Journey {
+class JourneyShopTopUp : public TableJourney {
  protected:
   void payByCard(const QString& price, const QString& pin) {
     tapText(price);
@@ -78,6 +78,29 @@ TEST_F(JourneyShopTopUp, ACardPaysOnceAndShowsInTheHistory) {
   tap("tiers/claim");
   waitFor("tiers/claimed");
   EXPECT_EQ(myInfo().CHIP(), before + 2'384'000);
+}
+
+// The reply tells no level, only the VIP points collected: the client finds the level in the VIP table.
+TEST_F(JourneyShopTopUp, ACardThatRaisesTheVipLevelOpensWhatTheLevelAllows) {
+  reachHome();
+  ASSERT_EQ(textOf("header/vip"), "VIP 0");
+  openShop();
+  tap("byCard");
+  payByCard("500.000", "0098765432");
+  EXPECT_TRUE(seesText("Chúc mừng bạn đã lên VIP 4!"));
+  dismissAlert();
+  tap("cardReply/ok");
+  tap("shopPopup/close");
+  EXPECT_EQ(textOf("header/vip"), "VIP 4");
+  EXPECT_EQ(myInfo().MY_VIP_COLLECT, player.vipCollect);
+
+  createTable("tlmn", "TLMNScene");
+  tap("openChat");
+  type("tableChat/input", "xin chào");
+  tap("tableChat/send");
+  waitFor("seat0/speech");
+  EXPECT_EQ(textOf("seat0/speech"), "xin chào");
+  EXPECT_FALSE(seesText("Bạn Phải Đạt Vip 3Mới Có Thể Dùng Tính Năng Này"));
 }
 
 TEST_F(JourneyShopTopUp, ARefusedStoreReportIsSentAgainFromTheHistoryInALaterScene) {

@@ -6,6 +6,7 @@ namespace veska {
 
 ScreenTest::ScreenTest() {
   registerFeatures();
+  startServices();
   preferences.setInteger("First", 1);
   gameHelper().IS_LOAD_LOGIN = true;
   gameHelper().EnablePayment = true;

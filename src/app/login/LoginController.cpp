@@ -47,6 +47,9 @@ LoginController::LoginController(Node root) : Component(root) {
   fetchGameConfig({this, &LoginController::onConfigGame});
 }
 
+// By now the login has been drawn once.
+void LoginController::onStart() { startServices(); }
+
 void LoginController::bindButtons() {
   onClick("signIn/submit", [this] { submitSignIn(); });
   View.inputPasswordSignIn.onReturn({this, &LoginController::submitSignIn});

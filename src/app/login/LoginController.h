@@ -23,6 +23,7 @@ class LoginController : public Component {
   static void showUpdatePage();
 
  private:
+  void onStart() override;
   void bindButtons();
   void onConfigGame();
   void signInAsLastTime();

@@ -4,6 +4,7 @@ import "qrc:/core/ui"
 
 Scene {
     backdrop: "Backdrop/login"
+    bannerWidth: 0  // announcements are for players who have signed in
 
     Item {
         objectName: "forms"

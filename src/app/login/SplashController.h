@@ -1,6 +1,7 @@
 // The first picture, shown for the moment it takes to build the login scene.
 #pragma once
 
+#include "app/login/LoginController.h"
 #include "core/ui/Scenes.h"
 
 namespace veska {
@@ -9,7 +10,8 @@ class SplashController : public Component {
  public:
   static constexpr auto kScene = "app/login/SplashScene.qml";
 
-  explicit SplashController(Node root) : Component(root) {}
+  // The login's types load while the splash is painted and drawn.
+  explicit SplashController(Node root) : Component(root) { stage().prepare(LoginController::kScene); }
 
  private:
   void onStart() override { ChangeScene(GameScene::LoginScene); }

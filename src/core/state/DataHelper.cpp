@@ -90,6 +90,14 @@ QString DataHelper::GetStringVipByStringVipPoint(const QString& vipPoint) {
   return QString::number(std::ranges::upper_bound(kVipMinimums, points) - kVipMinimums.begin());
 }
 
+std::optional<int> DataHelper::VipLevelOfCollected(std::int64_t collected) {
+  for (const auto& [level, vip] : dataHelper().DicVipData) {
+    const std::optional<std::int64_t> min = parseLong(vip.MinPoint), max = parseLong(vip.MaxPoint);
+    if (min && max && *min <= collected && collected <= *max) return level;
+  }
+  return std::nullopt;
+}
+
 void DataHelper::AddAvoidItem(const JSONNode& items) {
   auto& onSale = dataHelper().AvoidItems;
   onSale.clear();

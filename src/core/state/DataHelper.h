@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/state/EstateItems.h"
@@ -51,6 +52,9 @@ struct DataHelper {
   static Sprite GetGoldItem(int id);
   static Sprite GetIconAchive(int order);
 
+  // The level of the VIP table whose range holds these collected points; none when the table is missing or names
+  // no such level.
+  static std::optional<int> VipLevelOfCollected(std::int64_t collected);
   // The VIP level, "0" to "15", of a seat record's points; "0" for what is no number.
   static QString GetStringVipByStringVipPoint(const QString& vipPoint);
 

@@ -9,7 +9,6 @@ namespace veska {
 DontDestroyManager::DontDestroyManager(Node root) : Component(root) {
   SettingHelper::applyStoredSwitches();
   perRun<WidgetHooks>().buttonClicked = [] { SoundManager::PlaySound(SoundManager::BUTTON_CLICK); };
-  AlertController::api();
   listen<KeyReleased>(kKeyboard, [this](KeyReleased key) {
     if (key == KeyReleased::Back) askToQuit(true);
   });

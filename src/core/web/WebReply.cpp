@@ -1,5 +1,8 @@
 #include "core/web/WebReply.h"
 
+#include <algorithm>
+
+#include "core/state/DataHelper.h"
 #include "core/state/MyInfo.h"
 #include "core/text/ConstText.h"
 
@@ -17,7 +20,8 @@ BalanceBlock BalanceBlock::parse(const JSONNode& block) {
   return {.chip = unlessNegative(block["chip"].toLong()),
           .gem = unlessNegative(block["gem"].toLong()),
           .gold = unlessNegative(block["gold"].toLong()),
-          .vippoint = unlessNegative(block["vippoint"].toInt())};
+          .vippoint = unlessNegative(block["vippoint"].toInt()),
+          .vipCollect = unlessNegative(block["vip_collect"].toLong())};
 }
 
 void BalanceBlock::apply() const {
@@ -25,6 +29,11 @@ void BalanceBlock::apply() const {
   if (gem) myInfo().GEM = *gem;
   if (gold) myInfo().GOLD = *gold;
   if (vippoint) myInfo().VIPPOINT = *vippoint;
+  if (vipCollect) {
+    MyInfo& me = myInfo();
+    me.MY_VIP_COLLECT = *vipCollect;
+    if (const auto level = DataHelper::VipLevelOfCollected(*vipCollect)) me.MY_ID_VIP = std::max(me.MY_ID_VIP, *level);
+  }
 }
 
 QString WebReply::failureText() const {

@@ -15,9 +15,11 @@ struct BalanceBlock {
   std::optional<Money> gem;
   std::optional<Money> gold;
   std::optional<int> vippoint;
+  std::optional<std::int64_t> vipCollect;  // VIP points ever collected, which set the VIP level
 
   static BalanceBlock parse(const JSONNode& block);
-  // Stores the balances that are present in the player's state.
+  // Stores the balances that are present in the player's state. Collected VIP points raise the VIP level to the
+  // one whose range holds them, and never lower it.
   void apply() const;
 };
 

@@ -2,16 +2,18 @@
 
 #include <QCache>
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSvgRenderer>
 #include <algorithm>
-#include <future>
+#include <list>
 
 #include "engine/Log.h"
 #include "engine/PerRun.h"
 #include "engine/Stage.h"
+#include "engine/internal/Painting.h"
 #include "engine/internal/PictureStore.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
@@ -20,7 +22,7 @@ namespace veska {
 namespace {
 
 constexpr QSizeF kEmojiSize{128, 128};
-constexpr int kCachedBytes = 16 << 20;
+constexpr qsizetype kUnshownBytes = 1 << 20;
 constexpr int kCachedDrawings = 64;
 // The software renderer draws fewer lines than 96 at once on the calling thread; a strip of this
 // height covers one line more at a fraction of a pixel.
@@ -28,14 +30,64 @@ constexpr int kStripLines = 90;
 // Drawings painted at this size or larger are kept in the store between runs: below it, painting
 // costs little more than reading.
 constexpr qsizetype kStoredPixels = 1 << 16;
-// A drawing of a backdrop or a table takes tens of milliseconds to paint, which a scene's opening
-// waits for. It is painted in bands of at least this many pixels, each on a thread of its own.
-constexpr qsizetype kBandPixels = 1 << 18;
-constexpr qsizetype kMostBands = 4;
+
+// Painted pictures by look. One on screen costs nothing to keep, since its texture shares its pixels,
+// and keeping it lets other items in the same look share them too. Of those no longer on screen, the
+// ones used last are kept up to a bound, so that a view opened again is not painted again, while a
+// scene that has been left gives its memory to the next.
+class PaintedPictures {
+ public:
+  bool contains(const QString& key) const { return index.contains(key); }
+
+  const QImage* find(const QString& key) {
+    const auto found = index.find(key);
+    if (found == index.end()) return nullptr;
+    byUse.splice(byUse.begin(), byUse, found.value());
+    return &found.value()->second;
+  }
+
+  void insert(const QString& key, const QImage& image) {
+    if (const auto found = index.find(key); found != index.end()) {
+      byUse.erase(found.value());
+      index.erase(found);
+    }
+    byUse.emplace_front(key, image);
+    index.insert(key, byUse.begin());
+    trim();
+  }
+
+ private:
+  // A picture that nothing else holds is no longer on screen.
+  void trim() {
+    qsizetype unshown = 0;
+    for (auto entry = byUse.begin(); entry != byUse.end();) {
+      if (entry->second.isDetached() && (unshown += entry->second.sizeInBytes()) > kUnshownBytes) {
+        index.remove(entry->first);
+        entry = byUse.erase(entry);
+      } else {
+        ++entry;
+      }
+    }
+  }
+
+  std::list<std::pair<QString, QImage>> byUse;  // the latest used first
+  QHash<QString, std::list<std::pair<QString, QImage>>::iterator> index;
+};
 
 struct PictureCache {
+  PictureCache() = default;
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+  // A painting still under way ends with the run, which may remove its store.
+  ~PictureCache() {
+    for (const auto& [key, painting] : paintings) {
+      if (const auto running = painting.lock()) running->result();
+    }
+  }
+
   QCache<QString, QSvgRenderer> drawings{kCachedDrawings};
-  QCache<QString, QImage> images{kCachedBytes};
+  PaintedPictures images;
+  std::map<QString, std::weak_ptr<Painting>> paintings;  // by the key of `images`
 };
 
 bool isEmoji(const QString& name) { return !name.isEmpty() && name.back().unicode() > 0x7f; }
@@ -67,69 +119,6 @@ void draw(QPainter& painter, const Sprite& sprite, const QRect& area) {
   }
 }
 
-// Into a blank image.
-void paint(QImage& image, const Sprite& sprite) {
-  const qsizetype pixels = static_cast<qsizetype>(image.width()) * image.height();
-  const int bands = static_cast<int>(std::clamp(pixels / kBandPixels, qsizetype{1}, kMostBands));
-  if (!sprite.image().isNull() || isEmoji(sprite.name()) || bands == 1) {
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    draw(painter, sprite, image.rect());
-    return;
-  }
-  // Each band has a renderer of its own, and an image of its own on the same pixels.
-  const QByteArray drawing = readFile(fileOf(sprite.name())).value_or(QByteArray());
-  uchar* const bits = image.bits();
-  const auto paintBand = [&](int band) {
-    const int top = image.height() * band / bands;
-    const int bottom = image.height() * (band + 1) / bands;
-    QImage lines(bits + static_cast<qsizetype>(top) * image.bytesPerLine(), image.width(), bottom - top,
-                 image.bytesPerLine(), image.format());
-    QSvgRenderer renderer(drawing);
-    QPainter painter(&lines);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.translate(0, -top);
-    renderer.render(&painter, image.rect());
-  };
-  std::vector<std::future<void>> others;
-  for (int band = 1; band < bands; ++band) others.push_back(std::async(std::launch::async, paintBand, band));
-  paintBand(0);
-  for (std::future<void>& band : others) band.get();
-}
-
-void multiply(QImage& image, const QColor& tint) {
-  const int alpha = tint.alpha();
-  const auto scaled = [alpha](int value, int factor) { return value * factor * alpha / (255 * 255); };
-  for (int y = 0; y < image.height(); ++y) {
-    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
-      pixel = qRgba(scaled(qRed(pixel), tint.red()), scaled(qGreen(pixel), tint.green()),
-                    scaled(qBlue(pixel), tint.blue()), scaled(qAlpha(pixel), 255));
-    }
-  }
-}
-
-QImage cutRound(const QImage& image) {
-  QImage disc(image.size(), image.format());
-  disc.fill(Qt::transparent);
-  QPainter painter(&disc);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(image);
-  painter.drawEllipse(disc.rect());
-  return disc;
-}
-
-// A picture with no see-through pixel is kept without an alpha channel. The renderer then copies it
-// instead of blending it, and skips whatever it hides.
-QImage withoutUnusedAlpha(QImage image) {
-  for (int y = 0; y < image.height(); ++y) {
-    const std::span line(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
-    if (!std::ranges::all_of(line, [](QRgb pixel) { return qAlpha(pixel) == 255; })) return image;
-  }
-  image.reinterpretAsFormat(QImage::Format_RGB32);
-  return image;
-}
-
 }  // namespace
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
@@ -137,6 +126,9 @@ PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
   connect(this, &PictureItem::lookChanged, this, &QQuickItem::update);
   connect(this, &QQuickItem::visibleChanged, this, [this] {
     if (isVisible() && unpainted) update();
+    // Hidden before it was drawn, as a popup that its code hides once built: its pixels wait until
+    // it is shown instead of being held.
+    if (!isVisible()) ahead.reset();
   });
 }
 
@@ -150,6 +142,7 @@ void PictureItem::setSprite(const Sprite& sprite) {
   if (isComponentComplete()) takeNativeSizeIfUnsized();
   Q_EMIT sourceChanged();
   update();
+  paintAhead();
 }
 
 QSizeF PictureItem::nativeSize() const {
@@ -163,6 +156,7 @@ Lifetime PictureItem::beginDownload() { return download.emplace().lifetime(); }
 void PictureItem::componentComplete() {
   QQuickItem::componentComplete();
   takeNativeSizeIfUnsized();
+  paintAhead();
 }
 
 void PictureItem::takeNativeSizeIfUnsized() {
@@ -173,7 +167,61 @@ void PictureItem::takeNativeSizeIfUnsized() {
 
 void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
   QQuickItem::geometryChange(now, before);
-  if (now.size() != before.size()) update();
+  if (now.size() != before.size()) {
+    update();
+    paintAhead();
+  }
+}
+
+QSizeF PictureItem::fittedSize() const {
+  return stretch || round ? size() : nativeSize().scaled(size(), Qt::KeepAspectRatio);
+}
+
+bool PictureItem::isLargeDrawing(QSize pixels) const {
+  return shown.image().isNull() && !isEmoji(source()) &&
+         static_cast<qsizetype>(pixels.width()) * pixels.height() >= kStoredPixels;
+}
+
+QString PictureItem::keyOf(QSize pixels, const QColor& look, bool cut) const {
+  return QString("%1 %2x%3 %4 %5 %6")
+      .arg(shown.image().cacheKey())
+      .arg(pixels.width())
+      .arg(pixels.height())
+      .arg(look.rgba())
+      .arg(cut)
+      .arg(source());
+}
+
+// Only for the first scene of a run, before the window has shown anything, and before the item's
+// first drawing. A later scene's pictures are painted as it is first drawn, once the scene it
+// replaces has let go of its own pixels: painted ahead, both would be held at once. And a window
+// being resized would start a painting at every step.
+void PictureItem::paintAhead() {
+  if (drawn || stage().hasDrawn() || !shown || !isComponentComplete() || !isVisible()) return;
+  const QSize pixels = (fittedSize() * stage().pixelsPerUnit()).toSize();
+  if (pixels.isEmpty() || !isLargeDrawing(pixels)) return;
+  const QString key = keyOf(pixels, tint, round);
+  if (ahead && aheadKey == key) return;
+  auto& images = perRun<PictureCache>().images;
+  ahead.reset();
+  if (images.contains(key) || images.contains(keyOf(pixels, Qt::white, false))) return;
+  ahead = paintingOf(pixels, key);
+  aheadKey = key;
+}
+
+std::shared_ptr<Painting> PictureItem::paintingOf(QSize pixels, const QString& key) const {
+  std::weak_ptr<Painting>& shared = perRun<PictureCache>().paintings[key];
+  if (auto running = shared.lock()) return running;
+  QByteArray drawing = readFile(fileOf(source())).value_or(QByteArray());
+  QString stored = PictureStore::nameOf(drawing, pixels, tint.rgba(), round);
+  auto painting = Painting::start({.drawing = std::move(drawing),
+                                   .pixels = pixels,
+                                   .tint = tint,
+                                   .round = round,
+                                   .store = pictureStore(),
+                                   .storedName = std::move(stored)});
+  shared = painting;
+  return painting;
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -182,13 +230,14 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   if (unpainted) return old;
   delete old;
   if (!shown) return nullptr;
-  const QSizeF fitted = stretch || round ? size() : nativeSize().scaled(size(), Qt::KeepAspectRatio);
+  const QSizeF fitted = fittedSize();
   const QSize pixels = (fitted * stage().pixelsPerUnit()).toSize();
   if (pixels.isEmpty()) return nullptr;
 
   // A tall picture is drawn as strips of one texture, each short enough for the software renderer
   // to draw on this thread: it hands anything taller to its threads and waits for them.
   QSGTexture* texture = window()->createTextureFromImage(painted(pixels), QQuickWindow::TextureCanUseAtlas);
+  drawn = true;
   const QPointF corner = QPointF(width() - fitted.width(), height() - fitted.height()) / 2;
   const double unitsPerPixel = fitted.height() / pixels.height();
   const int strips = (pixels.height() + kStripLines - 1) / kStripLines;
@@ -209,46 +258,45 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   return picture;
 }
 
-QImage PictureItem::painted(QSize pixels) const {
-  auto& images = perRun<PictureCache>().images;
-  const auto keyOf = [&](const QColor& look, bool cut) {
-    return QString("%1 %2x%3 %4 %5 %6")
-        .arg(shown.image().cacheKey())
-        .arg(pixels.width())
-        .arg(pixels.height())
-        .arg(look.rgba())
-        .arg(cut)
-        .arg(source());
-  };
-  const QString key = keyOf(tint, round);
-  if (const QImage* cached = images[key]) return *cached;
+QImage PictureItem::painted(QSize pixels) {
+  auto& cache = perRun<PictureCache>();
+  const QString key = keyOf(pixels, tint, round);
+  const auto painting = std::exchange(ahead, {});
+  if (const QImage* cached = cache.images.find(key)) return *cached;
   const auto keep = [&](QImage image) {
-    images.insert(key, new QImage(image), image.sizeInBytes());
+    cache.images.insert(key, image);
     return image;
   };
 
-  QString stored;  // the name of a drawing large enough to be kept between runs
-  if (shown.image().isNull() && !isEmoji(source()) &&
-      static_cast<qsizetype>(pixels.width()) * pixels.height() >= kStoredPixels) {
-    stored = PictureStore::nameOf(readFile(fileOf(source())).value_or(QByteArray()), pixels, tint.rgba(), round);
-    if (QImage image = pictureStore().load(stored, pixels); !image.isNull()) return keep(std::move(image));
-  }
-
   // A tinted or round look starts from the plain picture when another item has it painted already:
   // painting a drawing costs far more than tinting it.
+  const QImage* plain = cache.images.find(keyOf(pixels, Qt::white, false));
+  if (isLargeDrawing(pixels)) {
+    if (!plain) {
+      QImage image = (painting && aheadKey == key ? painting : paintingOf(pixels, key))->result();
+      cache.paintings.erase(key);
+      return keep(std::move(image));
+    }
+    // Stored in this look, or else tinted from the plain one and stored.
+    const QString stored =
+        PictureStore::nameOf(readFile(fileOf(source())).value_or(QByteArray()), pixels, tint.rgba(), round);
+    if (QImage image = pictureStore().load(stored, pixels); !image.isNull()) return keep(std::move(image));
+    QImage image = finishedLook(plain->convertedTo(QImage::Format_ARGB32_Premultiplied), tint, round);
+    pictureStore().save(stored, image);
+    return keep(std::move(image));
+  }
+
   QImage image;
-  if (const QImage* plain = images[keyOf(Qt::white, false)]) {
+  if (plain) {
     image = plain->convertedTo(QImage::Format_ARGB32_Premultiplied);
   } else {
     image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    paint(image, shown);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    draw(painter, shown, image.rect());
   }
-  if (tint != Qt::white) multiply(image, tint);
-  if (round) image = cutRound(image);
-  image = withoutUnusedAlpha(std::move(image));
-  if (!stored.isEmpty()) pictureStore().save(stored, image);
-  return keep(std::move(image));
+  return keep(finishedLook(std::move(image), tint, round));
 }
 
 }  // namespace veska

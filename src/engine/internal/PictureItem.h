@@ -4,11 +4,14 @@
 #pragma once
 
 #include <QQuickItem>
+#include <memory>
 
 #include "engine/Callback.h"
 #include "engine/Sprite.h"
 
 namespace veska {
+
+class Painting;
 
 class PictureItem : public QQuickItem {
   Q_OBJECT
@@ -41,13 +44,21 @@ class PictureItem : public QQuickItem {
 
  private:
   void takeNativeSizeIfUnsized();
-  QImage painted(QSize pixels) const;
+  QSizeF fittedSize() const;
+  bool isLargeDrawing(QSize pixels) const;
+  QString keyOf(QSize pixels, const QColor& look, bool cut) const;
+  void paintAhead();
+  std::shared_ptr<Painting> paintingOf(QSize pixels, const QString& key) const;
+  QImage painted(QSize pixels);
 
   Sprite shown;
   QColor tint = Qt::white;
   bool round = false;
   bool stretch = false;
   bool unpainted = false;  // hidden when it last needed painting
+  bool drawn = false;
+  std::shared_ptr<Painting> ahead;  // started before the frame asked for it
+  QString aheadKey;
   std::optional<Owner> download;
 };
 

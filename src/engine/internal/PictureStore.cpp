@@ -3,6 +3,9 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QFont>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <array>
 #include <bit>
@@ -56,6 +59,35 @@ quint64 checksumOf(std::span<const uchar> bytes) {
   return sum ^ sum >> 29;
 }
 
+// The faces that a drawing's text is drawn in, each by the family and style that it resolves to and
+// by the header of its font file, which holds the font's version and checksum: another font
+// installed under the name, or the font updated, gives another name. A drawing without text
+// depends on no font.
+QByteArray facesOf(const QByteArray& drawing) {
+  if (!drawing.contains("<text")) return {};
+  static const QRegularExpression styled(R"re(<[^>]*\bfont-family="([^"]*)"[^>]*>)re");
+  static const QRegularExpression weighted(R"re(\bfont-weight="(\w+)")re");
+  const QString text = QString::fromUtf8(drawing);
+  QStringList faces;
+  for (const QRegularExpressionMatch& element : styled.globalMatch(text)) {
+    const QString weight = weighted.match(element.captured(0)).captured(1);
+    faces << element.captured(1) + ' ' + (weight.isEmpty() ? "normal" : weight);
+  }
+  if (faces.isEmpty()) faces << "";  // the default font
+  faces.removeDuplicates();
+  QByteArray described;
+  for (const QString& face : faces) {
+    QFont font(face.section(' ', 0, -2));
+    const QString weight = face.section(' ', -1);
+    const int number = weight.toInt();
+    font.setWeight(weight == "bold" ? QFont::Bold : number > 0 ? static_cast<QFont::Weight>(number) : QFont::Normal);
+    const QRawFont resolved = QRawFont::fromFont(font);
+    described += face.toUtf8() + ": " + resolved.familyName().toUtf8() + ' ' + resolved.styleName().toUtf8() + ' ' +
+                 resolved.fontTable("head").toHex() + '\n';
+  }
+  return described;
+}
+
 std::span<const uchar> pixelsOf(const QImage& image) {
   return {image.constBits(), static_cast<std::size_t>(image.sizeInBytes())};
 }
@@ -69,6 +101,7 @@ QString PictureStore::nameOf(const QByteArray& drawing, QSize pixels, QRgb tint,
   hash.addData(QByteArray::number(kFormat) + ' ' + qVersion() + ' ' + QByteArray::number(pixels.width()) + 'x' +
                QByteArray::number(pixels.height()) + ' ' + QByteArray::number(tint) + ' ' +
                (round ? "round" : "square") + ' ');
+  hash.addData(facesOf(drawing));
   hash.addData(drawing);
   return QString::fromLatin1(hash.result().toHex());
 }

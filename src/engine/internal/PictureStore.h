@@ -3,7 +3,7 @@
 // painting it forty.
 //
 // A record is named after everything its pixels depend on, so it is never out of date: a changed
-// drawing, size or look, or a new record format, gives another name. It is written whole or not at
+// drawing, size or look, font of its text, or a new record format, gives another name. It is written whole or not at
 // all, which lets two clients share the folder, and checked as it is read: a record that is cut
 // short, damaged or not ours reads as none, and is painted again and replaced. The folder is kept
 // under a cap by removing the records used least recently.
@@ -21,7 +21,7 @@ class PictureStore {
   // An empty folder keeps nothing.
   explicit PictureStore(QString folder, qint64 cap = kCap);
 
-  // The name of a drawing's pixels at a size and in a look.
+  // The name of a drawing's pixels at a size and in a look, in the fonts installed now.
   static QString nameOf(const QByteArray& drawing, QSize pixels, QRgb tint, bool round);
 
   // A null image when nothing sound of that size is stored under the name.

@@ -2,6 +2,9 @@ import QtQuick
 import "qrc:/ui"
 
 Scene {
+    // Between the back button and the title's ribbon.
+    bannerLeft: 130; bannerWidth: 400
+
     component Scroll: Rectangle {
         property alias text: words.text
 
@@ -34,7 +37,7 @@ Scene {
     Picture { x: 420; y: 60; width: 760; height: 760; source: "Effect/rays" }
     Scroll { x: 220; text: "Vạn\nSự\nNhư\nÝ" }
     Scroll { x: 1210; text: "Tấn\nTài\nTấn\nLộc" }
-    Ribbon { x: 560; y: 14; width: 480; text: "XIN XĂM" }
+    Ribbon { objectName: "title"; x: 560; y: 14; width: 480; text: "XIN XĂM" }
     Picture { x: 480; y: 640; source: "Fortune/altar" }
     Picture { objectName: "cylinder"; x: 650; y: 160; source: "Fortune/cylinder" }
     IconButton { objectName: "leave"; x: 20; y: 20; icon: "Icon/back" }

@@ -54,7 +54,8 @@ Scene {
     StakeSelector { objectName: "stakes"; x: 434; y: 797 }
     Total { y: 788; text: "Tiền đặt"; labelName: "betted" }
     Total { y: 843; text: "Tiền thắng"; labelName: "winMoney"; colour: Theme.gold }
-    Item { objectName: "winSpot"; x: 1404; y: 852 }
+    // The won chips gather beside the table, just above what they add to.
+    Item { objectName: "winSpot"; x: 1542; y: 738 }
 
     Item {
         objectName: "otherPlayers"

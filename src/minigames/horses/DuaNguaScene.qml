@@ -68,7 +68,7 @@ Scene {
         Horse { x: 1090; y: 646; number: 2 }
         Button { objectName: "openHistory"; x: 1298; y: 674; width: 286; icon: "Icon/history"; text: "Lịch sử" }
     }
-    RaceView { objectName: "race"; y: 120 }
+    RaceView { id: race; objectName: "race"; y: 120 }
     Rectangle {
         id: runningBets
         // In a window wider than the canvas it reaches the left edge.
@@ -111,8 +111,10 @@ Scene {
     Panel {
         objectName: "status"
         visible: false
-        anchors { centerIn: parent; verticalCenterOffset: 40 }
-        width: status.width + 120; height: status.height + 64
+        // During the race it keeps left of the finish line, where the horses come in.
+        x: race.visible ? Math.max(290, 1240 - width) : (parent.width - width) / 2
+        anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: 40 }
+        width: status.width + (race.visible ? 64 : 120); height: status.height + 64
 
         Label { id: status; objectName: "text"; anchors.centerIn: parent; size: text.length < 10 ? 96 : 36; lineHeight: 1.1; bold: true; centred: true; color: Theme.gold }
     }

@@ -1,5 +1,7 @@
 #include "minigames/horses/HorseController.h"
 
+#include <algorithm>
+
 #include "engine/Random.h"
 
 namespace veska {
@@ -13,6 +15,9 @@ constexpr double kSlowStartEnd = 0;
 constexpr double kLineInSight = 1;
 constexpr double kBeforeLine = 3.8;
 constexpr double kWinnerHome = 4;
+// Past the line each horse eases to a stop here, its nose short of the track's right edge.
+constexpr double kPulledUp = 7.2;
+constexpr double kEasing = 3;  // per second, near the stop
 
 constexpr int kWinner = 1;
 constexpr int kSecond = 2;
@@ -67,7 +72,10 @@ void HorseController::onUpdate(Seconds elapsed) {
 void HorseController::step(const Horse& horse, Seconds elapsed) {
   const double x = horse.horse.worldPosition().x() / kWorldUnit;
   if (x >= horse.TargetPoint && !applyFinishRules(horse, x)) return;
-  horse.horse.setPosition(horse.horse.position() + Point(drawSpeed(horse, x) * elapsed * kWorldUnit, 0));
+  const double left = kPulledUp - x;
+  if (left < 0.01) return;
+  const double speed = std::min(drawSpeed(horse, x), left * kEasing + 0.2);
+  horse.horse.setPosition(horse.horse.position() + Point(std::min(speed * elapsed, left) * kWorldUnit, 0));
   if (horse.rank == kWinner && x >= kLineInSight) showTargetLine();
 }
 

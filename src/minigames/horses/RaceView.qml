@@ -1,10 +1,11 @@
-// The track. The room's list of stakes covers its left sixth, where the tiles are taken away.
+// The track. The room's list of stakes covers its left sixth, where the tiles are taken away. In a
+// window wider than the canvas it runs on into the band at the right.
 import QtQuick
 import "qrc:/ui"
 
 Item {
     visible: false
-    width: 1600
+    width: 1600 + Math.max(0, (viewport.width - 1600) / 2)
     height: 780
     clip: true
 

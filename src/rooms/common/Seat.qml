@@ -10,6 +10,9 @@ Item {
     property bool taken: false
     // Which way the speech bubble opens.
     property bool speaksLeft: x > 900
+    // Where the speech bubble starts, beside the avatar: its right edge when it opens to the left, else
+    // its left edge; and its top.
+    property point bubbleAt: Qt.point(speaksLeft ? 30 : 170, 0)
     // Where a gain or loss is written, from the seat's top left corner.
     property point moneyAt: Qt.point(0, -50)
     property bool moneyOnPlate: false
@@ -75,7 +78,7 @@ Item {
         Rectangle {
             objectName: "bubble"
             visible: false
-            x: seat.speaksLeft ? 30 - width : 170; y: 0
+            x: seat.speaksLeft ? seat.bubbleAt.x - width : seat.bubbleAt.x; y: seat.bubbleAt.y
             width: speech.width + 36; height: speech.height + 24
             radius: 22
             color: Theme.deepNight

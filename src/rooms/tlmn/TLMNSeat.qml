@@ -9,6 +9,9 @@ Seat {
     property point pileAt
     property point revealAt
 
+    // An opponent speaks below its cards, clear of their count and of its name.
+    bubbleAt: own ? Qt.point(170, 0) : Qt.point(speaksLeft ? -8 : 208, pileAt.y + 108)
+
     Item {
         objectName: "pile"
         visible: false

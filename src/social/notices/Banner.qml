@@ -21,6 +21,8 @@ Item {
     // The span of the top edge that the plaque takes.
     property real plaqueLeft: 600
     property real plaqueWidth: 400
+    // Whether the plaque would lie over an open popup, where it keeps clear while the text runs on.
+    property bool covering: false
 
     Item {
         id: plaque
@@ -31,7 +33,7 @@ Item {
 
         x: banner.plaqueLeft; width: banner.plaqueWidth; height: parent.height
         clip: true
-        opacity: crossed ? 1 : 0
+        opacity: crossed && !banner.covering && width > 0 ? 1 : 0
 
         // Only its lower corners are rounded: the upper ones lie above the edge.
         Rectangle {

@@ -1,5 +1,7 @@
 #include "social/notices/PopupNotifyManager.h"
 
+#include <algorithm>
+
 #include "core/state/GameHelper.h"
 
 namespace veska {
@@ -11,12 +13,38 @@ constexpr int kLettersPerPart = 5;
 constexpr double kGone = -1900;
 constexpr int kLettersPerSecond = 4;
 constexpr int kShortestPass = 7;
+// Looking through the scene costs more than the step itself, so it is done on every few steps only:
+// about ten times a second. The popups found are checked on every step.
+constexpr int kStepsPerLook = 6;
+
+// What is open below the banner: the uppermost screen, which may be one opened over another, and the
+// frames of the open popups.
+struct Below {
+  Node screen;
+  std::vector<Node> dialogs;
+};
+
+// Visits what is shown in the order it is drawn, and nothing inside what is hidden.
+void lookBelow(const Node& node, Below& below) {
+  std::vector<Node> children = node.children();
+  std::ranges::stable_sort(children, {}, [](const Node& child) { return child.get("z").toDouble(); });
+  for (const Node& child : children) {
+    if (!child.active()) continue;
+    if (child.name() == "dialog") {
+      below.dialogs.push_back(child);
+      continue;
+    }
+    if (child.get("bannerLeft").isValid()) below.screen = child;
+    lookBelow(child, below);
+  }
+}
 
 }  // namespace
 
 void PopupNotifyManager::Show(int loop, const QString& text) {
   if (!gameHelper().EnablePayment || (scroll.running() && text == txt.text())) return;
   scroll.stop();
+  stepsToLook = 0;
   txt.setText(text);
   const int length = static_cast<int>(text.size());
   // The start and the time go in whole parts and whole seconds.
@@ -35,12 +63,19 @@ void PopupNotifyManager::Show(int loop, const QString& text) {
 }
 
 void PopupNotifyManager::hangOverScene() {
-  const std::vector<Node> scenes = stage().sceneLayer().children();
-  if (scenes.empty()) return;
-  for (const char* span : {"Left", "Width"}) {
-    const QVariant value = scenes.front().get(QByteArray("banner") + span);
-    if (value.isValid()) root.set(QByteArray("plaque") + span, value);
+  if (--stepsToLook <= 0) {
+    stepsToLook = kStepsPerLook;
+    Below below;
+    lookBelow(stage().sceneLayer(), below);
+    dialogs = std::move(below.dialogs);
+    if (below.screen) {
+      for (const char* span : {"Left", "Width"})
+        root.set(QByteArray("plaque") + span, below.screen.get(QByteArray("banner") + span));
+    }
   }
+  // An announcement may pass over the dimmed screen around a popup, never over the popup itself.
+  root.set("covering", std::ranges::any_of(
+                           dialogs, [this](const Node& dialog) { return dialog.active() && plaque.overlaps(dialog); }));
 }
 
 }  // namespace veska

@@ -20,6 +20,10 @@ class PopupNotifyManager : public Component {
   // Follows the scene below, which may change while the text runs.
   void hangOverScene();
 
+  Node plaque = part("plaque");
+  // The frames of the popups open when the scene was last looked through, and the steps until the next look.
+  std::vector<Node> dialogs;
+  int stepsToLook = 0;
   Label txt = part("text");
   Tween scroll;
 };

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/state/DataHelper.h"
 #include "core/state/MyInfo.h"
 #include "core/text/ConstText.h"
 #include "support/FakePlatform.h"
@@ -39,9 +40,32 @@ TEST(WebReply, OnlyBalancesThatArePresentAndSoundAreStored) {
            {R"({"items":{"chip":"many","gem":null,"gold":-1,"vippoint":9000000000}})", {1, 2, 3, 4}},
        }) {
     const FakePlatform run;
-    BalanceBlock{1, 2, 3, 4}.apply();
+    BalanceBlock{1, 2, 3, 4, {}}.apply();
     WebReply(text).balances().apply();
     EXPECT_EQ(Balances({myInfo().CHIP(), myInfo().GEM, myInfo().GOLD, myInfo().VIPPOINT}), expected);
+  }
+}
+
+// A reply tells the VIP points collected and no level: the level is found in the VIP table.
+TEST(WebReply, CollectedVipPointsRaiseTheLevelThatTheTableGivesThem) {
+  constexpr auto kTable =
+      R"([{"min": 0, "max": 9999}, {"min": "10000", "max": "49999"}, {"min": 50000, "max": 99999}])";
+  for (const auto& [table, levelBefore, collected, expected] : {
+           std::tuple{kTable, 0, "10000", 1},
+           {kTable, 0, "99999", 2},
+           {kTable, 2, "10000", 2},   // never lowered by points alone
+           {kTable, 1, "100000", 1},  // beyond the table
+           {kTable, 1, "many", 1},
+           {"[]", 1, "60000", 1},
+           {R"([{"min": 0, "max": 9999}, {"min": "", "max": null}])", 0, "20000", 0},
+       }) {
+    SCOPED_TRACE(std::string(table) + " with " + collected);
+    const FakePlatform run;
+    for (int level = 0; const JSONNode entry : JSONNode::Parse(table))
+      dataHelper().DicVipData[level++] = GoiVip::parse(entry);
+    myInfo().MY_ID_VIP = levelBefore;
+    WebReply(QString(R"({"items":{"vip_collect":"%1"}})").arg(collected)).balances().apply();
+    EXPECT_EQ(myInfo().MY_ID_VIP, expected);
   }
 }
 

@@ -10,7 +10,7 @@
 namespace veska {
 namespace {
 
-using testing::Contains, testing::ElementsAre, testing::IsEmpty;
+using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
 
 constexpr int kRoom = 40;
 constexpr int kMe = 1, kLan = 2, kBinh = 3;
@@ -271,6 +271,24 @@ TEST_F(TienLenRoom, ThePlayersOwnWordsShowOverTheHand) {
   const QImage picture = stage().window().grabWindow();
   const QPoint inside = bubble->mapToScene(QPointF(bubble->width() / 2, 6)).toPoint() * picture.devicePixelRatio();
   EXPECT_LT(qGray(picture.pixel(inside)), 96) << "a card covers the bubble";
+}
+
+// What an opponent says leaves every count of cards and every face in sight.
+TEST_F(TienLenRoom, WordsAtTheTableCoverNoCardCountAndNoFace) {
+  deal();
+  for (const int speaker : {kLan, kBinh}) {
+    server.pushPublic(kRoom, speaker,
+                      QString::number(speaker) + "#2#Chào cả bàn, ván này ai về nhất thì khao cả bàn nhé!");
+  }
+  frame();
+  const std::vector<Node> bubbles = lookAll("bubble");
+  ASSERT_THAT(bubbles, SizeIs(2));
+  for (const Node& bubble : bubbles) {
+    for (const char* mark : {"pile", "avatar"}) {
+      for (const Node& node : lookAll(mark)) EXPECT_FALSE(bubble.overlaps(node)) << mark;
+    }
+  }
+  snapshot("tienlen/speech-opponents");
 }
 
 TEST_F(TienLenRoom, EachThrowInFlightReportsItself) {

@@ -1,0 +1,148 @@
+#include "engine/internal/Painting.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QThreadPool>
+#include <algorithm>
+#include <span>
+
+namespace veska {
+namespace {
+
+// Each band parses the drawing again and walks all of its shapes, so a band is given at least this
+// many pixels; a backdrop at 1600 × 900 takes four.
+constexpr qsizetype kBandPixels = 1 << 18;
+constexpr int kMostBands = 4;
+
+void multiply(QImage& image, const QColor& tint) {
+  const int alpha = tint.alpha();
+  const auto scaled = [alpha](int value, int factor) { return value * factor * alpha / (255 * 255); };
+  for (int y = 0; y < image.height(); ++y) {
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
+      pixel = qRgba(scaled(qRed(pixel), tint.red()), scaled(qGreen(pixel), tint.green()),
+                    scaled(qBlue(pixel), tint.blue()), scaled(qAlpha(pixel), 255));
+    }
+  }
+}
+
+// Into `disc`, transparent and of the image's size and format.
+void cutRound(const QImage& image, QImage& disc) {
+  QPainter painter(&disc);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(image);
+  painter.drawEllipse(disc.rect());
+}
+
+QImage transparentImage(QSize pixels) {
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+// A picture with no see-through pixel is kept without an alpha channel. The renderer then copies it
+// instead of blending it, and skips whatever it hides.
+QImage withoutUnusedAlpha(QImage image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const std::span line(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
+    if (!std::ranges::all_of(line, [](QRgb pixel) { return qAlpha(pixel) == 255; })) return image;
+  }
+  image.reinterpretAsFormat(QImage::Format_RGB32);
+  return image;
+}
+
+// Enough threads for a backdrop's bands and the scene's other large picture beside them. Each
+// thread keeps a heap of its own for what it has allocated, so fewer threads keep less memory over a
+// long run.
+constexpr int kPainters = kMostBands + 2;
+
+QThreadPool& painters() {
+  static QThreadPool* const pool = [] {
+    auto* threads = new QThreadPool(QCoreApplication::instance());
+    threads->setMaxThreadCount(kPainters);
+    return threads;
+  }();
+  return *pool;
+}
+
+int bandsFor(QSize pixels) {
+  const qsizetype area = static_cast<qsizetype>(pixels.width()) * pixels.height();
+  return static_cast<int>(std::clamp<qsizetype>(area / kBandPixels, 1, std::min(kMostBands, pixels.height())));
+}
+
+}  // namespace
+
+QImage finishedLook(QImage image, const QColor& tint, bool round) {
+  if (tint != Qt::white) multiply(image, tint);
+  if (round) {
+    QImage disc = transparentImage(image.size());
+    cutRound(image, disc);
+    image = disc;
+  }
+  return withoutUnusedAlpha(std::move(image));
+}
+
+Painting::Painting(Order order) : order(std::move(order)), bands(bandsFor(this->order.pixels)), bandsLeft(bands) {}
+
+// The pixels are made on the calling thread: memory that another thread takes stays with that
+// thread's heap once freed, and would add up over a long run.
+std::shared_ptr<Painting> Painting::start(Order order) {
+  std::shared_ptr<Painting> painting(new Painting(std::move(order)));
+  Painting& made = *painting;
+  made.image = made.order.store.load(made.order.storedName, made.order.pixels);
+  if (!made.image.isNull()) {
+    made.nextBand = made.bands;  // nothing left to paint
+    made.done = true;
+    return painting;
+  }
+  made.image = transparentImage(made.order.pixels);
+  made.bits = made.image.bits();
+  if (made.order.round) made.disc = transparentImage(made.order.pixels);
+  for (int helper = 0; helper < made.bands; ++helper) {
+    painters().start([painting] { painting->work(); });
+  }
+  return painting;
+}
+
+QImage Painting::result() {
+  work();
+  std::unique_lock lock(mutex);
+  finished.wait(lock, [this] { return done; });
+  return image;
+}
+
+void Painting::work() {
+  for (int band = nextBand++; band < bands; band = nextBand++) {
+    paintBand(band);
+    if (--bandsLeft == 0) finish();
+  }
+}
+
+void Painting::paintBand(int band) {
+  const QSize& pixels = order.pixels;
+  const int top = pixels.height() * band / bands;
+  const int bottom = pixels.height() * (band + 1) / bands;
+  QImage lines(bits + static_cast<qsizetype>(top) * image.bytesPerLine(), pixels.width(), bottom - top,
+               image.bytesPerLine(), image.format());
+  QSvgRenderer drawing(order.drawing);
+  QPainter painter(&lines);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  drawing.render(&painter, QRectF(0, -top, pixels.width(), pixels.height()));
+}
+
+// On the thread that painted the last band, in place.
+void Painting::finish() {
+  if (order.tint != Qt::white) multiply(image, order.tint);
+  if (order.round) {
+    cutRound(image, disc);
+    image = std::exchange(disc, {});
+  }
+  image = withoutUnusedAlpha(std::move(image));
+  order.store.save(order.storedName, image);
+  const std::lock_guard lock(mutex);
+  done = true;
+  finished.notify_all();
+}
+
+}  // namespace veska
