@@ -70,6 +70,14 @@ TEST_F(EventEntry, AnEntryAnsweredAfterTheWayBackAsksNothing) {
   EXPECT_THAT(server.requestsOf("gei"), IsEmpty());
 }
 
+// The dice game is made when the player first asks to join it, and shows once the server has let them in.
+TEST_F(EventScreen, TheDiceGameIsMadeWhenThePlayerAsksToJoin) {
+  EXPECT_FALSE(stage().sceneLayer().find("diceGame"));
+  enterDiceGame();
+  EXPECT_TRUE(sees("diceGame/bet"));
+  EXPECT_FALSE(sees("waiting"));
+}
+
 TEST_F(EventScreen, TheLobbyAsksForTheEventAndShowsBalancesOnlyOfAParticipant) {
   EXPECT_THAT(server.commands(), ElementsAre("jelt", "gei"));
   push(eventInfo(false, true, 90'000));

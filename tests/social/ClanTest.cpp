@@ -443,6 +443,17 @@ class ClanWarScreen : public ClanScreen {
   }
 };
 
+// The war's view is made when its tab is first chosen, and hidden like the others when another is.
+TEST_F(ClanWarScreen, TheWarIsMadeWhenItsTabIsFirstChosen) {
+  openPanel(clanInfo("me"));
+  EXPECT_FALSE(stage().sceneLayer().find("clan/ViewBangChien"));
+  tap("BangChien");
+  EXPECT_TRUE(sees("ViewBangChien"));
+  tap("InfoBang");
+  EXPECT_FALSE(sees("ViewBangChien"));
+  EXPECT_TRUE(sees("ViewInfo"));
+}
+
 TEST_F(ClanWarScreen, ALeaderChallengesWithAGameAStakeAndAFighter) {
   openWar();
   EXPECT_EQ(lastSent(), GamePacket("getClanWarInfo").Put("clanid", "c1"));

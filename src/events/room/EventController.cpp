@@ -55,7 +55,7 @@ void EventController::InitEvent(bool isEndEvent) {
   if (!requireLogin()) return;
   isStartEvent = false;
   OvalaPurchasingHelper::Instance().CallServiceGetProductInAppId();
-  luckControllerEvent.root.hide();
+  if (const LuckyControllerEvent* game = luckControllerEvent.ifCreated()) game->root.hide();
   Waiting.show();
   shop.reset();
   PanelThele.hide();
@@ -76,7 +76,7 @@ void EventController::InitEvent(bool isEndEvent) {
 void EventController::OnClickJoinEvent() {
   if (!isStartEvent) return AlertController::api().showAlert("Event Chưa Tới Giờ Bắt Đầu!");
   if (!isJoinEvent) return AlertController::api().showAlert("Bạn Vui Lòng Mua Điểm Để Chơi Event!");
-  luckControllerEvent.RequestJoinTaiXiuMiniRoom();
+  luckControllerEvent->RequestJoinTaiXiuMiniRoom();
 }
 
 void EventController::ShowTopEvent() const { sendToEventRoom(GamePacket(Command::GET_EVENT_TOP_HEAD)); }
@@ -118,7 +118,7 @@ void EventController::dispatch(const GamePacket& packet) {
   if (packet.cmd == Command::GET_EVENT_TOP_HEAD) return topEvent.Open(readEventRanking(packet));
   if (packet.cmd == Command::GET_EVENT_INFO) return onEventInfo(EventInfo::read(packet));
   if (packet.cmd == LuckyMiniCommandKey::JOIN_LUCKY_MINi_GAME) return onDiceRoomJoined();
-  if (packet.cmd == Command::JOIN_EVENT_TAIXIU_GAME) return luckControllerEvent.ShowTaiXiuMiniEvent();
+  if (packet.cmd == Command::JOIN_EVENT_TAIXIU_GAME) return luckControllerEvent->ShowTaiXiuMiniEvent();
 }
 
 // The flags are set before the countdown starts, since a countdown at zero completes at once.
@@ -139,10 +139,10 @@ void EventController::onEventInfo(const EventInfo& info) {
   }
 }
 
-void EventController::onDiceRoomJoined() const {
+void EventController::onDiceRoomJoined() {
   Waiting.hide();
   LoadingManager::ENABLE(false);
-  luckControllerEvent.root.show();
+  luckControllerEvent->root.show();
 }
 
 void EventController::CompleteCountDownNextEvent() {

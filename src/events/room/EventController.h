@@ -45,7 +45,7 @@ class EventController : public Component {
   void OnSFSResponse(const GamePacket& packet);
   void dispatch(const GamePacket& packet);
   void onEventInfo(const EventInfo& info);
-  void onDiceRoomJoined() const;
+  void onDiceRoomJoined();
   void CompleteCountDownNextEvent();
   void CompleteCountDownEndEvent();
   void showBalances() const;
@@ -59,8 +59,9 @@ class EventController : public Component {
   Popup PanelThele = part("rules");
   TopEvent& topEvent = attach<TopEvent>("ranking");
   EventShop& shop = attach<EventShop>("shop", root, Callback<>(this, [this] { GetEventInfo(); }));
-  LuckyControllerEvent& luckControllerEvent =
-      attach<LuckyControllerEvent>("diceGame", method(&EventController::InitEvent));
+  Lazy<LuckyControllerEvent> luckControllerEvent{part("diceGameSpot"), [this](LuckyControllerEvent& game) {
+                                                   game.handBackTo(method(&EventController::InitEvent));
+                                                 }};
   PopupAlertManager& popupAlert = attach<PopupAlertManager>("alert");
 
   std::optional<int> eventRoom;  // where the server has placed the player, once "jelt" is answered

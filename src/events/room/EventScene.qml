@@ -54,19 +54,8 @@ Scene {
         Button { objectName: "join"; x: 1060; y: 770; width: 420; kind: "gold"; size: 36; text: "Vào chơi" }
     }
 
-    Item {
-        objectName: "diceGame"
-        readonly property bool ownsParts: true
-        visible: false
-        anchors.fill: parent
-
-        LuckyBoard {
-            title: "TÀI XỈU SỰ KIỆN"
-            currencyIcon: "Icon/coin"
-
-            Balance { labelName: "points"; x: 1220; y: 800; width: 270; icon: "⭐" }
-        }
-    }
+    // The dice game is made when the player first asks to join it.
+    Item { objectName: "diceGameSpot"; anchors.fill: parent }
 
     Popup {
         objectName: "rules"

@@ -16,10 +16,7 @@ constexpr Seconds kHandBackRetry = 2;
 
 }  // namespace
 
-LuckyControllerEvent::LuckyControllerEvent(Node root, Callback<bool> handBack)
-    : LuckyGame(root), handBack(std::move(handBack)) {
-  AvatarView(part("avatar")).showMe();
-}
+LuckyControllerEvent::LuckyControllerEvent(Node root) : LuckyGame(root) { AvatarView(part("avatar")).showMe(); }
 
 void LuckyControllerEvent::RequestJoinTaiXiuMiniRoom() const {
   SoundManager::PlaySound(SoundManager::BUTTON_CLICK);

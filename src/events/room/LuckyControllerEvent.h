@@ -9,8 +9,12 @@ namespace veska {
 
 class LuckyControllerEvent : public LuckyGame {
  public:
-  // `handBack` gets true when the event has ended.
-  LuckyControllerEvent(Node root, Callback<bool> handBack);
+  static constexpr auto kScene = "events/room/EventDiceGame.qml";
+
+  explicit LuckyControllerEvent(Node root);
+
+  // Is called when the player leaves, with true when the event has ended.
+  void handBackTo(Callback<bool> lobby) { handBack = std::move(lobby); }
 
   // Asks the event's room to be let in.
   void RequestJoinTaiXiuMiniRoom() const;

@@ -38,21 +38,27 @@ DiceTable::DiceTable(Node root, const std::vector<int>& types, Callback<int> onP
   for (const int type : types) {
     const Button button = part(QString("place%1").arg(type));
     button.onClick([onPlaceTapped, type] { onPlaceTapped(type); });
-    const Node pile = piles.create("minigames/common/ChipPile.qml");
-    pile.setName(QString("pile%1").arg(type));
-    pile.setWorldPosition(button.part("spot").worldPosition());
-    places[type] = {button, pile};
+    places[type] = {.type = type, .button = button};
   }
+}
+
+Node DiceTable::pileOf(Place& place) {
+  if (!place.pile) {
+    place.pile = piles.create("minigames/common/ChipPile.qml");
+    place.pile.setName(QString("pile%1").arg(place.type));
+    place.pile.setWorldPosition(place.button.part("spot").worldPosition());
+  }
+  return place.pile;
 }
 
 void DiceTable::throwOwnChip(int type, Money stake, const Node& from) {
   Place& place = places[type];
   setOwnStake(place, place.ownStake + stake);
-  ownChips.push_back(throwChip(place.pile.part("chips"), stake, from, false));
+  ownChips.push_back(throwChip(pileOf(place).part("chips"), stake, from, false));
 }
 
 void DiceTable::throwCrowdChip(int type, Money stake, const Node& from) {
-  throwChip(places[type].pile.part("chips"), stake, from, true);
+  throwChip(pileOf(places[type]).part("chips"), stake, from, true);
 }
 
 Node DiceTable::throwChip(const Node& pile, Money stake, const Node& from, bool isBot) {
@@ -65,12 +71,12 @@ Node DiceTable::throwChip(const Node& pile, Money stake, const Node& from, bool 
 }
 
 void DiceTable::AnimatePlayerReBetMoney(int type, Money stake) {
-  const Node pile = places[type].pile.part("chips");
+  const Node pile = pileOf(places[type]).part("chips");
   for (const int index : TXUtil::splitIntoChips(stake)) ownChips.push_back(createDenomination(pile, index));
 }
 
 void DiceTable::AnimateAllPlayerBetMoreMoney(int type, Money differenceMoney) {
-  if (differenceMoney > 0) start(bringOthersChips(places[type].pile.part("chips"), differenceMoney));
+  if (differenceMoney > 0) start(bringOthersChips(pileOf(places[type]).part("chips"), differenceMoney));
 }
 
 Task DiceTable::bringOthersChips(Node pile, Money amount) {
@@ -108,7 +114,8 @@ void DiceTable::highlight(const std::vector<int>& types) const {
 
 void DiceTable::setOwnStake(Place& place, Money stake) {
   place.ownStake = stake;
-  Label(place.pile.part("stake")).setText(stake > 0 ? Utilities::GetStringMoneyByLongBigSmall(stake) : QString());
+  if (stake == 0 && !place.pile) return;
+  Label(pileOf(place).part("stake")).setText(stake > 0 ? Utilities::GetStringMoneyByLongBigSmall(stake) : QString());
 }
 
 void DiceTable::removeOwnStakes() {
@@ -120,7 +127,9 @@ void DiceTable::RemoveChipsInButtons() {
   stopTasks();
   removeOwnStakes();
   destroyChildren(wonChips);
-  for (const auto& [type, place] : places) destroyChildren(place.pile.part("chips"));
+  for (const auto& [type, place] : places) {
+    if (place.pile) destroyChildren(place.pile.part("chips"));
+  }
 }
 
 }  // namespace veska

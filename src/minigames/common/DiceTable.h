@@ -29,15 +29,19 @@ class DiceTable : public Component {
 
  private:
   struct Place {
+    int type = 0;
     Node button;
-    Node pile;
+    Node pile;  // made with the place's first chip or stake
     Money ownStake = 0;
   };
+
+  // The chips on the place, and its stake label.
+  Node pileOf(Place& place);
 
   Node throwChip(const Node& pile, Money stake, const Node& from, bool isBot);
   Task bringOthersChips(Node pile, Money amount);
   Task collectWin(Point from, Money money, Node target);
-  static void setOwnStake(Place& place, Money stake);
+  void setOwnStake(Place& place, Money stake);
 
   OrderedMap<int, Place> places;
   std::vector<Node> ownChips;

@@ -118,8 +118,8 @@ Scene {
 
         Label { id: status; objectName: "text"; anchors.centerIn: parent; size: text.length < 10 ? 96 : 36; lineHeight: 1.1; bold: true; centred: true; color: Theme.gold }
     }
-    PanelResultEndRace { objectName: "history"; title: "Lịch sử cược"; emptyText: "Bạn chưa cược lượt nào" }
-    PanelResultEndRace { objectName: "result"; title: "Kết quả lượt đua"; emptyText: "" }
+    // The race's result and the bet history, made when first shown.
+    Item { objectName: "panels"; anchors.fill: parent }
     Picture { objectName: "gold"; visible: false; width: 110; height: 110; source: "SHOP/gold3" }
     PopupAlertManager { objectName: "alert" }
 }

@@ -100,8 +100,8 @@ void DuanguaController::BeginRacingHorse(const GamePacket& reply) {
   SoundManager::PlaySound(SoundManager::DUANGUA_RACE);
   panelBetBoard.hide();
   horseController.Run(*order);
-  panelHistory.Hide();
-  panelResultEndRace.Hide();
+  if (const PanelResultEndRace* panel = panelHistory.ifCreated()) panel->Hide();
+  if (const PanelResultEndRace* panel = panelResultEndRace.ifCreated()) panel->Hide();
   lstBetWhenHorseRun.root.show();
 }
 
@@ -119,10 +119,11 @@ void DuanguaController::EndRacingHorse(const GamePacket& reply) {
   panelReady.Hide();
   lstBetWhenHorseRun.root.hide();
   userInfo.updateInfoBet(chips, 0);
-  panelResultEndRace.showResult(heading, result);
+  panelResultEndRace->AddNewDataBoard(boardRatios);
+  panelResultEndRace->showResult(heading, result);
   if (result) {
     for (const HorseBet& bet : *result) {
-      const Node row = panelResultEndRace.getHorseMyPetBySlot(bet.slot);
+      const Node row = panelResultEndRace->getHorseMyPetBySlot(bet.slot);
       if (row && bet.chipwin > 0) start(AnimatePlayerGetMoney(row.worldPosition()));
     }
     myInfo().setCHIP(chips);
@@ -155,7 +156,7 @@ void DuanguaController::ShowHistoryUserBet(const GamePacket& reply) {
   logReply("HISTORY_USER_BET==============", reply);
   const auto order = FinishingOrder::read(reply);
   const QString heading = order ? winnerText({order->winningSlot(), reply.GetInt("horsewinratio")}) : QString();
-  panelHistory.showHistory(heading, readHorseBets(reply.GetSFSArray("history")));
+  panelHistory->showHistory(heading, readHorseBets(reply.GetSFSArray("history")));
 }
 
 // The board and its countdowns
@@ -170,7 +171,7 @@ void DuanguaController::showBoard(const HorseBoard& board) {
   for (std::size_t i = 0; i < std::min(board.recentWinners.size(), lstHistoryWin.size()); ++i) {
     Label(lstHistoryWin[i].part("winner")).setColouredText(winnerText(board.recentWinners[i]));
   }
-  if (!board.ratios.empty()) panelResultEndRace.AddNewDataBoard(board.ratios);
+  if (!board.ratios.empty()) boardRatios = board.ratios;
   lstBetWhenHorseRun.Init();
 }
 

@@ -53,10 +53,16 @@ class DuanguaController : public Component {
   PanelReady& panelReady = attach<PanelReady>("status");
   HorseController& horseController = attach<HorseController>("race", panelReady);
   ListBetWhenHorseRun& lstBetWhenHorseRun = attach<ListBetWhenHorseRun>("runningBets");
-  PanelResultEndRace& panelResultEndRace = attach<PanelResultEndRace>("result");
-  PanelResultEndRace& panelHistory = attach<PanelResultEndRace>("history");
+  // The two panels are made when first shown.
+  Lazy<PanelResultEndRace> panelResultEndRace{part("panels"),
+                                              [](PanelResultEndRace& panel) { panel.root.setName("result"); }};
+  Lazy<PanelResultEndRace> panelHistory{part("panels"), [](PanelResultEndRace& panel) {
+                                          panel.root.setName("history");
+                                          panel.root.set("history", true);
+                                        }};
   PopupAlertManager& popupAlert = attach<PopupAlertManager>("alert");
 
+  std::vector<SlotRatio> boardRatios;  // of the coming race, for its result
   QString slotHorseWin;
   TaskHandle countdown;
   bool raceSoundsOn = false;

@@ -8,6 +8,8 @@ namespace veska {
 
 class PanelResultEndRace : public Component {
  public:
+  static constexpr auto kScene = "minigames/horses/PanelResultEndRace.qml";
+
   explicit PanelResultEndRace(Node root);
 
   // The board of the coming race, which gives the result its slots, their order and their ratios.

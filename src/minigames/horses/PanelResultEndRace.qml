@@ -3,10 +3,14 @@ import QtQuick
 import "qrc:/ui"
 
 Popup {
-    property alias emptyText: list.emptyText
+    id: panel
+
+    // The player's past stakes, or else the race just run.
+    property bool history: false
 
     component Cell: Label { width: 210; height: 62; centred: true; shrinks: true }
 
+    title: history ? "Lịch sử cược" : "Kết quả lượt đua"
     dialogWidth: 920
     dialogHeight: 680
 
@@ -22,6 +26,7 @@ Popup {
         id: list
         objectName: "rows"
         anchors { fill: parent; topMargin: 186 }
+        emptyText: panel.history ? "Bạn chưa cược lượt nào" : ""
         row: Well {
             width: list.rowWidth; height: 62
 

@@ -26,9 +26,11 @@ Item {
         visible: false
         x: 1252; y: 170
 
-        Grid {
-            columns: 2
-            Repeater { model: 48; Rectangle { width: 23.5; height: 23.5; color: (index + (index >> 1)) % 2 ? "#1d1a26" : "white" } }
+        Later {
+            sourceComponent: Grid {
+                columns: 2
+                Repeater { model: 48; Rectangle { width: 23.5; height: 23.5; color: (index + (index >> 1)) % 2 ? "#1d1a26" : "white" } }
+            }
         }
         Panel {
             x: -62; y: -72; width: 170; height: 64
@@ -48,13 +50,17 @@ Item {
         visible: false
 
         NumberAnimation on fall { running: confetti.visible; loops: Animation.Infinite; from: 0; to: 780; duration: 3200 }
-        Repeater {
-            model: 70
-            Rectangle {
-                x: 290 + index * 467 % 1290; y: (index * index * 53 + confetti.fall) % 780
-                width: 18; height: 10
-                rotation: index * 40 + y
-                color: [Theme.gold, Theme.red, "white", "#2b6fe0", Theme.good][index % 5]
+        Later {
+            sourceComponent: Item {
+                Repeater {
+                    model: 70
+                    Rectangle {
+                        x: 290 + index * 467 % 1290; y: (index * index * 53 + confetti.fall) % 780
+                        width: 18; height: 10
+                        rotation: index * 40 + y
+                        color: [Theme.gold, Theme.red, "white", "#2b6fe0", Theme.good][index % 5]
+                    }
+                }
             }
         }
     }

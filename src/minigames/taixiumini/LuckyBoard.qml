@@ -163,10 +163,15 @@ Item {
 
         Rectangle { width: parent.width; height: 372; radius: 20; color: "#14684a"; border { width: 1; color: Theme.line } }
         Grid {
+            id: dots
+            // Its dots are made when the popup first opens.
+            property bool made: false
+
             objectName: "dots"
             x: 24; y: 26
             columns: 20; columnSpacing: 11; rowSpacing: 15
-            Repeater { model: 100; Picture { width: 52; height: 52 } }
+            onVisibleChanged: if (visible) made = true
+            Repeater { model: dots.made ? 100 : 0; Picture { width: 52; height: 52 } }
         }
         Row {
             anchors { bottom: parent.bottom; bottomMargin: 8; horizontalCenter: parent.horizontalCenter }

@@ -30,11 +30,16 @@ Item {
         visible: false
         anchors.fill: parent
 
-        Rectangle { anchors { fill: parent; margins: -10 } radius: 54; color: "#40ffd766"; border { width: 10; color: Theme.gold } }
-        Picture {
-            x: 70; y: -55; width: 270; height: 270
-            source: "Effect/rays"
-            RotationAnimation on rotation { running: effect.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 9000 }
+        Later {
+            anchors.fill: parent
+            sourceComponent: Item {
+                Rectangle { anchors { fill: parent; margins: -10 } radius: 54; color: "#40ffd766"; border { width: 10; color: Theme.gold } }
+                Picture {
+                    x: 70; y: -55; width: 270; height: 270
+                    source: "Effect/rays"
+                    RotationAnimation on rotation { running: effect.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 9000 }
+                }
+            }
         }
     }
     Rectangle { objectName: "frame"; anchors.fill: parent; radius: 44; color: "transparent"; border { width: 6; color: "#fa8e16" } }

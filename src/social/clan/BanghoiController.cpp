@@ -48,17 +48,17 @@ void BanghoiController::select(Tab tab) {
     case AidRequests: ViewThanhvien.ShowCuuTro(); return VisibleView(ViewThanhvien.root);
     case ClanWar:
       // A finished war's buttons and countdown must not stay from the last visit.
-      ViewBangChien.InitRun();
-      ViewBangChien.ShowBangChien();
-      return VisibleView(ViewBangChien.root);
+      ViewBangChien->InitRun();
+      ViewBangChien->ShowBangChien();
+      return VisibleView(ViewBangChien->root);
   }
 }
 
 void BanghoiController::VisibleView(const Node& shown) {
-  for (const Node& view :
-       {ViewInfo.root, ViewThanhvien.root, ViewChoDuyet.root, ViewCauHinh.root, ViewBangChien.root}) {
+  for (const Node& view : {ViewInfo.root, ViewThanhvien.root, ViewChoDuyet.root, ViewCauHinh.root}) {
     view.show(view == shown);
   }
+  if (const InfoBangChien* war = ViewBangChien.ifCreated()) war->root.show(war->root == shown);
 }
 
 void BanghoiController::askToLeave() {

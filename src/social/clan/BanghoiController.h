@@ -42,7 +42,7 @@ class BanghoiController : public Component {
   ThanhVienController& ViewThanhvien = attach<ThanhVienController>("clan/ViewThanhvien");
   ChoDuyetController& ViewChoDuyet = attach<ChoDuyetController>("clan/ViewChoDuyet");
   CauHinhBang& ViewCauHinh = attach<CauHinhBang>("clan/ViewCauHinh");
-  InfoBangChien& ViewBangChien = attach<InfoBangChien>("clan/ViewBangChien");
+  Lazy<InfoBangChien> ViewBangChien{part("clan/views")};
 
   Tab curToggle = Info;
   bool isLoadFromChat = false;

@@ -5,6 +5,9 @@ import "qrc:/ui"
 Item {
     id: war
 
+    objectName: "ViewBangChien"
+    anchors.fill: parent
+
     Well {
         id: status
         width: parent.width; height: 260

@@ -12,6 +12,8 @@ namespace veska {
 
 class InfoBangChien : public Component {
  public:
+  static constexpr auto kScene = "social/clan/ClanWarView.qml";
+
   explicit InfoBangChien(Node root);
 
   void ShowBangChien();

@@ -28,14 +28,15 @@ Item {
             MenuTab { objectName: "BangChien"; text: "Bang chiến" }
             MenuTab { objectName: "LeaveBangHoi"; text: "Rời bang"; visible: false }
         }
+        // The clan war's view is made when its tab is first chosen.
         Item {
+            objectName: "views"
             anchors { fill: parent; topMargin: 100 }
 
             InfoView { objectName: "ViewInfo"; anchors.fill: parent }
             MembersView { objectName: "ViewThanhvien"; anchors.fill: parent; visible: false }
             ApprovalsView { objectName: "ViewChoDuyet"; anchors.fill: parent; visible: false }
             SettingsView { objectName: "ViewCauHinh"; anchors.fill: parent; visible: false }
-            ClanWarView { objectName: "ViewBangChien"; anchors.fill: parent; visible: false }
         }
     }
 }

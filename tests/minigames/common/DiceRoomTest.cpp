@@ -6,7 +6,7 @@
 namespace veska {
 namespace {
 
-using testing::ElementsAre, testing::SizeIs, testing::UnorderedElementsAre;
+using testing::ElementsAre, testing::IsEmpty, testing::SizeIs, testing::UnorderedElementsAre;
 
 class DiceRoomTest : public ScreenTest {
  protected:
@@ -123,6 +123,16 @@ TEST_F(DiceRoomTest, RoomInformationReplacesTheStakesUnlessItIsUnreadable) {
   }
   push(GamePacket("10"));
   EXPECT_EQ(myInfo().CHIP(), kChips);
+}
+
+// A place's pile of chips is made with its first chip or stake, not with the room.
+TEST_F(DiceRoomTest, APlacesPileIsMadeWithItsFirstChip) {
+  open(GameScene::TaiXiuScene);
+  const Node piles = stage().sceneLayer().part("piles");
+  EXPECT_THAT(piles.children(), IsEmpty());
+  describe(kWindowStart, "1:10000");
+  ASSERT_THAT(piles.children(), SizeIs(1));
+  EXPECT_THAT(lookAll("pile1/chip"), SizeIs(1));
 }
 
 TEST_F(DiceRoomTest, OnlyWhatOthersHaveAddedFliesIn) {

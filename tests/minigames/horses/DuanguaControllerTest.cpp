@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "core/net/Messages.h"
 #include "core/text/Utilities.h"
 #include "engine/Markup.h"
@@ -7,6 +9,12 @@ namespace veska {
 namespace {
 
 using testing::ElementsAre;
+
+int picturesOf(const QQuickItem* item, const QString& source) {
+  int found = item->property("source").toString() == source ? 1 : 0;
+  for (const QQuickItem* child : item->childItems()) found += picturesOf(child, source);
+  return found;
+}
 
 class HorseScreen : public ScreenTest {
  protected:
@@ -41,6 +49,16 @@ TEST_F(HorseScreen, OnlyThePlayersOwnStakesCostAndCount) {
   push(race({1, 2}));
   EXPECT_THAT(textsOf("entry"),
               ElementsAre(styledTextOf("1-2\n<color=#ff0000ff>x5</color>\n<color=#ffa500ff>60K</color>")));
+}
+
+// The race is hidden when the room opens: its horses are made when it first shows, and its finish line when that
+// comes in sight.
+TEST_F(HorseScreen, TheRaceIsMadeWhenItFirstShows) {
+  const QQuickItem* track = stage().sceneLayer().part("race").item();
+  EXPECT_EQ(picturesOf(track, "Horses/leg"), 0);
+  push(withBoard("10", 5));
+  push(race({3, 5, 1, 2, 4, 6}));
+  EXPECT_EQ(picturesOf(track, "Horses/leg"), 6 * 4);
 }
 
 // A stake of the largest amount, on top of another, leaves the totals at that amount instead of wrapping round.

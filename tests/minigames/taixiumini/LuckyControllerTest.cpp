@@ -4,7 +4,7 @@
 namespace veska {
 namespace {
 
-using testing::ElementsAre, testing::IsEmpty;
+using testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
 
 class TaiXiuMiniScreen : public ScreenTest {
  protected:
@@ -42,6 +42,14 @@ TEST_F(TaiXiuMiniScreen, AStakeIsComposedCheckedAndSent) {
   EXPECT_EQ(textOf("alertLine"), "Not enough money!");
   push(GamePacket("262"));
   EXPECT_EQ(textOf("alertLine"), "Mức cược tối đa cho mỗi bên là 10.000M");
+}
+
+// The trend's hundred dots are made when its popup first opens, not with the room.
+TEST_F(TaiXiuMiniScreen, TheTrendsDotsAreMadeWhenItsPopupFirstOpens) {
+  const Node dots = stage().sceneLayer().part("soiCau/dots");
+  EXPECT_THAT(dots.children(), IsEmpty());
+  tap("openSoiCau");
+  EXPECT_THAT(dots.children(), SizeIs(100));
 }
 
 TEST_F(TaiXiuMiniScreen, APauseForgetsTheSideSoNothingIsStakedOnNone) {
