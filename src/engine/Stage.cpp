@@ -10,9 +10,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QThreadPool>
 #include <QTimer>
 
+#include "engine/internal/Painting.h"
 #include "engine/internal/PictureItem.h"
 #include "engine/internal/Registry.h"
 #include "engine/platform/Platform.h"
@@ -93,13 +93,13 @@ class Stage::Window : public QQuickWindow {
 Stage::Stage() : view(std::make_unique<Window>()) {
   // The font database is filled on a pool thread while the first scene is built and painted, which
   // have no text: the first label would otherwise wait for it.
-  QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+  fontList = std::async(std::launch::async, [] { QFontDatabase::families(); });
   QObject::connect(
       view.get(), &QQuickWindow::frameSwapped, view.get(), [this] { drawn = true; },
       static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
 }
 
-Stage::~Stage() = default;
+Stage::~Stage() { Painting::waitForAll(); }
 
 int Stage::run(const QString& title) {
   QElapsedTimer sinceLastFrame;

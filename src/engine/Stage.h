@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <future>
 #include <memory>
 
 #include "engine/Component.h"
@@ -62,6 +63,8 @@ class Stage {
   bool inBackground = false;
   std::atomic<bool> drawn = false;
   bool quitRequested = false;
+  // Filling the font database; the stage waits for it, as the database ends with the application.
+  std::future<void> fontList;
 };
 
 inline Stage& stage() { return perRun<Stage>(); }

@@ -105,6 +105,8 @@ std::shared_ptr<Painting> Painting::start(Order order) {
   return painting;
 }
 
+void Painting::waitForAll() { painters().waitForDone(); }
+
 QImage Painting::result() {
   work();
   std::unique_lock lock(mutex);

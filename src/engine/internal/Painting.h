@@ -31,6 +31,9 @@ class Painting : public std::enable_shared_from_this<Painting> {
 
   // Takes the pixels from the store, or else queues the painting on the pool at once.
   static std::shared_ptr<Painting> start(Order order);
+  // Waits for every painting under way. The end of a run calls it: text is painted in the
+  // application's fonts, which end with the application.
+  static void waitForAll();
 
   Painting(const Painting&) = delete;
   Painting& operator=(const Painting&) = delete;
