@@ -131,6 +131,18 @@ TEST_F(Tournament, TheKindChoosesTheGamesThatTheEditionOffers) {
   EXPECT_EQ(myInfo().tournamentStatus, TournamentStatus::None);
 }
 
+// A room reply with a spoilt kind, or none, leaves the kind chosen, which the next request for a room sends.
+TEST_F(Tournament, AWaitingRoomOfNoKindLeavesTheKindChosen) {
+  reachGames();
+  tap("tournament/moneyWon");
+  tap("tournament/game3");
+  for (const int type : {-1, 0, std::numeric_limits<int>::max()}) {
+    push(GamePacket(CommandKey::JOIN_GAME_EVENT).Put("type", type).Put("mine", Money{0}));
+    EXPECT_EQ(myInfo().tournamentType, TournamentType::MoneyWin) << type;
+  }
+  EXPECT_EQ(textOf("tournamentRoom/valueHead"), "Tiền thắng");
+}
+
 TEST_F(Tournament, TheTaiXiuEditionLeavesTheGameButtonsAsTheyAre) {
   openHome();
   gameHelper().gameKind = GameKind::TaiXiu;

@@ -33,7 +33,10 @@ void TournamentWaitRoom::showWaitRoom(const GamePacket& packet) {
   Label(part("game")).setText(tournament::gameName(game));
   curWaitRoomType = me.tournamentStatus;
 
-  me.tournamentType = static_cast<TournamentType>(packet.GetInt("type"));
+  // The room confirms the kind; what is neither kind leaves the one chosen, which the next request sends again.
+  const int type = packet.GetInt("type");
+  if (type == static_cast<int>(TournamentType::WinCount) || type == static_cast<int>(TournamentType::MoneyWin))
+    me.tournamentType = static_cast<TournamentType>(type);
   const bool moneyWon = me.tournamentType == TournamentType::MoneyWin;
   if (moneyWon) me.tournamentBettingArr = packet.GetLongArray("betting_money");
   Label(part("valueHead")).setText(moneyWon ? "Tiền thắng" : "Trận Thắng");
