@@ -210,6 +210,24 @@ TEST_F(Tournament, ReopeningTheSameGameWaitsUnlessTheRoomWasClosed) {
   EXPECT_EQ(leaderboardRequests().size(), 3u);
 }
 
+// A second game tapped before the first one's room has come asks for nothing: the first room's answer could come
+// after the server had moved the player on to the second, and open a room the player is no longer in.
+TEST_F(Tournament, OneWaitingRoomIsAskedForAtATime) {
+  reachGames();
+  tap("tournament/winCount");
+  tap("tournament/game3");
+  tap("tournament/game6");
+  EXPECT_EQ(server.requestsOf(CommandKey::JOIN_GAME_EVENT).size(), 1u);
+  EXPECT_EQ(myInfo().tournamentStatus, TournamentStatus::TaiXiu_Tournament);
+  pushRoom(false);
+  EXPECT_EQ(textOf("tournamentRoom/game"), "Tài Xỉu");
+
+  tap("tournamentRoom/close");
+  push(GamePacket(CommandKey::EXIT_GAME_EVENT));
+  tap("tournament/game6");
+  EXPECT_EQ(server.requestsOf(CommandKey::JOIN_GAME_EVENT).size(), 2u);
+}
+
 TEST_F(Tournament, AWaitingRoomThatComesAfterTheTournamentWasClosedIsIgnored) {
   reachGames();
   tap("tournament/winCount");
