@@ -1,4 +1,5 @@
 #include "core/net/CommandKey.h"
+#include "core/net/SFS.h"
 #include "events/tournament/TournamentWaitRoom.h"
 #include "support/ScreenTest.h"
 
@@ -189,6 +190,17 @@ TEST_F(Tournament, ADayTabWithinTheWaitShowsTheStoredListAndSendsNothing) {
   tap("dayTab");
   EXPECT_EQ(leaderboardRequests().size(), 4u);
   EXPECT_EQ(leaderboardRequests().back().packet.GetInt("top_type"), 1);
+}
+
+// The server may seat the player at a table while the waiting room is still shown: its tabs then ask nothing more.
+TEST_F(Tournament, AWaitingRoomLeftForATableAsksNoMoreLeaderboards) {
+  reachGames();
+  enterRoom("winCount", "game6");
+  tap("tournamentRoom/join");
+  server.join({.id = 121, .isGame = true});
+  SFS::Instance().ProcessEvents();
+  tap("weekTab");
+  EXPECT_EQ(leaderboardRequests().size(), 1u);
 }
 
 TEST_F(Tournament, ReopeningTheSameGameWaitsUnlessTheRoomWasClosed) {

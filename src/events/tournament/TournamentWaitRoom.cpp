@@ -32,6 +32,7 @@ void TournamentWaitRoom::showWaitRoom(const GamePacket& packet) {
   const int game = static_cast<int>(me.tournamentStatus);
   Label(part("game")).setText(tournament::gameName(game));
   curWaitRoomType = me.tournamentStatus;
+  roomId = SFS::Instance().currentRoom();
 
   // The room confirms the kind; what is neither kind leaves the one chosen, which the next request sends again.
   const int type = packet.GetInt("type");
@@ -58,7 +59,8 @@ void TournamentWaitRoom::callGetLeaderBoard(LeaderBoardType kind) {
   showLeaderBoard(kind);
   const bool goesOut = kind == LeaderBoardType::Day ? Clock::realNow() - lastTimeGetLeaderBoard >= kLeaderBoardInterval
                                                     : !isGetWeekRanking;
-  if (!goesOut) return;
+  // Once the server has seated the player at a table, the waiting room is no longer theirs to ask.
+  if (!goesOut || SFS::Instance().currentRoom() != roomId) return;
   lastTimeGetLeaderBoard = Clock::realNow();
   SFS::Instance().SendRoomRequest(GamePacket(CommandKey::LEADERBOARD).Put("top_type", static_cast<int>(kind)));
 }
