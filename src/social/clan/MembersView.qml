@@ -1,7 +1,6 @@
 // The clan's members, or those who ask for aid, with a menu of what a leader may do to each.
 import QtQuick
 import "qrc:/ui"
-import "qrc:/estate/map"
 
 Item {
     Row {
@@ -92,11 +91,6 @@ Item {
             kind: "gold"
         }
     }
-    Popup {
-        objectName: "Mad"
-        dialogWidth: 1100
-        dialogHeight: 700
-
-        MadControll { objectName: "map"; anchors.fill: parent }
-    }
+    // A member's estate is made when first looked at.
+    Item { objectName: "estate"; anchors.fill: parent }
 }

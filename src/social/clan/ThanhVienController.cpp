@@ -12,6 +12,17 @@ using namespace CommandKey;
 
 }  // namespace
 
+MemberEstate::MemberEstate(Node root) : Component(root) {
+  const Popup popup(root);
+  popup.hideOnClose();
+  popup.onTouchOutside([root] { root.hide(); });
+}
+
+void MemberEstate::show(const QString& userId) {
+  root.show();
+  map.XemTaiSan(userId);
+}
+
 ThanhVienController::ThanhVienController(Node root) : Component(root) {
   BtnNangCap.onClick([this] { act(UPGRADE_DEPUTY); });
   BtnGiangCap.onClick([this] { act(DOWN_GRADE_DEPUTY); });
@@ -19,8 +30,6 @@ ThanhVienController::ThanhVienController(Node root) : Component(root) {
   BtnHelpMember.onClick([this] { ShowHelpMember(); });
   onClick("ActionList/BtnXemTaiSan", [this] { XemTaiSan(); });
   Button(BgAlpha).onClick([this] { CloseActionList(); });
-  Mad.onClose([this] { showEstate(false); });
-  Mad.onTouchOutside([this] { showEstate(false); });
   HelpMember.hideOnClose();
   bindPresets(HelpMember.part("presets"), [this](Money amount) { AddChipQuyenGop(amount); });
   Button(HelpMember.part("CuuTroClick")).onClick([this] { CuuTroClick(); });
@@ -31,7 +40,7 @@ ThanhVienController::ThanhVienController(Node root) : Component(root) {
 void ThanhVienController::showList(Mode mode) {
   typeShowMember = mode;
   CloseActionList();
-  showEstate(false);
+  hideEstate();
   HelpMember.hide();
   container.clear();
   LstThanhVien.clear();
@@ -112,12 +121,11 @@ void ThanhVienController::act(const char* command) {
   sendToClan(GamePacket(command).Put("memberid", curUserIdClick));
 }
 
-void ThanhVienController::XemTaiSan() {
-  showEstate(true);
-  map.XemTaiSan(curUserIdClick);
-}
+void ThanhVienController::XemTaiSan() { estate->show(curUserIdClick); }
 
-void ThanhVienController::showEstate(bool shown) { Mad.show(shown); }
+void ThanhVienController::hideEstate() {
+  if (const MemberEstate* shown = estate.ifCreated()) shown->root.hide();
+}
 
 // The times field belongs to VIP clans, which the information may have named only since creation.
 void ThanhVienController::ShowHelpMember() {

@@ -9,6 +9,19 @@
 
 namespace veska {
 
+// A member's estate, which the members' menu shows.
+class MemberEstate : public Component {
+ public:
+  static constexpr auto kScene = "social/clan/MemberEstate.qml";
+
+  explicit MemberEstate(Node root);
+
+  void show(const QString& userId);
+
+ private:
+  MadControll& map = attach<MadControll>("map");
+};
+
 class ThanhVienController : public Component {
  public:
   explicit ThanhVienController(Node root);
@@ -32,7 +45,7 @@ class ThanhVienController : public Component {
   void CloseActionList();
   void act(const char* command);
   void XemTaiSan();
-  void showEstate(bool shown);
+  void hideEstate();
   void ShowHelpMember();
   void AddChipQuyenGop(Money amount);
   void CuuTroClick();
@@ -61,8 +74,7 @@ class ThanhVienController : public Component {
   Input TxtChipCuuTro = HelpMember.part("TxtChipCuuTro");
   Node Solan = HelpMember.part("Solan");
   Input txtSolan = HelpMember.part("txtSolan");
-  Popup Mad = part("Mad");
-  MadControll& map = attach<MadControll>("Mad/map");
+  Lazy<MemberEstate> estate{part("estate")};
 };
 
 }  // namespace veska
