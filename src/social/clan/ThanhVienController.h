@@ -22,6 +22,19 @@ class MemberEstate : public Component {
   MadControll& map = attach<MadControll>("map");
 };
 
+// The grant of aid to a member.
+class AidForm : public Component {
+ public:
+  static constexpr auto kScene = "social/clan/AidForm.qml";
+
+  explicit AidForm(Node root) : Component(root) { Popup(root).hideOnClose(); }
+
+  Label TxtNganKho = part("TxtNganKho");
+  Input TxtChipCuuTro = part("TxtChipCuuTro");
+  Node Solan = part("Solan");
+  Input txtSolan = part("txtSolan");
+};
+
 class ThanhVienController : public Component {
  public:
   explicit ThanhVienController(Node root);
@@ -46,7 +59,9 @@ class ThanhVienController : public Component {
   void act(const char* command);
   void XemTaiSan();
   void hideEstate();
+  void bindAidForm(const AidForm& form);
   void ShowHelpMember();
+  void hideHelpMember();
   void AddChipQuyenGop(Money amount);
   void CuuTroClick();
   void onPromotion(const GamePacket& packet, const char* failed, const char* done, const char* ownAlert);
@@ -69,11 +84,7 @@ class ThanhVienController : public Component {
   Button BtnGiangCap = part("ActionList/BtnGiangCap");
   Button BtnKickMember = part("ActionList/BtnKickMember");
   Button BtnHelpMember = part("ActionList/BtnHelpMember");
-  Popup HelpMember = part("HelpMember");
-  Label TxtNganKho = HelpMember.part("TxtNganKho");
-  Input TxtChipCuuTro = HelpMember.part("TxtChipCuuTro");
-  Node Solan = HelpMember.part("Solan");
-  Input txtSolan = HelpMember.part("txtSolan");
+  Lazy<AidForm> HelpMember{part("aid"), [this](const AidForm& form) { bindAidForm(form); }};
   Lazy<MemberEstate> estate{part("estate")};
 };
 
