@@ -122,12 +122,12 @@ void ThanhVienController::hideEstate() {
   if (const MemberEstate* shown = estate.ifCreated()) shown->root.hide();
 }
 
-// The times field belongs to VIP clans, which the information may have named only since creation.
 void ThanhVienController::bindAidForm(const AidForm& form) {
   bindPresets(form.root.part("presets"), [this](Money amount) { AddChipQuyenGop(amount); });
   Button(form.root.part("CuuTroClick")).onClick([this] { CuuTroClick(); });
 }
 
+// The times field belongs to VIP clans, which the information may have named only since creation.
 void ThanhVienController::ShowHelpMember() {
   Popup(HelpMember->root).open();
   HelpMember->TxtNganKho.setNumber(clanValues().chip);
