@@ -53,6 +53,7 @@ class Clans : public Feature {
   void promote(Command& command);
   void demote(Command& command);
   void kick(Command& command);
+  // The vault's commands, in ClanVault.cpp.
   void askForAid(Command& command);
   void grantAid(Command& command);
   void refuseAid(Command& command);
