@@ -352,18 +352,25 @@ void Clans::answerApplicant(Command& command) {
   enrol(*applicant, clanId);
 }
 
+// The member whose role the owner changes, while he holds `role` in the clan; null with the refusal sent.
+Account* Clans::memberInRole(Command& command, const Json& clan, Role role) {
+  Account* member = world.find(command.params.GetString("memberid"));
+  if (roleOf(command.account()) != Role::Owner || !member || member->clanId != text(clan, "id") ||
+      roleOf(*member) != role) {
+    command.reply(roleNews(0, command.params.GetString("memberid"), clan));
+    return nullptr;
+  }
+  return member;
+}
+
 void Clans::promote(Command& command) {
   const auto asked = clanOf(command);
   if (!asked) return;
   Json& clan = asked->clan;
-  Account* member = world.find(command.params.GetString("memberid"));
-  const ParamObject failed = roleNews(0, command.params.GetString("memberid"), clan);
-  if (roleOf(command.account()) != Role::Owner || !member || member->clanId != text(clan, "id") ||
-      roleOf(*member) != Role::Member) {
-    return command.reply(failed);
-  }
+  const Account* member = memberInRole(command, clan, Role::Member);
+  if (!member) return;
   const char* slot = !clan.contains("deputy") ? "deputy" : !clan.contains("deputy2") ? "deputy2" : nullptr;
-  if (!slot) return command.reply(failed);  // two deputies at most
+  if (!slot) return command.reply(roleNews(0, member->id, clan));  // two deputies at most
   clan[slot] = member->id;
   asked->room.broadcast("upgradeDeputy", roleNews(1, member->id, clan).Put("membername", member->name));
 }
@@ -372,11 +379,8 @@ void Clans::demote(Command& command) {
   const auto asked = clanOf(command);
   if (!asked) return;
   Json& clan = asked->clan;
-  Account* member = world.find(command.params.GetString("memberid"));
-  if (roleOf(command.account()) != Role::Owner || !member || member->clanId != text(clan, "id") ||
-      roleOf(*member) != Role::Deputy) {
-    return command.reply(roleNews(0, command.params.GetString("memberid"), clan));
-  }
+  const Account* member = memberInRole(command, clan, Role::Deputy);
+  if (!member) return;
   for (const char* slot : {"deputy", "deputy2"}) {
     if (text(clan, slot) == member->id) clan.erase(slot);
   }

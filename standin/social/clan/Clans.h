@@ -50,6 +50,7 @@ class Clans : public Feature {
   void aidRequests(Command& command);
   void applicants(Command& command);
   void answerApplicant(Command& command);
+  Account* memberInRole(Command& command, const Json& clan, Role role);
   void promote(Command& command);
   void demote(Command& command);
   void kick(Command& command);
