@@ -2,8 +2,8 @@
 
 #include "standin/frame/Painter.h"
 #include "standin/money/Ledger.h"
-#include "standin/social/clan/ClanRecords.h"
 #include "standin/social/WorldChat.h"
+#include "standin/social/clan/ClanRecords.h"
 
 namespace veska::standin {
 namespace {
