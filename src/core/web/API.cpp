@@ -42,13 +42,10 @@ QString API::GetAvatarBorderUrl(const QString& avatarId) {
 void API::Load_Spr(const QString& url, const Picture& picture, onCallBack done) { picture.load(url, done); }
 
 void API::LoadBoderAvatar(const QString& avatarId) {
-  downloadPicture(GetAvatarBorderUrl(avatarId),
-                  {this, [avatarId](const Sprite& sprite) { DataHelper::AddBoderAvatar(avatarId, sprite); }});
-}
-
-void API::LoadShopBoderAvatar(const QString& avatarId) {
-  downloadPicture(GetAvatarBorderShopUrl(avatarId),
-                  {this, [avatarId](const Sprite& sprite) { DataHelper::AddBoderAvatar_Shop(avatarId, sprite); }});
+  downloadPicture(GetAvatarBorderUrl(avatarId), {this, [avatarId](const Sprite& sprite) {
+                                                   DataHelper::AddBoderAvatar(avatarId, sprite);
+                                                   DataHelper::AddBoderAvatar_Shop(avatarId, sprite);
+                                                 }});
 }
 
 void API::BaseCallService(const QString& path, const Form& form, onCallBackString done) {

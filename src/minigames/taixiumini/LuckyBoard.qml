@@ -20,7 +20,8 @@ Item {
     Avatar { objectName: "avatar"; x: 116; y: 10; width: 100 }
     Label { objectName: "name"; x: 230; y: 8; width: 290; height: 44; bold: true }
     Balance { id: balance; labelName: "chips"; x: 224; y: 42; width: 250 }
-    Label { x: 530; y: 16; width: 450; height: 88; text: board.title; size: 56; bold: true; centred: true; shrinks: true; outlined: true; color: Theme.gold }
+    // Low enough for the announcement plaque to hang above it, clear of its accents.
+    Label { objectName: "title"; x: 530; y: 40; width: 450; height: 88; text: board.title; size: 56; bold: true; centred: true; shrinks: true; outlined: true; color: Theme.gold }
     Row {
         x: 990; y: 6
         IconButton { objectName: "openCup"; width: 130; icon: "Icon/trophy"; text: "Xếp hạng" }

@@ -127,11 +127,21 @@ TEST_F(DiceRoomTest, RoomInformationReplacesTheStakesUnlessItIsUnreadable) {
 
 // A place's pile of chips is made with its first chip or stake, not with the room.
 TEST_F(DiceRoomTest, APlacesPileIsMadeWithItsFirstChip) {
+  for (const GameScene scene : {GameScene::TaiXiuScene, GameScene::BauCuaScene}) {
+    SCOPED_TRACE(static_cast<int>(scene));
+    enter(scene);
+    const Node piles = stage().sceneLayer().part("piles");
+    EXPECT_THAT(piles.children(), IsEmpty());
+    tap("place1");
+    advance(1);
+    ASSERT_THAT(piles.children(), SizeIs(1));
+    EXPECT_THAT(lookAll("pile1/chip"), SizeIs(1));
+  }
+  // Tài xỉu's room information brings back the stakes that the player had laid before leaving.
   open(GameScene::TaiXiuScene);
-  const Node piles = stage().sceneLayer().part("piles");
-  EXPECT_THAT(piles.children(), IsEmpty());
+  EXPECT_THAT(stage().sceneLayer().part("piles").children(), IsEmpty());
   describe(kWindowStart, "1:10000");
-  ASSERT_THAT(piles.children(), SizeIs(1));
+  EXPECT_THAT(stage().sceneLayer().part("piles").children(), SizeIs(1));
   EXPECT_THAT(lookAll("pile1/chip"), SizeIs(1));
 }
 
