@@ -16,9 +16,13 @@ IconButton {
     fill: Theme.deepFelt
     takesTaps: !covered
 
-    Marker { objectName: "marker"; visible: false; x: 56 }
+    Marker { id: marker; objectName: "marker"; visible: false; x: 56 }
     Repeater {
         model: SceneCovers.shown
-        Rectangle { objectName: "dim"; width: button.width; height: width; radius: width / 2; color: Theme.dim }
+        Rectangle {
+            objectName: "dim"; width: button.width; height: width; radius: width / 2; color: Theme.dim
+            // The dot stands out of the button's round.
+            Rectangle { visible: marker.visible; x: marker.x; y: marker.y; width: marker.width; height: width; radius: width / 2; color: Theme.dim }
+        }
     }
 }
