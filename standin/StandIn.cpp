@@ -1,16 +1,34 @@
 #include "standin/StandIn.h"
 
+#include <QTcpServer>
+
 #include "engine/Log.h"
 #include "standin/Features.h"
 
 namespace veska::standin {
+namespace {
+
+// A port that was not asked for is the last start's while that is free, so that the clients that knew the
+// stand-in find it again after a restart, as they would a real server.
+quint16 portFor(World& world, const char* name, quint16 asked) {
+  const Json& service = world.section("service");
+  if (asked != 0 || !service.contains(name)) return asked;
+  const auto last = service[name].get<quint16>();
+  QTcpServer probe;
+  return probe.listen(QHostAddress::LocalHost, last) ? last : 0;
+}
+
+}  // namespace
 
 StandIn::StandIn(const Options& options)
     : chance(options.seed),
       world(options.worldFile, options.seed),
-      web(world, controls, options.webPort),
+      web(world, controls, portFor(world, "webPort", options.webPort)),
       zone(world, controls),
-      sockets(*this, options.gamePort) {
+      sockets(*this, portFor(world, "gamePort", options.gamePort)) {
+  Json& service = world.section("service");
+  service["webPort"] = web.listeningPort();
+  service["gamePort"] = sockets.port();
   clientSettings = {{"web.address", web.address()},
                     {"web.client_key", web.clientKey},
                     {"store.sandbox", "true"},

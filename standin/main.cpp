@@ -42,8 +42,8 @@ void parseArguments(QCommandLineParser& parser) {
   parser.addOptions({{{"h", "help"}, "Shows this text."},
                      {"seed", "Makes bots, deals and draws repeatable.", "number"},
                      {"data-dir", "Holds world.json and client.ini. Default: " + dataFolder, "folder", dataFolder},
-                     {"web-port", "Default: any free port.", "port"},
-                     {"game-port", "Default: any free port.", "port"}});
+                     {"web-port", "Default: the last start's while it is free, else any free port.", "port"},
+                     {"game-port", "Default: the last start's while it is free, else any free port.", "port"}});
   if (!parser.parse(QCoreApplication::arguments())) fail(parser.errorText());
   if (!parser.positionalArguments().isEmpty()) fail("Unexpected argument " + parser.positionalArguments().first());
   if (parser.isSet("help")) parser.showHelp();

@@ -45,8 +45,9 @@ class Stage::Window : public QQuickWindow {
     setColor(Qt::black);
     canvas->setTransformOrigin(QQuickItem::TopLeft);
     // Scenes read the size of the visible area from `viewport`, with the pixels a unit takes, and
-    // drop-down lists open in its `menus`.
+    // drop-down lists open in its `menus`. Its `scene` is the layer that holds the scene.
     viewport.insert("menus", QVariant::fromValue(addLayer(canvas)));
+    viewport.insert("scene", QVariant::fromValue(sceneLayer));
     qml.rootContext()->setContextProperty("viewport", &viewport);
     resize(kCanvas.toSize());
     fitCanvas();

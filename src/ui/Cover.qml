@@ -5,12 +5,33 @@ Tap {
     id: cover
 
     property color color: Theme.dim
+    // Whether this cover is one of those that SceneCovers counts: shown, translucent and in the scene.
+    property bool counted: false
+
+    function liesInScene() {
+        for (let item = parent; item; item = item.parent) {
+            if (item === viewport.scene) return true;
+        }
+        return false;
+    }
+    function recount() {
+        const counts = visible && color.a > 0 && color.a < 1 && liesInScene();
+        if (counts === counted) return;
+        counted = counts;
+        SceneCovers.shown += counts ? 1 : -1;
+    }
 
     anchors.centerIn: parent
     width: viewport.width + 2
     height: viewport.height + 2
     silent: true
     pressedScale: 1
+
+    onVisibleChanged: recount()
+    onColorChanged: recount()
+    onParentChanged: recount()
+    Component.onCompleted: recount()
+    Component.onDestruction: if (counted) SceneCovers.shown -= 1
 
     Rectangle { anchors.fill: parent; color: cover.color }
     MouseArea { anchors.fill: parent; acceptedButtons: Qt.NoButton; onWheel: wheel => wheel.accepted = true }

@@ -60,6 +60,14 @@ Form parseForm(QByteArray body) {
   return form;
 }
 
+// The key names the application rather than a run, as a real service's does: clients configured with it
+// go on signing in after a restart.
+QString keptClientKey(World& world) {
+  Json& service = world.section("service");
+  if (!service.contains("clientKey")) service["clientKey"] = newSecret();
+  return service["clientKey"].get<QString>();
+}
+
 }  // namespace
 
 void WebCall::replyPicture(const QImage& picture) { replyBytes(toPng(picture), "image/png"); }
@@ -103,7 +111,7 @@ class WebService::Listener : public QAbstractHttpServer {
 };
 
 WebService::WebService(World& world, Controls& controls, quint16 wantedPort)
-    : clientKey(newSecret()),
+    : clientKey(keptClientKey(world)),
       world(world),
       controls(controls),
       listener(std::make_unique<Listener>(*this)),

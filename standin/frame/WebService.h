@@ -36,6 +36,8 @@ class WebService : public Owner {
 
   // "http://127.0.0.1:<port>" followed by the path.
   QString address(const QString& path = "/") const;
+  quint16 listeningPort() const { return port; }
+  // Kept in the world, so that it outlasts a restart.
   const QString clientKey;
 
   // Sends the replies that damage holds back (see Damage).

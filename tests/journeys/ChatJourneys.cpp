@@ -1,3 +1,4 @@
+#include "core/ui/AlertController.h"
 #include "standin/session/Session.h"
 #include "standin/social/Friends.h"
 #include "standin/social/Levels.h"
@@ -128,6 +129,31 @@ TEST_F(JourneySocialChat, TapANameToMakeAFriendAndGiveChips) {
   EXPECT_EQ(myInfo().CHIP(), player.chip);
 }
 
+// The chat button floats above the scene, yet a popup's backdrop dims it and takes its taps, as it does
+// to all else; an alert's backdrop lies over it already. Nothing of that outlasts the popup or its screen.
+TEST_F(JourneySocialChat, EveryPopupDimsTheChatButtonAlike) {
+  reachHome();
+  const Node button = look("worldChat");
+  ASSERT_TRUE(button.active());
+  tap("openSettings");
+  EXPECT_TRUE(sees("worldChat/dim"));
+  EXPECT_FALSE(tapIfReachable(button));
+  EXPECT_FALSE(sees("chat"));
+  snapshot("social/chat-button-under-popup");
+  tap("settings/close");
+  EXPECT_FALSE(sees("worldChat/dim"));
+
+  AlertController::api().showAlert("Kiểm tra");
+  EXPECT_FALSE(sees("worldChat/dim"));
+  EXPECT_FALSE(tapIfReachable(button));
+  tap("alerts/alert/ok");
+
+  logOutAndSignInAgain(player.login);  // from the settings popup
+  EXPECT_FALSE(sees("worldChat/dim"));
+  EXPECT_TRUE(tapIfReachable(look("worldChat")));
+  waitFor("chat");
+}
+
 TEST_F(JourneySocialChat, TheBannerAndTheChatLeaveATablePlayable) {
   reachHome();
   sitDown("tlmn", "TLMNScene");
@@ -177,6 +203,10 @@ const BannerScreen kBannerScreens[] = {
     {"taixiu", "taixiu", "TaiXiuScene", kDiceRoomControls},
     {"baucua", "baucua", "BauCuaScene", kDiceRoomControls},
     {"horse", "horse", "DuaNguaScence", {"leave", "name", "moneyBet", "moneyWin"}},
+    {"taixiumini",
+     "taixiumini",
+     "TaiXiuMiniScene",
+     {"leave", "name", "chips", "openCup", "openHistory", "openSoiCau", "openGuide"}},
     // A popup as tall as the window, where the plaque keeps clear, and screens opened over another.
     {"tlmn-rules", "tlmn", "TLMNScene", {}, true, "openRules"},
     {"lottery", "lottery", "HomeSceneV2", {"lotteryScreen/back", "lotteryScreen/openShop", "lotteryScreen/name"}},

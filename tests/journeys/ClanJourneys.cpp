@@ -77,11 +77,13 @@ TEST_F(JourneyClan, JoinAnOpenClanContributeAndLeave) {
   tap("ViewQuyenGop/close");
   snapshot("clan/info");
 
+  tap("clan/close");  // the chat button takes no taps over a popup
   tap("worldChat");
   tap("clanTab");
   EXPECT_TRUE(seesText(player.name + " Đã Đóng Góp 2M Vào Bang"));
   snapshot("clan/chat-line");
   tap("chat/close");
+  openOwnClan();
 
   tap("LeaveBangHoi");
   EXPECT_TRUE(seesText("Bạn Có Chắc Muốn Rời Khỏi Bang?"));

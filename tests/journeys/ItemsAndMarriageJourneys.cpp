@@ -151,12 +151,7 @@ TEST_F(JourneyEstateItems, ProposesIsAcceptedAndDivorces) {
   EXPECT_EQ(myInfo().CHIP(), before - 7'000'000'000);
 
   tap("PanelWedding/back");
-  tap("openSettings");
-  tap("logOut");
-  waitForScene("LoginScene");
-  signIn("lananh", kPassword);
-  waitForScene("HomeSceneV2");
-  dismissNotices();
+  logOutAndSignInAgain("lananh");
   openWedding();
   tap("openLetters");
   picture("wedding-letters");
@@ -190,12 +185,7 @@ TEST_F(JourneyEstateItems, ProposesIsAcceptedAndDivorces) {
   tap("inbox/close");
 
   tap("PanelWedding/back");
-  tap("openSettings");
-  tap("logOut");
-  waitForScene("LoginScene");
-  signIn(player.login, kPassword);
-  waitForScene("HomeSceneV2");
-  dismissNotices();
+  logOutAndSignInAgain(player.login);
   openWedding();
   EXPECT_EQ(textOf("ownName") + textOf("partnerName"), player.name + lan.name);
   tap("divorce");

@@ -1,5 +1,6 @@
 #include <QCryptographicHash>
 
+#include "core/state/DataHelper.h"
 #include "engine/platform/Platform.h"
 #include "support/TableJourney.h"
 
@@ -111,6 +112,30 @@ TEST_F(JourneyLogin, ADeviceThatMadeThreeAccountsIsOfferedTheFirstInsteadOfAFour
   EXPECT_EQ(textOf("signIn/error"), "Vui lòng nhập tài khoản và mật khẩu.")
       << "the device's first account wants its password";
   EXPECT_FALSE(server.world.findByLogin("lananh04"));
+}
+
+// On the third visit of the home screen the player is asked for a rating, once; agreeing opens the store page.
+TEST_F(JourneyLogin, TheThirdVisitHomeAsksForARatingThatLeadsToTheStore) {
+  constexpr auto kPrompt = "Bạn có thích R46 không? hãy cho chúng tôi biết ý kiến của bạn về game nhé!";
+  launch();
+  settings().storeHost = "store.example";
+  dataHelper().FIST_NEW = 3;  // no news in the way
+  signIn(player.login, kPassword);
+  waitForScene("HomeSceneV2");
+  dismissNotices();
+  for (const bool asks : {false, true, false}) {
+    tap("tlmn");
+    waitForScene("WaitingRoom");
+    tap("exit");
+    waitForScene("HomeSceneV2");
+    EXPECT_EQ(seesText(kPrompt), asks);
+    if (!asks) continue;
+    snapshot("login/rating");
+    EXPECT_TRUE(sees("alerts/alert/cancel"));
+    tap("alerts/alert/ok");
+    EXPECT_THAT(links->opened, ElementsAre("https://store.example/store/apps/details?id=" + settings().applicationId));
+  }
+  EXPECT_THAT(links->opened, SizeIs(1));
 }
 
 TEST_F(JourneyLogin, ForcedUpdateThenMaintenance) {

@@ -6,7 +6,7 @@
 namespace veska {
 namespace {
 
-using testing::Each, testing::Field, testing::Not, testing::SizeIs;
+using testing::_, testing::Each, testing::Field, testing::Not, testing::Pair, testing::SizeIs;
 
 class JourneyCore : public Journey {
  protected:
@@ -31,6 +31,13 @@ TEST_F(JourneyCore, AnIdleGuestKeepsTheConnectionAlive) {
   EXPECT_THAT(controls.requests("/skin/skins"), Each(Field(&standin::SeenRequest::accountId, Not(QString()))));
   EXPECT_FALSE(dataHelper().dictSpriteBoderAvt.empty());
   EXPECT_TRUE(borderFolders().contains("com.kavelum"));
+  // The players' frames and the border shop show the same pictures.
+  std::map<QString, int> borderFetches;
+  for (const standin::SeenRequest& request : controls.allRequests) {
+    if (request.path.startsWith("/files/avatar_border/")) ++borderFetches[request.path];
+  }
+  EXPECT_THAT(borderFetches, Each(Pair(_, 1)));
+  EXPECT_EQ(dataHelper().dictSpriteBoderAvt_Shop.size(), dataHelper().dictSpriteBoderAvt.size());
 
   // A single game's edition has its own folder of borders.
   edition = "com.kavelum.r46.TLDL";

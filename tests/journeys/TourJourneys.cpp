@@ -152,21 +152,35 @@ TEST_F(JourneyTour, EveryHookIsSetOnceTheClientHasStarted) {
               hooks.allowFriendListRefresh && hooks.showBanner);
 }
 
+// The tour is shared by a few tests that run side by side, each taking every kParts-th stop of home
+// and of its menu.
+constexpr int kParts = 4;
+
+class JourneyTourPart : public JourneyTour, public testing::WithParamInterface<int> {
+ protected:
+  template <typename Visit>
+  void visitOwnShare(const QStringList& stops, Visit visit) {
+    for (qsizetype stop = GetParam(); stop < stops.size(); stop += kParts) visit(stops[stop]);
+  }
+};
+
 // The buttons are found, not listed, so that a new one joins the tour by itself.
-TEST_F(JourneyTour, EveryButtonOfHomeAndItsMenuOpensSomethingAndLetsThePlayerBack) {
+TEST_P(JourneyTourPart, EveryButtonOfHomeAndItsMenuOpensSomethingAndLetsThePlayerBack) {
   reachHome();
   QStringList buttons = buttonsIn(stage().sceneLayer());
   EXPECT_THAT(buttons, testing::IsSupersetOf({"profile", "inbox", "tlmn", "lottery", "shop", "quickGame"}));
   buttons.removeAll("expand");
-  for (const QString& button : buttons) visitStop({button}, [&] { tap(button); }, 1);
+  visitOwnShare(buttons, [&](const QString& button) { visitStop({button}, [&] { tap(button); }, 1); });
 
   tap("expand");
   QStringList entries = buttonsIn(look("menu"));
   tap("menu/close");
   EXPECT_THAT(entries, testing::IsSupersetOf({"exchange", "wedding", "tournament", "notice"}));
   for (const QString& own : {"outside", "close"}) entries.removeAll(own);
-  for (const QString& entry : entries) visitStop({"menu", entry}, [&] { tapInMenu(entry); }, 1);
+  visitOwnShare(entries, [&](const QString& entry) { visitStop({"menu", entry}, [&] { tapInMenu(entry); }, 1); });
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, JourneyTourPart, testing::Range(0, kParts));
 
 }  // namespace
 }  // namespace veska

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include "engine/platform/Bundle.h"
@@ -191,6 +192,40 @@ TEST(StandInWorld, OutlastsARunWithoutItsSecrets) {
   EXPECT_EQ(lan.chip, 9'000'000'000);
   EXPECT_EQ(lan.section("bank")["saved"], 7);
   EXPECT_EQ(server.world.section("lottery")["draw"], 68);
+}
+
+// A client keeps the key and the addresses that it was configured with, as it would a real service's, so a
+// restart keeps them too; only a port that something else took in the meantime moves.
+TEST(StandInWorld, AClientThatKnewItSignsInAgainAfterARestart) {
+  const QTemporaryDir folder;
+  const Options options{.worldFile = folder.filePath("world.json")};
+  Settings known;
+  quint16 gamePort = 0;
+  {
+    const StandIn first(options);
+    known = Settings::parse(first.clientConfiguration());
+    gamePort = first.sockets.port();
+  }
+  const auto signsIn = [&] {
+    const Owner owner;
+    CurlHttp http;
+    std::optional<HttpReply> reply;
+    http.send({known.webAddress + "/api/v1/users/quicklogin", "device_id=phone", {{"apikey", known.clientKey}}},
+              {&owner, [&](const HttpReply& arrived) { reply = arrived; }});
+    serveUntil([&] { return http.pump(), reply.has_value(); });
+    return reply->status == 200 && Json::parse(reply->body.toStdString(), nullptr, false).value("status", 0) == 1;
+  };
+  {
+    StandIn server(options);
+    EXPECT_EQ(server.sockets.port(), gamePort);
+    EXPECT_TRUE(signsIn());
+    EXPECT_THAT(server.controls.errors, IsEmpty());
+  }
+  QTcpServer squatter;
+  ASSERT_TRUE(squatter.listen(QHostAddress::LocalHost, gamePort));
+  StandIn server(options);
+  EXPECT_NE(server.sockets.port(), gamePort);
+  EXPECT_TRUE(signsIn());
 }
 
 TEST(StandInWorld, SetsEveryDamagedFileAside) {

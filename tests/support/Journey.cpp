@@ -132,6 +132,15 @@ void Journey::dismissNotices() {
   }
 }
 
+void Journey::logOutAndSignInAgain(const QString& login, const QString& password) {
+  tap("openSettings");
+  tap("logOut");
+  waitForScene("LoginScene");
+  signIn(login, password);
+  waitForScene("HomeSceneV2");
+  dismissNotices();
+}
+
 void Journey::tapInMenu(const QString& entry) {
   tap("expand");
   tap("menu/" + entry);

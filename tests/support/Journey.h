@@ -30,6 +30,8 @@ class Journey : public SceneTest {
   void reachHome();
   // Closes whatever a visit of the home screen has opened.
   void dismissNotices();
+  // From the home screen: logs out through the settings, then signs this account in up to a clear home screen.
+  void logOutAndSignInAgain(const QString& login, const QString& password = kPassword);
   // Taps an entry of the home screen's fold-out menu.
   void tapInMenu(const QString& entry);
   // Waits for an alert that says `text`, and closes it.

@@ -69,10 +69,7 @@ void RspDataBoderAvatar(const QString& text) {
                                       .chip = chip,
                                       .gem = chip.isEmpty() ? border["gem"].text() : QString()};
   }
-  for (int id = 0; id < catalogue.size(); ++id) {
-    API::Instance().LoadBoderAvatar(QString::number(id));
-    API::Instance().LoadShopBoderAvatar(QString::number(id));
-  }
+  for (int id = 0; id < catalogue.size(); ++id) API::Instance().LoadBoderAvatar(QString::number(id));
 }
 
 // A player without skins gets the bare text "false".

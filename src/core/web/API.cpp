@@ -46,13 +46,10 @@ void API::Load_Skin(const QString& path, const Picture& picture) {
 }
 
 void API::LoadBoderAvatar(const QString& avatarId) {
-  downloadPicture(GetAvatarBorderUrl(avatarId),
-                  {this, [avatarId](const Sprite& sprite) { DataHelper::AddBoderAvatar(avatarId, sprite); }});
-}
-
-void API::LoadShopBoderAvatar(const QString& avatarId) {
-  downloadPicture(GetAvatarBorderShopUrl(avatarId),
-                  {this, [avatarId](const Sprite& sprite) { DataHelper::AddBoderAvatar_Shop(avatarId, sprite); }});
+  downloadPicture(GetAvatarBorderUrl(avatarId), {this, [avatarId](const Sprite& sprite) {
+                                                   DataHelper::AddBoderAvatar(avatarId, sprite);
+                                                   DataHelper::AddBoderAvatar_Shop(avatarId, sprite);
+                                                 }});
 }
 
 void API::BaseCallService(const QString& path, const Form& form, onCallBackString done) {

@@ -27,7 +27,6 @@ class API : public Owner {
   static QString skinUrl(const QString& path) { return DOMAIN() + "/files" + path; }
   static QString giftUrl(const QString& imgName) { return DOMAIN() + "/files/gift/" + imgName; }
   static QString GetAvatarBorderUrl(const QString& avatarId);
-  static QString GetAvatarBorderShopUrl(const QString& avatarId) { return GetAvatarBorderUrl(avatarId); }
 
   // The game server that the web initialisation named, and the one used in its place for testing.
   QString DomainSFS;
@@ -41,9 +40,8 @@ class API : public Owner {
   // A skin's path begins with "/"; a reply that names anything else in its place names no picture.
   void Load_Skin(const QString& path, const Picture& picture);
   void Load_Gift(const QString& imgName, const Picture& picture) { Load_Spr(giftUrl(imgName), picture); }
-  // Download a border's picture into DataHelper's caches.
+  // Download a border's picture into DataHelper's caches, the players' and the shop's, which share it.
   void LoadBoderAvatar(const QString& avatarId);
-  void LoadShopBoderAvatar(const QString& avatarId);
 
   // Posts a form to a path below the API root.
   void BaseCallService(const QString& path, const Form& form, onCallBackString done);

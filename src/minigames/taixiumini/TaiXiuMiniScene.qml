@@ -3,6 +3,8 @@ import "qrc:/ui"
 import "qrc:/core/ui"
 
 Scene {
+    bannerLeft: 560; bannerWidth: 390  // above the title, between the player and the buttons
+
     LuckyBoard {
         title: "TÀI XỈU MINI"
 

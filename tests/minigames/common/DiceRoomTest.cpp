@@ -127,11 +127,21 @@ TEST_F(DiceRoomTest, RoomInformationReplacesTheStakesUnlessItIsUnreadable) {
 
 // A place's pile of chips is made with its first chip or stake, not with the room.
 TEST_F(DiceRoomTest, APlacesPileIsMadeWithItsFirstChip) {
+  for (const GameScene scene : {GameScene::TaiXiuScene, GameScene::BauCuaScene}) {
+    SCOPED_TRACE(static_cast<int>(scene));
+    enter(scene);
+    const Node piles = stage().sceneLayer().part("piles");
+    EXPECT_THAT(piles.children(), IsEmpty());
+    tap("place1");
+    advance(1);
+    ASSERT_THAT(piles.children(), SizeIs(1));
+    EXPECT_THAT(lookAll("pile1/chip"), SizeIs(1));
+  }
+  // Tài xỉu's room information brings back the stakes that the player had laid before leaving.
   open(GameScene::TaiXiuScene);
-  const Node piles = stage().sceneLayer().part("piles");
-  EXPECT_THAT(piles.children(), IsEmpty());
+  EXPECT_THAT(stage().sceneLayer().part("piles").children(), IsEmpty());
   describe(kWindowStart, "1:10000");
-  ASSERT_THAT(piles.children(), SizeIs(1));
+  EXPECT_THAT(stage().sceneLayer().part("piles").children(), SizeIs(1));
   EXPECT_THAT(lookAll("pile1/chip"), SizeIs(1));
 }
 
@@ -148,6 +158,20 @@ TEST_F(DiceRoomTest, OnlyWhatOthersHaveAddedFliesIn) {
   EXPECT_THAT(lookAll("pile-1/chip"), SizeIs(2));
   EXPECT_THAT(lookAll("chip"), SizeIs(3));
   EXPECT_EQ(textOf("betted"), "10K");
+}
+
+// The history is made when first opened, and shows the round that ended before that.
+TEST_F(DiceRoomTest, TheHistoryIsMadeWhenFirstOpenedWithTheLastRound) {
+  enter(GameScene::TaiXiuScene);
+  tap("place0");
+  endRound("6_4_1", "0:10000:20000#20000#5000000");
+  advance(11.5);
+  EXPECT_FALSE(stage().sceneLayer().find("history"));
+  tap("openHistory");
+  EXPECT_EQ(look("history/die0").get("source").toString(), "Dice/face6");
+  EXPECT_THAT(textsOf("history/rows/type"), SizeIs(1));
+  tap("exit");
+  EXPECT_FALSE(sees("history"));
 }
 
 TEST_F(DiceRoomTest, TheHistorySaysWhyItListsNoBets) {
