@@ -37,6 +37,8 @@ class Damage {
   // Whether a web path could be one that a spoiled reply named: one that ends in a number, in nothing, or in a text
   // that the damage wrote, or one with which such a text ends. A client that asks for it has only followed the reply.
   bool mayHaveNamed(const QString& path) const;
+  // Whether the damage wrote this very text into a reply, such as a token in place of the one a sign-in gave.
+  bool wrote(const QString& text) const { return writtenTexts.contains(text); }
 
   // What was spoiled, for a test's report.
   int considered = 0;

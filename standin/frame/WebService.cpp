@@ -195,10 +195,17 @@ void WebService::answer(WebCall& call, const Request& request, const Route* rout
 }
 
 bool WebService::admit(WebCall& call, const Request& request, Access access) {
-  if (access != Access::Anyone && request.clientKey != clientKey)
+  if (access != Access::Anyone && request.clientKey != clientKey) {
     fail(call, 403, "Wrong client key for");
-  else if (access == Access::Token && !call.caller)
-    fail(call, 401, "Wrong token for");
+  } else if (access == Access::Token && !call.caller) {
+    // A token that a spoiled sign-in handed out is refused like any other, but the client only used what it got.
+    if (controls.damage.wrote(request.token)) {
+      call.status = 401;
+      call.replyText("Wrong token for " + call.path);
+    } else {
+      fail(call, 401, "Wrong token for");
+    }
+  }
   return !call.answered();
 }
 

@@ -59,7 +59,9 @@ TEST_F(LoginScreen, ADamagedReplySignsNobodyInAndBlocksNothing) {
 
   http.answer("/game/initv2", kInit);
   const QByteArray withoutChips = QByteArray(kPlayer).replace("\"9000000000\"", "\"many\"");
-  for (const QByteArray& damaged : {QByteArray(), QByteArray("<html>"), QByteArray("{}"), withoutChips}) {
+  const QByteArray numberForToken = QByteArray(kPlayer).replace("\"k\"", "7");
+  for (const QByteArray& damaged :
+       {QByteArray(), QByteArray("<html>"), QByteArray("{}"), withoutChips, numberForToken}) {
     signIn();
     http.reply("/users/login", damaged);
     EXPECT_EQ(myInfo().CHIP(), kChips);

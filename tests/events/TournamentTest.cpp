@@ -1,4 +1,5 @@
 #include "core/net/CommandKey.h"
+#include "core/net/SFS.h"
 #include "events/tournament/TournamentWaitRoom.h"
 #include "support/ScreenTest.h"
 
@@ -131,6 +132,18 @@ TEST_F(Tournament, TheKindChoosesTheGamesThatTheEditionOffers) {
   EXPECT_EQ(myInfo().tournamentStatus, TournamentStatus::None);
 }
 
+// A room reply with a spoilt kind, or none, leaves the kind chosen, which the next request for a room sends.
+TEST_F(Tournament, AWaitingRoomOfNoKindLeavesTheKindChosen) {
+  reachGames();
+  tap("tournament/moneyWon");
+  tap("tournament/game3");
+  for (const int type : {-1, 0, std::numeric_limits<int>::max()}) {
+    push(GamePacket(CommandKey::JOIN_GAME_EVENT).Put("type", type).Put("mine", Money{0}));
+    EXPECT_EQ(myInfo().tournamentType, TournamentType::MoneyWin) << type;
+  }
+  EXPECT_EQ(textOf("tournamentRoom/valueHead"), "Tiền thắng");
+}
+
 TEST_F(Tournament, TheTaiXiuEditionLeavesTheGameButtonsAsTheyAre) {
   openHome();
   gameHelper().gameKind = GameKind::TaiXiu;
@@ -179,6 +192,17 @@ TEST_F(Tournament, ADayTabWithinTheWaitShowsTheStoredListAndSendsNothing) {
   EXPECT_EQ(leaderboardRequests().back().packet.GetInt("top_type"), 1);
 }
 
+// The server may seat the player at a table while the waiting room is still shown: its tabs then ask nothing more.
+TEST_F(Tournament, AWaitingRoomLeftForATableAsksNoMoreLeaderboards) {
+  reachGames();
+  enterRoom("winCount", "game6");
+  tap("tournamentRoom/join");
+  server.join({.id = 121, .isGame = true});
+  SFS::Instance().ProcessEvents();
+  tap("weekTab");
+  EXPECT_EQ(leaderboardRequests().size(), 1u);
+}
+
 TEST_F(Tournament, ReopeningTheSameGameWaitsUnlessTheRoomWasClosed) {
   reachGames();
   enterRoom("winCount", "game6");
@@ -196,6 +220,24 @@ TEST_F(Tournament, ReopeningTheSameGameWaitsUnlessTheRoomWasClosed) {
   EXPECT_FALSE(sees("tournamentRoom"));
   enterRoom("winCount", "game3");
   EXPECT_EQ(leaderboardRequests().size(), 3u);
+}
+
+// A second game tapped before the first one's room has come asks for nothing: the first room's answer could come
+// after the server had moved the player on to the second, and open a room the player is no longer in.
+TEST_F(Tournament, OneWaitingRoomIsAskedForAtATime) {
+  reachGames();
+  tap("tournament/winCount");
+  tap("tournament/game3");
+  tap("tournament/game6");
+  EXPECT_EQ(server.requestsOf(CommandKey::JOIN_GAME_EVENT).size(), 1u);
+  EXPECT_EQ(myInfo().tournamentStatus, TournamentStatus::TaiXiu_Tournament);
+  pushRoom(false);
+  EXPECT_EQ(textOf("tournamentRoom/game"), "Tài Xỉu");
+
+  tap("tournamentRoom/close");
+  push(GamePacket(CommandKey::EXIT_GAME_EVENT));
+  tap("tournament/game6");
+  EXPECT_EQ(server.requestsOf(CommandKey::JOIN_GAME_EVENT).size(), 2u);
 }
 
 TEST_F(Tournament, AWaitingRoomThatComesAfterTheTournamentWasClosedIsIgnored) {

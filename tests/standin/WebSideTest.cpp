@@ -60,6 +60,24 @@ TEST_F(StandInWeb, LetsInOnlyTheKeyAndTokensThatItGaveOut) {
                           "Wrong client key for /game/initv2"));
 }
 
+// A client that uses the token of a sign-in whose reply was spoiled is refused, but is not at fault.
+TEST_F(StandInWeb, RefusesWithoutBlameATokenThatASpoiledSignInHandedOut) {
+  Damage& damage = server.controls.damage;
+  damage.start(1, 1, {});
+  for (int tries = 0; tries < 100 && token.isEmpty(); ++tries) {
+    WebCall signIn{.path = "/users/login"};
+    signIn.replyBytes(R"({"token": {"key": "k7q"}})", "application/json");
+    damage.spoil(signIn);
+    const Json reply = Json::parse(signIn.body.toStdString(), nullptr, false);
+    const Json key = reply.contains("/token/key"_json_pointer) ? reply.at("/token/key"_json_pointer) : Json();
+    if (key.is_string() && key != "k7q") token = key.get<QString>();
+  }
+  damage.stop();
+  ASSERT_FALSE(token.isEmpty());
+  post("/users/getavatarborder");
+  EXPECT_EQ(reply->status, 401);
+}
+
 TEST_F(StandInWeb, SignsUpAndPaysTheBonusesOnceADay) {
   const QByteArray form = "username=lan%c3%a1nh&pwd=m%26t%20kh%3du&device_id=phone";
   const QString id = post("/users/create", form)["id"];

@@ -10,11 +10,14 @@
 namespace veska {
 namespace {
 
+// A session token is a text. A number in its place, or anything else, is no token that the service gave out.
+bool isToken(const JSONNode& value) { return value.toJson().startsWith('"') && !value.text().isEmpty(); }
+
 bool isComplete(const JSONNode& reply) {
   const JSONNode items = reply["items"];
   const auto hasInt = [](const JSONNode& value) { return value.toInt().has_value(); };
   const auto hasLong = [](const JSONNode& value) { return value.toLong().has_value(); };
-  return !reply["id"].text().isEmpty() && !reply["token"]["key"].text().isEmpty() &&
+  return !reply["id"].text().isEmpty() && isToken(reply["token"]["key"]) &&
          std::ranges::all_of(std::array{reply["current_vip"], reply["vip_avatar_boder"], reply["unread_inbox"],
                                         items["vippoint"], items["xam"], items["bar_point"]},
                              hasInt) &&

@@ -41,6 +41,10 @@ QString API::GetAvatarBorderUrl(const QString& avatarId) {
 
 void API::Load_Spr(const QString& url, const Picture& picture, onCallBack done) { picture.load(url, done); }
 
+void API::Load_Skin(const QString& path, const Picture& picture) {
+  if (path.startsWith('/')) Load_Spr(skinUrl(path), picture);
+}
+
 void API::LoadBoderAvatar(const QString& avatarId) {
   downloadPicture(GetAvatarBorderUrl(avatarId), {this, [avatarId](const Sprite& sprite) {
                                                    DataHelper::AddBoderAvatar(avatarId, sprite);

@@ -37,7 +37,8 @@ class API : public Owner {
   // Download a picture into a widget, which a failure leaves as it is. `done` runs either way.
   void Load_Spr(const QString& url, const Picture& picture, onCallBack done = {});
   void Load_SprItem(const QString& imgName, const Picture& picture) { Load_Spr(itemUrl(imgName), picture); }
-  void Load_Skin(const QString& path, const Picture& picture) { Load_Spr(skinUrl(path), picture); }
+  // A skin's path begins with "/"; a reply that names anything else in its place names no picture.
+  void Load_Skin(const QString& path, const Picture& picture);
   void Load_Gift(const QString& imgName, const Picture& picture) { Load_Spr(giftUrl(imgName), picture); }
   // Download a border's picture into DataHelper's caches, the players' and the shop's, which share it.
   void LoadBoderAvatar(const QString& avatarId);

@@ -24,13 +24,6 @@ struct TournamentGames {
 
 TournamentGames& games() { return perRun<TournamentGames>(); }
 
-void requestWaitingRoom() {
-  const MyInfo& me = myInfo();
-  SFS::Instance().SendZoneRequest(GamePacket(CommandKey::JOIN_GAME_EVENT)
-                                      .Put("type", static_cast<int>(me.tournamentType))
-                                      .Put("game_id", static_cast<int>(me.tournamentStatus)));
-}
-
 }  // namespace
 
 TournamentEvent::TournamentEvent(Node root, Node button, Node clock)
@@ -86,7 +79,7 @@ void TournamentEvent::startCountdownToActiveEvent() {
       std::clamp(myInfo().tournamentCountDownToActive(), Seconds{0}, Seconds{std::numeric_limits<int>::max()});
   counting = start(countDown(static_cast<int>(left)));
   // Back from a tournament table: the waiting room opens again.
-  if (myInfo().tournamentStatus != TournamentStatus::None) requestWaitingRoom();
+  if (myInfo().tournamentStatus != TournamentStatus::None) askForWaitingRoom();
 }
 
 Task TournamentEvent::countDown(int secondsLeft) {
@@ -127,16 +120,29 @@ void TournamentEvent::selectListEvent(TournamentType kind) {
 }
 
 void TournamentEvent::onSelectGameEvent(int game) {
+  if (roomAsked) return;
   myInfo().tournamentStatus = static_cast<TournamentStatus>(game);
-  requestWaitingRoom();
+  askForWaitingRoom();
+}
+
+// One at a time: the answer to the first of two could come after the server had moved the player on to the second
+// room, and would open a room that the player is no longer in.
+void TournamentEvent::askForWaitingRoom() {
+  if (std::exchange(roomAsked, true)) return;
+  const MyInfo& me = myInfo();
+  SFS::Instance().SendZoneRequest(GamePacket(CommandKey::JOIN_GAME_EVENT)
+                                      .Put("type", static_cast<int>(me.tournamentType))
+                                      .Put("game_id", static_cast<int>(me.tournamentStatus)));
 }
 
 // A waiting room that comes once the player has closed the tournament is for no game of his.
 void TournamentEvent::showEventWaitingRoom(const GamePacket& packet) {
+  roomAsked = false;
   if (myInfo().tournamentStatus != TournamentStatus::None) waitRoom.showWaitRoom(packet);
 }
 
 void TournamentEvent::closeTournamentEvent() {
+  roomAsked = false;
   myInfo().tournamentStatus = TournamentStatus::None;
   panel.hide();
   kindsBound = false;

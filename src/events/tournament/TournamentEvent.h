@@ -35,6 +35,7 @@ class TournamentEvent : public Component {
   void countDownActiveComplete();
   void selectListEvent(TournamentType kind);
   void onSelectGameEvent(int game);
+  void askForWaitingRoom();
   void closeTournamentEvent();
 
   Node button;
@@ -51,6 +52,7 @@ class TournamentEvent : public Component {
   TaskHandle counting;
   QString alertTimeActiveEvent;
   bool kindsBound = false;
+  bool roomAsked = false;  // a waiting room asked for and not yet answered
 };
 
 }  // namespace veska

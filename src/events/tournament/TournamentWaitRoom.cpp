@@ -32,8 +32,12 @@ void TournamentWaitRoom::showWaitRoom(const GamePacket& packet) {
   const int game = static_cast<int>(me.tournamentStatus);
   Label(part("game")).setText(tournament::gameName(game));
   curWaitRoomType = me.tournamentStatus;
+  roomId = SFS::Instance().currentRoom();
 
-  me.tournamentType = static_cast<TournamentType>(packet.GetInt("type"));
+  // The room confirms the kind; what is neither kind leaves the one chosen, which the next request sends again.
+  const int type = packet.GetInt("type");
+  if (type == static_cast<int>(TournamentType::WinCount) || type == static_cast<int>(TournamentType::MoneyWin))
+    me.tournamentType = static_cast<TournamentType>(type);
   const bool moneyWon = me.tournamentType == TournamentType::MoneyWin;
   if (moneyWon) me.tournamentBettingArr = packet.GetLongArray("betting_money");
   Label(part("valueHead")).setText(moneyWon ? "Tiền thắng" : "Trận Thắng");
@@ -55,7 +59,8 @@ void TournamentWaitRoom::callGetLeaderBoard(LeaderBoardType kind) {
   showLeaderBoard(kind);
   const bool goesOut = kind == LeaderBoardType::Day ? Clock::realNow() - lastTimeGetLeaderBoard >= kLeaderBoardInterval
                                                     : !isGetWeekRanking;
-  if (!goesOut) return;
+  // Once the server has seated the player at a table, the waiting room is no longer theirs to ask.
+  if (!goesOut || SFS::Instance().currentRoom() != roomId) return;
   lastTimeGetLeaderBoard = Clock::realNow();
   SFS::Instance().SendRoomRequest(GamePacket(CommandKey::LEADERBOARD).Put("top_type", static_cast<int>(kind)));
 }

@@ -46,6 +46,7 @@ class TournamentWaitRoom : public Component {
   TournamentAlert& betCap;
 
   TournamentStatus curWaitRoomType = TournamentStatus::None;
+  std::optional<int> roomId;  // the waiting room's, which the leaderboards are asked of
   LeaderBoardType curLeaderBoardType = LeaderBoardType::Day;
   std::map<LeaderBoardType, LeaderBoard> leaderBoards;
   Seconds lastTimeGetLeaderBoard = -500;

@@ -11,10 +11,12 @@ struct InvitablePlayerRecord {
   QString name;
   Money chip = 0;
   QString avatar;
+  int vipPoint = 0;  // carried, not shown; a record cut short lacks it
 
   static std::optional<InvitablePlayerRecord> parse(const QString& text) {
     Fields fields(text, '#');
-    const InvitablePlayerRecord record{fields.integer(0), fields.text(1), fields.money(2), fields.text(3)};
+    const InvitablePlayerRecord record{fields.integer(0), fields.text(1), fields.money(2), fields.text(3),
+                                       fields.integer(4)};
     return fields.valid() ? std::optional(record) : std::nullopt;
   }
 };

@@ -25,6 +25,12 @@ TEST_F(PictureLoaders, EachKindOfPictureHasItsFolder) {
                                "http://web.test//files/avatar/com.kavelum.Veska/7.png", "https://faces.test/7"}));
 }
 
+// A spoilt list of skins may hold a number, a negative or nothing where a path belongs: none is asked for.
+TEST_F(PictureLoaders, ASkinNamedByNoPathIsNotAskedFor) {
+  for (const QString path : {"7", "-1", "", "skins/a.png"}) API::Instance().Load_Skin(path, picture);
+  EXPECT_THAT(http.requests, testing::IsEmpty());
+}
+
 TEST_F(PictureLoaders, AReusedSeatNeverShowsAnEarlierPlayersFace) {
   DataHelper::GetAvatar("http://faces.test/first", picture);
   http.reply("/first", pngFile());

@@ -76,6 +76,15 @@ TEST_F(CardRoomStart, AsksTheTableForItsInformation) {
   EXPECT_THAT(server.requestsOf("44"), ElementsAre(ScriptedServer::Request{GamePacket("44"), kRoom}));
 }
 
+// A list of players cut short ends in a record that lacks its last field: that is no player, and no face is asked for.
+TEST_F(TienLenRoom, AnInvitablePlayerCutShortIsLeftOut) {
+  tap("openInvite");
+  http.requests.clear();
+  push(GamePacket("44").Put("ul", "5#An#1000#a.png#3$6#Bình#2000#avat"));
+  EXPECT_THAT(textsOf("inviteList/name"), ElementsAre("An"));
+  EXPECT_THAT(http.requests, SizeIs(1));
+}
+
 // The waiting room, where a quick exit leads, knows no room information, and no invitations either.
 TEST_F(CardRoomStart, AsksNothingOnceTheTableIsLeft) {
   EXPECT_THAT(askedOnStart(GameScene::TLMNScene, "10", true), IsEmpty());
