@@ -131,6 +131,7 @@ class Bench {
   // The scenes and popups alone, or those named, against the empty window's start.
   void runViews(const QStringList& only) {
     std::vector<double> empty;
+    empty.reserve(rounds);
     for (int round = 0; round < rounds; ++round) empty.push_back(timeProcess({"--empty"}).first);
     emptyStart = median(empty);
     report("Empty window: start to drawn", milliseconds(emptyStart), "the yardstick");

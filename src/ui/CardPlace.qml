@@ -1,6 +1,6 @@
 // The place of a card that a room does not show at its opening. It holds what the card shows, and
-// makes the card the first time it is shown, or once `made` is set; until then it draws nothing and
-// costs next to nothing to build.
+// makes the card as a Later does: the first time it is shown, or once `made` is set. Until then it
+// draws nothing and costs next to nothing to build.
 import QtQuick
 
 Item {
@@ -10,7 +10,7 @@ Item {
     property bool faceUp: true
     property bool dimmed: false
     // Stays set: a card once made is kept.
-    property bool made: false
+    property alias made: later.made
     // What is made, from the place's properties; a plain card unless another is given.
     property Component card: Card {
         width: place.width
@@ -22,11 +22,8 @@ Item {
     width: 136
     height: width * 184 / 136
 
-    onVisibleChanged: if (visible) made = true
-    Component.onCompleted: if (visible) made = true
-
-    Loader {
-        active: place.made
+    Later {
+        id: later
         sourceComponent: place.card
     }
 }

@@ -151,8 +151,23 @@ TEST_F(EstateScreen, TheWheelKeepsTheGemsAReplyCannotName) {
   EXPECT_EQ(myInfo().GEM, 4);
 }
 
+// The victim's estate is made when first shown, and keeps the victim that was named before.
+TEST_F(EstateScreen, TheVictimsEstateIsMadeWhenFirstShown) {
+  const Node module = open<FortuneWheelManager>().root;
+  EXPECT_FALSE(module.find("map"));
+  push(GamePacket("pirateWheel").Put("status", 1).Put("victimname", "Gia Huy").Put("result", "shield"));
+  EXPECT_FALSE(module.find("map"));
+  push(GamePacket("changeVictim").Put("status", 1).Put("victimid", "v"));
+  EXPECT_TRUE(sees("map"));
+  EXPECT_EQ(textOf("victim"), "Gia Huy");
+  EXPECT_FALSE(sees("showEnemies"));
+  tap("closeMap");
+  EXPECT_FALSE(sees("map"));
+  EXPECT_TRUE(sees("spin"));
+}
+
 TEST_F(EstateScreen, AnAttackAnsweredOnceTheEstateIsLeftShowsNoSpoil) {
-  const Node spoil = open<FortuneWheelManager>().root.part("spoil");
+  const Node module = open<FortuneWheelManager>().root;
   const GamePacket hit = GamePacket("pirateAttack")
                              .Put("status", 1)
                              .Put("health", Money{5})
@@ -160,6 +175,7 @@ TEST_F(EstateScreen, AnAttackAnsweredOnceTheEstateIsLeftShowsNoSpoil) {
                              .Put("spoilAmount", Money{3000});
   push(hit);  // to no attack at all
   push(GamePacket("changeVictim").Put("status", 1).Put("victimid", "v"));
+  const Node spoil = module.part("spoil");
   tap("map/spot1");
   ASSERT_EQ(lastSent().cmd, "pirateAttack");
   tap("closeMap");

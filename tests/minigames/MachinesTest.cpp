@@ -128,6 +128,20 @@ TEST_F(XengScreen, PointsAreExchangedOnlyOnceAWinIsCollectedEvenOnARerun) {
   EXPECT_TRUE(sees("exchange"));
 }
 
+// The exchange is made when first opened; closing it shows the balances that it may have changed.
+using XengMachine = ScreenTest;
+
+TEST_F(XengMachine, TheExchangeIsMadeWhenFirstOpened) {
+  open(GameScene::XengHoaQua);
+  EXPECT_FALSE(stage().sceneLayer().find("exchange"));
+  tap("openExchange");
+  EXPECT_TRUE(sees("exchange/toPoints"));
+  myInfo().GEM = 77;
+  tap("exchange/close");
+  EXPECT_FALSE(sees("exchange"));
+  EXPECT_EQ(textOf("gems"), "77");
+}
+
 class XengExchange : public ScreenTest {
  protected:
   XengExchange() {

@@ -209,6 +209,38 @@ TEST_F(ClanScreen, LogsPageElevenDaysAndIgnoreTheOtherLogsLateReply) {
   EXPECT_EQ(textOf("ContainerLichsu/TxtChip"), "2M");
 }
 
+// The settings, the contribution form, a member's estate and the aid form are made when first used, not with the
+// panel.
+TEST_F(ClanScreen, ItsHiddenPartsAreMadeWhenFirstUsed) {
+  openPanel(clanInfo("me"));
+  const struct {
+    const char* part;
+    std::function<void()> use;
+  } parts[]{{"clan/ViewCauHinh", [this] { tap("Cauhinh"); }},
+            {"clan/ViewQuyenGop", [this] { tap("InfoBang"), tap("BtnQuyenGop"); }},
+            {"clan/Mad",
+             [this] {
+               tap("ViewQuyenGop/close");
+               tap("Thanhvien");
+               pushMembers("getMember", "members", {member("an", "An")}, ParamObject().Put("owner", "me"));
+               tapText("An");
+               tap("BtnXemTaiSan");
+             }},
+            {"clan/HelpMember", [this] {
+               EXPECT_TRUE(sees("Mad/map"));
+               tap("Mad/close");
+               tap("BtnHelpMember");
+             }}};
+  for (const auto& [part, use] : parts) {
+    EXPECT_FALSE(stage().sceneLayer().find(part)) << part;
+    use();
+    EXPECT_TRUE(sees(part)) << part;
+  }
+  EXPECT_EQ(textOf("TxtNganKho"), "50000000");
+  tapText("+2M");
+  EXPECT_EQ(textOf("TxtChipCuuTro"), "2000000");
+}
+
 TEST_F(ClanScreen, TheMemberMenuFollowsTheLeadersOfTheLastList) {
   openPanel(clanInfo("me", "d1", "d2"));
   tap("Thanhvien");

@@ -1,6 +1,5 @@
 #include "app/home/HomeSection.h"
 
-#include "core/ui/AlertController.h"
 #include "core/ui/LoadingManager.h"
 
 namespace veska {
@@ -21,10 +20,6 @@ void HomeSection::bindScene(const QString& button, GameScene scene) {
     LoadingManager::ENABLE(true);
     ChangeScene(scene);
   });
-}
-
-void HomeSection::bindNotOpenYet(const QString& button) {
-  bind(button, [] { AlertController::api().showNoneActiveFeature(); });
 }
 
 }  // namespace veska

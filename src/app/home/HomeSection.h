@@ -14,7 +14,6 @@ class HomeSection : public Component {
   void bind(const QString& button, std::function<void()> action);
   void bindModule(const QString& button, const QString& module);
   void bindScene(const QString& button, GameScene scene);
-  void bindNotOpenYet(const QString& button);
 
   HomeControllerV2& home;
   const Node popups = home.popupLayer();

@@ -61,7 +61,9 @@ class PaintedPictures {
   void trim() {
     qsizetype unshown = 0;
     for (auto entry = byUse.begin(); entry != byUse.end();) {
-      if (entry->second.isDetached() && (unshown += entry->second.sizeInBytes()) > kUnshownBytes) {
+      const bool isUnshown = entry->second.isDetached();
+      if (isUnshown) unshown += entry->second.sizeInBytes();
+      if (isUnshown && unshown > kUnshownBytes) {
         index.remove(entry->first);
         entry = byUse.erase(entry);
       } else {

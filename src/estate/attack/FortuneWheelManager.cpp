@@ -51,15 +51,26 @@ FortuneWheelManager::FortuneWheelManager(Node root) : Component(root) {
   onClick("leave", [this] { CloseBrinehold(); });
   onClick("spin", [this] { TurnWheel(); });
   onClick("openRules", [this] { PanelTheLe.open(); });
-  onClick("closeMap", [this] { CloseTaiSan(); });
-  onClick("changeVictim", [] { send(GamePacket(COMMAND_CHANGE_ATTACK)); });
-  onClick("showEnemies", [this] { ListKethu.open(); });
   onClick("prompt/attack", [this] { TanCong(); });
   PanelTheLe.hideOnClose();
   ListKethu.hideOnClose();
-  Mad.AddCallBackClickItem({this, &FortuneWheelManager::ItemTaiSanOnClick});
   attach<CanonControll>("logo").BatDaiBang();
   listen(Tag::GameController, &FortuneWheelManager::OnSFSResponse);
+}
+
+FortuneWheelManager::Attack& FortuneWheelManager::attack() {
+  if (made) return *made;
+  part("attack").set("made", true);
+  MadControll& map = attach<MadControll>("map");
+  Attack& parts = made.emplace(part("victim"), part("spoil"), part("weapon"), part("showEnemies"), map,
+                               attachTo<AttackEffects>(root, map, method(&FortuneWheelManager::CloseTaiSan)));
+  map.AddCallBackClickItem({this, &FortuneWheelManager::ItemTaiSanOnClick});
+  onClick("closeMap", [this] { CloseTaiSan(); });
+  onClick("changeVictim", [] { send(GamePacket(COMMAND_CHANGE_ATTACK)); });
+  onClick("showEnemies", [this] { ListKethu.open(); });
+  parts.victim.setText(victimName);
+  parts.showEnemies.show(hasEnemies);
+  return parts;
 }
 
 void FortuneWheelManager::onHidden() {
@@ -143,7 +154,10 @@ void FortuneWheelManager::floatUp(const Node& node, Point from, Point to) {
 
 void FortuneWheelManager::takeVictim(const GamePacket& packet) {
   if (packet.ContainKey("victimid")) curIdBeAttack = packet.GetString("victimid");
-  if (packet.ContainKey("victimname")) TxtUserName.setText(packet.GetString("victimname"));
+  if (packet.ContainKey("victimname")) {
+    victimName = packet.GetString("victimname");
+    if (made) made->victim.setText(victimName);
+  }
   // A gem balance the reply cannot name leaves the one the player has.
   if (packet.TypeOf("gem") == WireType::Long && packet.GetLong("gem") >= 0) myInfo().GEM = packet.GetLong("gem");
 }
@@ -155,7 +169,8 @@ void FortuneWheelManager::onVictimChanged(const GamePacket& packet) {
 }
 
 void FortuneWheelManager::listEnemies(const GamePacket& packet) {
-  part("showEnemies").show(packet.ContainKey("enemy"));
+  hasEnemies = packet.ContainKey("enemy");
+  if (made) made->showEnemies.show(hasEnemies);
   const List list = ListKethu.part("list");
   list.clear();
   for (const ParamObject& enemy : packet.GetObjects("enemy")) {
@@ -171,7 +186,8 @@ void FortuneWheelManager::listEnemies(const GamePacket& packet) {
 
 void FortuneWheelManager::SetDataClickKeThu(const QString& id, const QString& name) {
   curIdBeAttack = id;
-  TxtUserName.setText(name);
+  victimName = name;
+  if (made) made->victim.setText(victimName);
   ListKethu.hide();
   OpenTaisan();
   TanCong();
@@ -179,8 +195,9 @@ void FortuneWheelManager::SetDataClickKeThu(const QString& id, const QString& na
 
 void FortuneWheelManager::OpenTaisan() {
   IdTaiSan_Click.clear();
+  const Attack& parts = attack();
   root.set("attacking", true);
-  Mad.XemTaiSan(curIdBeAttack);
+  parts.map.XemTaiSan(curIdBeAttack);
 }
 
 void FortuneWheelManager::CloseTaiSan() {
@@ -188,14 +205,15 @@ void FortuneWheelManager::CloseTaiSan() {
   attackUnanswered = false;
   root.set("attacking", false);
   PanelAttack.hide();
-  Weapon.hide();
+  if (made) made->weapon.hide();
   _isStarted = false;
 }
 
 void FortuneWheelManager::TanCong() {
   PanelAttack.hide();
-  Weapon.set("firing", false);
-  Weapon.show();
+  const Node weapon = attack().weapon;
+  weapon.set("firing", false);
+  weapon.show();
 }
 
 void FortuneWheelManager::ItemTaiSanOnClick(const QString& assetId) {
@@ -225,17 +243,18 @@ void FortuneWheelManager::onAttack(const GamePacket& packet) {
 }
 
 Task FortuneWheelManager::fire(AttackOutcome outcome) {
-  effects.aimAt(outcome.assetId);
-  Weapon.set("firing", true);
+  const Attack& parts = attack();
+  parts.effects.aimAt(outcome.assetId);
+  parts.weapon.set("firing", true);
   co_await seconds(kWeaponTime);
   if (IdTaiSan_Click != outcome.assetId) co_return;  // the player has left that estate
-  effects.TruMauNhaBitanCong(outcome);
+  parts.effects.TruMauNhaBitanCong(outcome);
   if (outcome.shielded) co_return;
 
-  TxtChipReceive.setText(outcome.spoilText());
+  parts.spoil.setText(outcome.spoilText());
   co_await seconds(kSpoilDelay);
-  Weapon.hide();
-  floatUp(TxtChipReceive, {0, 42}, {0, 142});
+  parts.weapon.hide();
+  floatUp(parts.spoil, {0, 42}, {0, 142});
 }
 
 }  // namespace veska

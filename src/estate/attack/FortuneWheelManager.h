@@ -13,6 +13,18 @@ class FortuneWheelManager : public Component {
   explicit FortuneWheelManager(Node root);
 
  private:
+  // The victim's estate, with the weapon aimed at it and the effects of the shot.
+  struct Attack {
+    Label victim;
+    Label spoil;
+    Node weapon;
+    Node showEnemies;
+    MadControll& map;
+    AttackEffects& effects;
+  };
+
+  // Makes the victim's estate the first time that it is needed.
+  Attack& attack();
   void onHidden() override;
   void CloseBrinehold();
   void OnSFSResponse(const GamePacket& packet);
@@ -41,15 +53,13 @@ class FortuneWheelManager : public Component {
   Node wheel = part("wheel");
   Node ResultObj = part("result");
   Label CurrentGemText = part("gems");
-  Label TxtUserName = part("victim");
-  Label TxtChipReceive = part("spoil");
-  Node Weapon = part("weapon");
   Popup PanelAttack = part("prompt");
   Popup PanelTheLe = part("rules");
   Popup ListKethu = part("enemies");  // "kẻ thù" is enemy
-  MadControll& Mad = attach<MadControll>("map");
-  AttackEffects& effects = attachTo<AttackEffects>(root, Mad, method(&FortuneWheelManager::CloseTaiSan));
+  std::optional<Attack> made;
 
+  QString victimName;
+  bool hasEnemies = false;
   bool _isStarted = false;  // a spin is under way, or its attack
   bool isShooting = false;  // this spin's attack has been sent and not refused
   QString curIdBeAttack;    // the victim's user id

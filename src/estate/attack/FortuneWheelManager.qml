@@ -50,65 +50,69 @@ Scene {
         }
     }
 
-    Item {
+    // The victim's estate is made when first shown.
+    Later {
+        objectName: "attack"
         visible: module.attacking
         anchors.fill: parent
 
-        Label { x: 460; y: 24; width: 740; height: 80; text: "Chạm vào một tài sản để bắn"; size: Theme.large; color: Theme.muted }
-        Button { objectName: "closeMap"; visible: !module.shotInFlight; x: 1220; y: 24; width: 260; text: "Vòng quay"; icon: "Icon/back" }
-        MadControll { objectName: "map"; x: 460; y: 140 }
-        Panel {
-            x: 20; y: 140
-            width: 420; height: 740
+        sourceComponent: Item {
+            Label { x: 460; y: 24; width: 740; height: 80; text: "Chạm vào một tài sản để bắn"; size: Theme.large; color: Theme.muted }
+            Button { objectName: "closeMap"; visible: !module.shotInFlight; x: 1220; y: 24; width: 260; text: "Vòng quay"; icon: "Icon/back" }
+            MadControll { objectName: "map"; x: 460; y: 140 }
+            Panel {
+                x: 20; y: 140
+                width: 420; height: 740
 
-            Label { y: 24; width: parent.width; text: "Mục tiêu"; centred: true; color: Theme.muted }
-            Label { objectName: "victim"; x: 20; y: 64; width: 380; height: 60; size: Theme.title; bold: true; centred: true; shrinks: true }
-            Button { objectName: "changeVictim"; enabled: !module.shotInFlight; x: 24; y: 146; width: 372; text: "Đổi người (" + module.price + " gem)" }
-            Button { objectName: "showEnemies"; enabled: !module.shotInFlight; x: 24; y: 244; width: 372; text: "Kẻ thù"; kind: "red" }
-            Picture { x: 30; y: 360; width: 360; height: 360; source: "Effect/rays" }
-            Item {
-                id: weapon
-                objectName: "weapon"
+                Label { y: 24; width: parent.width; text: "Mục tiêu"; centred: true; color: Theme.muted }
+                Label { objectName: "victim"; x: 20; y: 64; width: 380; height: 60; size: Theme.title; bold: true; centred: true; shrinks: true }
+                Button { objectName: "changeVictim"; enabled: !module.shotInFlight; x: 24; y: 146; width: 372; text: "Đổi người (" + module.price + " gem)" }
+                Button { objectName: "showEnemies"; enabled: !module.shotInFlight; x: 24; y: 244; width: 372; text: "Kẻ thù"; kind: "red" }
+                Picture { x: 30; y: 360; width: 360; height: 360; source: "Effect/rays" }
+                Item {
+                    id: weapon
+                    objectName: "weapon"
 
-                property bool firing: false
+                    property bool firing: false
 
-                visible: false
-                x: 50; y: 380; width: 320; height: 320
+                    visible: false
+                    x: 50; y: 380; width: 320; height: 320
 
-                Picture { objectName: "cannon"; width: 320; height: 320; source: "Estate/cannon" }
-                SequentialAnimation on scale {
-                    running: weapon.firing
-                    NumberAnimation { to: 0.82; duration: 900 }
-                    NumberAnimation { to: 1; duration: 250; easing.type: Easing.OutBack }
+                    Picture { objectName: "cannon"; width: 320; height: 320; source: "Estate/cannon" }
+                    SequentialAnimation on scale {
+                        running: weapon.firing
+                        NumberAnimation { to: 0.82; duration: 900 }
+                        NumberAnimation { to: 1; duration: 250; easing.type: Easing.OutBack }
+                    }
                 }
             }
-        }
-        Picture {
-            id: blaze
-            objectName: "blaze"
-            visible: false
-            width: 170; height: 170
-            source: "🔥"
+            Picture {
+                id: blaze
+                objectName: "blaze"
+                visible: false
+                width: 170; height: 170
+                source: "🔥"
 
-            NumberAnimation on scale { running: blaze.visible; from: 0.85; to: 1.1; duration: 400; easing.type: Easing.SineCurve; loops: Animation.Infinite }
-        }
-        Rectangle {
-            objectName: "shieldEffect"
-            visible: false
-            width: 240; height: 240
-            radius: 120
-            color: "#6049c8ff"
-            border { width: 5; color: "#d0f2ff" }
+                NumberAnimation on scale { running: blaze.visible; from: 0.85; to: 1.1; duration: 400; easing.type: Easing.SineCurve; loops: Animation.Infinite }
+            }
+            Rectangle {
+                objectName: "shieldEffect"
+                visible: false
+                width: 240; height: 240
+                radius: 120
+                color: "#6049c8ff"
+                border { width: 5; color: "#d0f2ff" }
 
-            Picture { anchors.centerIn: parent; width: 130; height: 130; source: "🛡️" }
-        }
-        Picture { objectName: "explosion"; visible: false; width: 280; height: 280; source: "💥" }
-        Bar { objectName: "drainingHealth"; visible: false; width: 240; height: 30; colour: Theme.red }
-        Item { objectName: "shots"; anchors.fill: parent }
-        Item {
-            x: 230; y: 820
+                Picture { anchors.centerIn: parent; width: 130; height: 130; source: "🛡️" }
+            }
+            Picture { objectName: "explosion"; visible: false; width: 280; height: 280; source: "💥" }
+            Bar { objectName: "drainingHealth"; visible: false; width: 240; height: 30; colour: Theme.red }
+            Item { objectName: "shots"; anchors.fill: parent }
+            Item {
+                x: 230; y: 820
 
-            Label { objectName: "spoil"; visible: false; width: 400; height: 100; size: 72; bold: true; centred: true; shrinks: true; outlined: true }
+                Label { objectName: "spoil"; visible: false; width: 400; height: 100; size: 72; bold: true; centred: true; shrinks: true; outlined: true }
+            }
         }
     }
 

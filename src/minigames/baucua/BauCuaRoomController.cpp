@@ -34,7 +34,7 @@ BauCuaRoomController::BauCuaRoomController(Node root)
                           .winningTypes = BauCuaRules::winningTypes,
                           .roundTime = TaiXiuConst::ROUND_TIME_BAUCUA,
                           .revealTime = kRevealTime},
-                         attachTo<BauCuaHistoryManager>(root.part("history"))) {}
+                         historyOf<BauCuaHistoryManager>()) {}
 
 void BauCuaRoomController::SendBetRequest(int type, Money stake) {
   SFS::Instance().SendRoomRequest(

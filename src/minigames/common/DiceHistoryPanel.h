@@ -9,6 +9,8 @@ namespace veska {
 
 class DiceHistoryPanel : public Component {
  public:
+  static constexpr auto kScene = "minigames/common/DiceHistoryPanel.qml";
+
   void UpdateHistory(const DiceRound& round);
   void Show();
   void Hide() { root.hide(); }

@@ -3,6 +3,7 @@ import QtQuick
 import "qrc:/ui"
 
 Popup {
+    objectName: "history"
     title: "Lịch sử vòng trước"
     dialogWidth: 980
     // A remark stands alone under the dice, on a ribbon, in a shorter frame.

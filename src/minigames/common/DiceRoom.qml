@@ -73,7 +73,8 @@ Scene {
         Label { id: words; objectName: "text"; anchors.centerIn: parent; size: Theme.title; bold: true }
     }
 
-    DiceHistoryPanel { objectName: "history" }
+    // The history is made when first opened.
+    Item { objectName: "histories"; anchors.fill: parent }
     // In front of the history, which both of them close.
     IconButton { objectName: "exit"; x: 20; y: 12; icon: "Icon/back" }
     Button { objectName: "openHistory"; x: 1350; y: 10; width: 230; icon: "Icon/history"; text: "Lịch sử" }

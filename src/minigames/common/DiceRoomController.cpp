@@ -36,11 +36,11 @@ int timeLeftAt(int serverTime, int roundTime) {
 
 }  // namespace
 
-DiceRoomController::DiceRoomController(Node root, Game game, DiceHistoryPanel& history)
+DiceRoomController::DiceRoomController(Node root, Game game, HistoryMaker makeHistory)
     : Component(root),
       table(attachTo<DiceTable>(root, game.betTypes, method(&DiceRoomController::OnBetTypeButtonClick))),
       game(std::move(game)),
-      history(history),
+      makeHistory(std::move(makeHistory)),
       crowd(attachTo<DiceCrowd>(root, Callback<Money>(this, [this](Money stake) {
                                   table.throwCrowdChip(pickCrowdBet(), stake, stakes.buttonOf(stake));
                                 }))) {
@@ -208,7 +208,7 @@ Task DiceRoomController::showRound() {
   GrayPanel.hide();
   if (shownRound) {
     table.highlight(game.winningTypes(shownRound->dice));
-    history.UpdateHistory(*shownRound);
+    keepForHistory(*shownRound);
   }
   if (shownRound && shownRound->result) {
     co_await payOut(*shownRound->result);
@@ -254,7 +254,7 @@ void DiceRoomController::storeSettledBalance() {
 // Also ends a round whose showing is cut short, so it leaves nothing of that round undone.
 void DiceRoomController::clearRound() {
   storeSettledBalance();
-  if (const auto round = std::exchange(shownRound, std::nullopt)) history.UpdateHistory(*round);
+  if (const auto round = std::exchange(shownRound, std::nullopt)) keepForHistory(*round);
   table.RemoveChipsInButtons();
   winCount.stop();
   PlayerBettedMoney = 0;
@@ -274,12 +274,24 @@ void DiceRoomController::showMessage(const QString& text) {
 
 void DiceRoomController::showBalance() { PlayerChip.setText(moneyText(myInfo().CHIP())); }
 
-void DiceRoomController::OnHistoryButtonClick() { history.root.active() ? history.Hide() : history.Show(); }
+void DiceRoomController::keepForHistory(const DiceRound& round) {
+  lastRound = round;
+  if (DiceHistoryPanel* panel = history.get()) panel->UpdateHistory(round);
+}
+
+void DiceRoomController::OnHistoryButtonClick() {
+  if (historyShown()) return history->Hide();
+  if (!history) {
+    history = makeHistory(part("histories"));
+    if (lastRound) history->UpdateHistory(*lastRound);
+  }
+  history->Show();
+}
 
 void DiceRoomController::OnExitClick() {
-  if (history.root.active()) {
+  if (historyShown()) {
     SoundManager::PlaySound(SoundManager::BUTTON_CLICK);  // as the history button would
-    return history.Hide();
+    return history->Hide();
   }
   SFS::Instance().SendRoomRequest(GamePacket(CommandKey::USER_EXIT));
   LoadingManager::ENABLE(true);

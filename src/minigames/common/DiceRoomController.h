@@ -22,7 +22,14 @@ class DiceRoomController : public Component {
     Seconds revealTime;  // from the result's arrival until the winners are lit
   };
 
-  DiceRoomController(Node root, Game game, DiceHistoryPanel& history);
+  // Makes the room's history panel in the holder that it is given.
+  using HistoryMaker = std::function<DiceHistoryPanel&(const Node& holder)>;
+  template <class Panel>
+  static HistoryMaker historyOf() {
+    return [](const Node& holder) -> DiceHistoryPanel& { return spawn<Panel>(holder); };
+  }
+
+  DiceRoomController(Node root, Game game, HistoryMaker makeHistory);
 
   virtual void SendBetRequest(int type, Money stake) = 0;
   virtual int pickCrowdBet() const = 0;
@@ -64,11 +71,16 @@ class DiceRoomController : public Component {
 
   void showMessage(const QString& text);
   void showBalance();
+  void keepForHistory(const DiceRound& round);
+  bool historyShown() const { return history && history->root.active(); }
   void OnHistoryButtonClick();
   void OnExitClick();
 
   const Game game;
-  DiceHistoryPanel& history;
+  const HistoryMaker makeHistory;
+  // Made when first opened; until then the room keeps the last round that it is to show.
+  Ref<DiceHistoryPanel> history;
+  std::optional<DiceRound> lastRound;
   StakeSelector& stakes = attach<StakeSelector>("stakes");
   DiceCrowd& crowd;
   PopupAlertManager& popupAlert = attach<PopupAlertManager>("alert");

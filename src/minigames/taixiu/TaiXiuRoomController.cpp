@@ -16,7 +16,7 @@ TaiXiuRoomController::TaiXiuRoomController(Node root)
                           .winningTypes = TaiXiuRules::winningTypes,
                           .roundTime = TaiXiuConst::ROUND_TIME,
                           .revealTime = TaiXiuDice::kSlowRollTime},
-                         attachTo<TaiXiuHistoryManager>(root.part("history"))) {}
+                         historyOf<TaiXiuHistoryManager>()) {}
 
 void TaiXiuRoomController::OnSFSResponse(const GamePacket& packet) {
   if (packet.cmd != CommandKey::UPDATE) return DiceRoomController::OnSFSResponse(packet);

@@ -142,64 +142,6 @@ Item {
 
     Item { id: extras; anchors.fill: parent }
 
-    LuckyTable {
-        objectName: "history"
-        title: "Lịch sử cược"
-        dialogWidth: 1400
-        emptyText: "Bạn chưa cược ván nào"
-        columns: [["order", "Phiên", 150], ["time", "Thời gian", 270], ["betting", "Cửa", 110], ["result", "Kết quả", 150],
-                  ["betMoney", "Tiền cược", 220], ["return", "Trả lại", 200], ["receive", "Nhận", 220]]
-    }
-    LuckyTable {
-        objectName: "cup"
-        title: "Bảng xếp hạng"
-        dialogWidth: 960
-        medals: true
-        columns: [["rank", "Hạng", 200], ["username", "Người chơi", 380], ["money", "Tiền thắng", 300]]
-    }
-    Popup {
-        objectName: "soiCau"
-        title: "Soi cầu"
-        dialogWidth: 1360; dialogHeight: 600
-
-        Rectangle { width: parent.width; height: 372; radius: 20; color: "#14684a"; border { width: 1; color: Theme.line } }
-        Grid {
-            id: dots
-            // Its dots are made when the popup first opens.
-            property bool made: false
-
-            objectName: "dots"
-            x: 24; y: 26
-            columns: 20; columnSpacing: 11; rowSpacing: 15
-            onVisibleChanged: if (visible) made = true
-            Repeater { model: dots.made ? 100 : 0; Picture { width: 52; height: 52 } }
-        }
-        Row {
-            anchors { bottom: parent.bottom; bottomMargin: 8; horizontalCenter: parent.horizontalCenter }
-            spacing: 16
-            Picture { width: 44; height: 44; source: "Lucky/blackPoint" }
-            Label { width: 120; height: 44; text: board.bigSmall ? "Tài" : "Chẵn" }
-            Picture { width: 44; height: 44; source: "Lucky/whitePoint" }
-            Label { width: 120; height: 44; text: board.bigSmall ? "Xỉu" : "Lẻ" }
-            Label { height: 44; text: "100 phiên gần nhất, từ cũ đến mới"; color: Theme.muted }
-        }
-    }
-    Popup {
-        objectName: "guide"
-        title: "Luật chơi"
-        dialogWidth: 1100; dialogHeight: 620
-
-        Label {
-            anchors { fill: parent; leftMargin: 24; rightMargin: 24 }
-            wraps: true
-            size: 30
-            lineHeight: 1.5
-            text: [board.bigSmall ? "🎲 Tổng ba xí ngầu từ 11 đến 18 là TÀI, từ 3 đến 10 là XỈU." : "🎲 Đoán tổng ba xí ngầu là CHẴN hay LẺ.",
-                   "🎯 Ba mặt giống nhau vẫn tính theo tổng.",
-                   "👆 Chọn một cửa, chạm các chip để cộng tiền, rồi bấm Đặt cược trước khi hết giờ.",
-                   "💰 Mỗi lần cược ít nhất 1.000 chip, mỗi bên tối đa 10.000M.",
-                   "🤝 Cuối phiên hai cửa được cân kèo; phần không cân được sẽ trả lại.",
-                   "🥣 Bật Nặn để tự tay kéo bát ra xem kết quả."].join("\n")
-        }
-    }
+    // Its panels are made when first opened.
+    Item { objectName: "panels"; anchors.fill: parent }
 }

@@ -51,12 +51,11 @@ void LuckyGame::bindControls() {
   onClick("clearBet", [this] { ClearBet(); });
   onClick("bet", [this] { Bet(); });
   onClick("mask", [this] { ShowMask(); });
-  onClick("openCup", [this] { cup.Open(); });
-  onClick("openHistory", [this] { history.Open(); });
-  onClick("openSoiCau", [this] { soiCau.Open(); });
-  onClick("openGuide", [this] { guide.open(); });
+  onClick("openCup", [this] { cup->Open(); });
+  onClick("openHistory", [this] { history->Open(); });
+  onClick("openSoiCau", [this] { soiCau->Open(); });
+  onClick("openGuide", [this] { guide->Open(); });
   onClick("leave", [this] { Close(); });
-  guide.hideOnClose();
 }
 
 void LuckyGame::onPause(bool paused) {
@@ -139,9 +138,11 @@ void LuckyGame::ShowMask() {
 void LuckyGame::OnSFSResponse(const GamePacket& packet) {
   try {
     dispatch(packet);
-    history.onExtensionResponse(packet);
-    cup.onExtensionResponse(packet);
-    soiCau.onExtensionResponse(packet);
+    // A panel not yet made has asked for nothing.
+    for (LuckyPanel* panel :
+         std::initializer_list<LuckyPanel*>{history.ifCreated(), cup.ifCreated(), soiCau.ifCreated()}) {
+      if (panel) panel->onExtensionResponse(packet);
+    }
   } catch (const protocol::ProtocolError& error) {
     logLine("Unreadable reply " + packet.cmd + ": " + error.what());
   }

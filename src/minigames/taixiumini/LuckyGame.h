@@ -79,10 +79,11 @@ class LuckyGame : public Component {
   LuckyDice& diceContainer = attach<LuckyDice>("dice", method(&LuckyGame::ShowHistoryNow));
   LuckyCountdown& countdown =
       attach<LuckyCountdown>("countdown", Callback<>(this, [this] { diceContainer.root.hide(); }));
-  LuckyHistory& history = attach<LuckyHistory>("history");
-  LuckyCup& cup = attach<LuckyCup>("cup");
-  LuckySoiCau& soiCau = attach<LuckySoiCau>("soiCau");
-  Popup guide = part("guide");
+  // The panels are made when first opened.
+  Lazy<LuckyHistory> history{part("panels")};
+  Lazy<LuckyCup> cup{part("panels")};
+  Lazy<LuckySoiCau> soiCau{part("panels"), [this](const LuckySoiCau& panel) { panel.root.set("bigSmall", isTaiXiu); }};
+  Lazy<LuckyGuide> guide{part("panels"), [this](const LuckyGuide& panel) { panel.root.set("bigSmall", isTaiXiu); }};
   Label Alert = part("alertLine");
   Node historyBar = part("historyBar");
   Picture eye = part("eye");

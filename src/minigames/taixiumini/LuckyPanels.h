@@ -1,4 +1,4 @@
-// The three panels of a quick dice game: the player's bets, the top winners and the trend of results.
+// The panels of a quick dice game: the player's bets, the top winners, the trend of results and the rules.
 #pragma once
 
 #include "core/net/GamePacket.h"
@@ -28,6 +28,8 @@ class LuckyPanel : public Component {
 
 class LuckyHistory : public LuckyPanel {
  public:
+  static constexpr auto kScene = "minigames/taixiumini/LuckyHistoryTable.qml";
+
   explicit LuckyHistory(Node root);
 
  private:
@@ -39,6 +41,8 @@ class LuckyHistory : public LuckyPanel {
 
 class LuckyCup : public LuckyPanel {
  public:
+  static constexpr auto kScene = "minigames/taixiumini/LuckyCupTable.qml";
+
   explicit LuckyCup(Node root);
 
  private:
@@ -50,12 +54,23 @@ class LuckyCup : public LuckyPanel {
 // Soi cầu: reading the trend.
 class LuckySoiCau : public LuckyPanel {
  public:
+  static constexpr auto kScene = "minigames/taixiumini/LuckyTrend.qml";
+
   explicit LuckySoiCau(Node root);
 
  private:
   void fill(const GamePacket& reply) override;
 
   Node historyContainer = part("dots");
+};
+
+class LuckyGuide : public Component {
+ public:
+  static constexpr auto kScene = "minigames/taixiumini/LuckyGuide.qml";
+
+  explicit LuckyGuide(Node root) : Component(root) { Popup(root).hideOnClose(); }
+
+  void Open() const { Popup(root).open(); }
 };
 
 }  // namespace veska

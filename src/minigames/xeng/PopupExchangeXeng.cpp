@@ -7,7 +7,7 @@
 
 namespace veska {
 
-PopupExchangeXeng::PopupExchangeXeng(Node root, Callback<> closed) : Component(root), onClosed(std::move(closed)) {
+PopupExchangeXeng::PopupExchangeXeng(Node root) : Component(root) {
   Popup(root).onClose([this, root] {
     onClosed();
     root.hide();

@@ -14,9 +14,13 @@ struct XengRates {
 
 class PopupExchangeXeng : public Component {
  public:
-  PopupExchangeXeng(Node root, Callback<> onClosed);
+  static constexpr auto kScene = "minigames/xeng/PopupExchangeXeng.qml";
+
+  explicit PopupExchangeXeng(Node root);
 
   void Show();
+  // What to do once it has been closed, or once an exchange is stored after that.
+  void whenClosed(Callback<> closed) { onClosed = std::move(closed); }
 
  private:
   void chooseGems(Money gems);
@@ -31,7 +35,7 @@ class PopupExchangeXeng : public Component {
   Counter txtPoint = part("pointsIn");
   Counter txtExchangeGem = part("gemsOut");
   HoldButtonHelper& holdButtonHelper = attachTo<HoldButtonHelper>(root);
-  const Callback<> onClosed;
+  Callback<> onClosed;
 };
 
 }  // namespace veska

@@ -122,7 +122,7 @@ void XengController::checkHintByBarPoint() {
 
 void XengController::ShowExchangePanel() {
   if (isBet || isRun || view.win.value() > 0) return say("Không Thể Quy Đổi Khi Đang Chạy. Vui Lòng Đợi Kết Thúc Ván!");
-  panelExchange.Show();
+  panelExchange->Show();
 }
 
 void XengController::ShopOnClick(bool byGem) {

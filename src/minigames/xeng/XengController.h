@@ -48,7 +48,9 @@ class XengController : public Component {
 
   XengView& view = attachTo<XengView>(root);
   HoldButtonHelper& holdButtonHelper = attachTo<HoldButtonHelper>(root);
-  PopupExchangeXeng& panelExchange = attach<PopupExchangeXeng>("exchange", method(&XengController::UpdateInfoBar));
+  Lazy<PopupExchangeXeng> panelExchange{part("exchanges"), [this](PopupExchangeXeng& popup) {
+                                          popup.whenClosed(method(&XengController::UpdateInfoBar));
+                                        }};
   Lazy<PopupShopManager> Shop{part("popups")};
   Toggle checkAuto = part("auto");
 

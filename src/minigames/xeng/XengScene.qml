@@ -144,6 +144,7 @@ Scene {
         Button { objectName: "go"; anchors.fill: parent; text: machine.hintsDouble ? "NHẬN" : "QUAY"; size: Theme.title; kind: "gold" }
     }
 
-    PopupExchangeXeng {}
+    // The exchange is made when first opened.
+    Item { objectName: "exchanges"; anchors.fill: parent }
     Item { objectName: "popups"; anchors.fill: parent }
 }

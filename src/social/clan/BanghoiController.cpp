@@ -44,7 +44,7 @@ void BanghoiController::select(Tab tab) {
     case Info: ViewInfo.Show(); return VisibleView(ViewInfo.root);
     case Members: ViewThanhvien.Show(); return VisibleView(ViewThanhvien.root);
     case Approvals: ViewChoDuyet.Show(); return VisibleView(ViewChoDuyet.root);
-    case Settings: ViewCauHinh.Show(); return VisibleView(ViewCauHinh.root);
+    case Settings: ViewCauHinh->Show(); return VisibleView(ViewCauHinh->root);
     case AidRequests: ViewThanhvien.ShowCuuTro(); return VisibleView(ViewThanhvien.root);
     case ClanWar:
       // A finished war's buttons and countdown must not stay from the last visit.
@@ -55,9 +55,9 @@ void BanghoiController::select(Tab tab) {
 }
 
 void BanghoiController::VisibleView(const Node& shown) {
-  for (const Node& view : {ViewInfo.root, ViewThanhvien.root, ViewChoDuyet.root, ViewCauHinh.root}) {
-    view.show(view == shown);
-  }
+  for (const Node& view : {ViewInfo.root, ViewThanhvien.root, ViewChoDuyet.root}) view.show(view == shown);
+  // The views made on first choice.
+  if (const CauHinhBang* settings = ViewCauHinh.ifCreated()) settings->root.show(settings->root == shown);
   if (const InfoBangChien* war = ViewBangChien.ifCreated()) war->root.show(war->root == shown);
 }
 

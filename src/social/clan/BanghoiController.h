@@ -41,7 +41,7 @@ class BanghoiController : public Component {
       "clan/ViewInfo", InfoBangHoiController::RoleTabs{LeaveBangHoi, Choduyet, Cauhinh, CuuTro});
   ThanhVienController& ViewThanhvien = attach<ThanhVienController>("clan/ViewThanhvien");
   ChoDuyetController& ViewChoDuyet = attach<ChoDuyetController>("clan/ViewChoDuyet");
-  CauHinhBang& ViewCauHinh = attach<CauHinhBang>("clan/ViewCauHinh");
+  Lazy<CauHinhBang> ViewCauHinh{part("clan/views")};
   Lazy<InfoBangChien> ViewBangChien{part("clan/views")};
 
   Tab curToggle = Info;

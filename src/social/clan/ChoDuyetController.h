@@ -22,6 +22,8 @@ class ChoDuyetController : public Component {
 // Filled from the clan's values each time it is shown; it keeps nothing of its own.
 class CauHinhBang : public Component {
  public:
+  static constexpr auto kScene = "social/clan/SettingsView.qml";
+
   explicit CauHinhBang(Node root);
 
   void Show();

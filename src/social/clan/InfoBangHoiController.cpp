@@ -88,8 +88,8 @@ InfoBangHoiController::InfoBangHoiController(Node root, RoleTabs tabs)
   Button(BtnLichSuCuuTro).onClick([this] { ShowLichSuCuuTro(); });
   onClick("lichsucuutro/NextDay", [this] { moveDay(+1); });
   onClick("lichsucuutro/BackDay", [this] { moveDay(-1); });
-  Button(BtnXinCuuTro).onClick([this] { cuuTro.XinCuuTro(); });
-  Button(BtnQuyenGop).onClick([this] { cuuTro.ShowViewQuyenGop(); });
+  Button(BtnXinCuuTro).onClick([] { CuuTroController::XinCuuTro(); });
+  Button(BtnQuyenGop).onClick([this] { cuuTro->ShowViewQuyenGop(); });
 }
 
 void InfoBangHoiController::Show() {
@@ -107,9 +107,9 @@ void InfoBangHoiController::OnChatResponse(const GamePacket& packet) {
   if (cmd == CommandKey::GET_CLAN_INFO) {
     GetClanInfoRsp(packet);
   } else if (cmd == CommandKey::REQUEST_CUU_TRO) {
-    cuuTro.XinCuuTroRsp(packet);
+    CuuTroController::XinCuuTroRsp(packet);
   } else if (cmd == CommandKey::CONTRIBUTE_CLAN) {
-    cuuTro.ContributeClanRsp(
+    CuuTroController::ContributeClanRsp(
         packet, [this](Money vault) { Label(part("TxtChip")).setText(GetStringMoneyByLongBigSmall(vault)); });
   } else if (cmd == kAidLog || cmd == kContributionLog) {
     requestClanHepRsp(packet);

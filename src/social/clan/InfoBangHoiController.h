@@ -9,16 +9,18 @@
 namespace veska {
 
 // The contribution ("quyên góp") form, and the request for aid ("xin cứu trợ").
+// The form is made when first opened; the replies are heard without it.
 class CuuTroController : public Component {
  public:
+  static constexpr auto kScene = "social/clan/ContributionForm.qml";
+
   explicit CuuTroController(Node root);
 
   void ShowViewQuyenGop();
-  void HideViewQuyenGop() { ViewQuyenGop.hide(); }
-  void XinCuuTro();
-  void XinCuuTroRsp(const GamePacket& packet);
+  static void XinCuuTro();
+  static void XinCuuTroRsp(const GamePacket& packet);
   // Gives the new vault to `showVault`.
-  void ContributeClanRsp(const GamePacket& packet, const std::function<void(Money)>& showVault);
+  static void ContributeClanRsp(const GamePacket& packet, const std::function<void(Money)>& showVault);
 
   // The layout may change them; the alerts name 1M and 10M.
   Money ChipToiThieuQuyenGop = ClanChecks::kLeastContribution;
@@ -81,7 +83,7 @@ class InfoBangHoiController : public Component {
   Node BtnCapNhatThongBao = part("thongbao/BtnCapNhatThongBao");
   Picture AvatarBang = part("AvatarBang");
   Picture AvatarTrophy = part("AvatarTrophy");
-  CuuTroController& cuuTro = attach<CuuTroController>("ViewQuyenGop");
+  Lazy<CuuTroController> cuuTro{part("contribution")};
 };
 
 // The number of days back that the logs reach.

@@ -1,7 +1,6 @@
 // The clan's members, or those who ask for aid, with a menu of what a leader may do to each.
 import QtQuick
 import "qrc:/ui"
-import "qrc:/estate/map"
 
 Item {
     Row {
@@ -56,47 +55,8 @@ Item {
             Button { objectName: "BtnXemTaiSan"; width: 400; text: "Xem tài sản"; icon: "🏠" }
         }
     }
-    Popup {
-        objectName: "HelpMember"
-        title: "Cứu trợ thành viên"
-        dialogWidth: 900
-        dialogHeight: 700
-
-        Fact { text: "Ngân khố"; labelName: "TxtNganKho" }
-        Label { y: 70; text: "Số chip cứu trợ"; color: Theme.muted }
-        Input { objectName: "TxtChipCuuTro"; y: 110; width: parent.width; digits: true; icon: "Icon/chip" }
-        Row {
-            objectName: "presets"
-            y: 210
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 20
-
-            Button { property string amount: "1000000"; width: 190; text: "+1M" }
-            Button { property string amount: "2000000"; width: 190; text: "+2M" }
-            Button { property string amount: "5000000"; width: 190; text: "+5M" }
-            Button { property string amount: "10000000"; width: 190; text: "+10M" }
-        }
-        Item {
-            objectName: "Solan"
-            y: 310
-            width: parent.width; height: 80
-
-            Label { height: parent.height; text: "Số lần"; color: Theme.muted }
-            Input { objectName: "txtSolan"; x: 200; width: 240; digits: true }
-        }
-        Button {
-            objectName: "CuuTroClick"
-            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            width: 320
-            text: "Cứu trợ"
-            kind: "gold"
-        }
-    }
-    Popup {
-        objectName: "Mad"
-        dialogWidth: 1100
-        dialogHeight: 700
-
-        MadControll { objectName: "map"; anchors.fill: parent }
-    }
+    // The aid form is made when first opened.
+    Item { objectName: "aid"; anchors.fill: parent }
+    // A member's estate is made when first looked at.
+    Item { objectName: "estate"; anchors.fill: parent }
 }

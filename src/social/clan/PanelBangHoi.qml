@@ -28,7 +28,7 @@ Item {
             MenuTab { objectName: "BangChien"; text: "Bang chiến" }
             MenuTab { objectName: "LeaveBangHoi"; text: "Rời bang"; visible: false }
         }
-        // The clan war's view is made when its tab is first chosen.
+        // The settings and the clan war's view are made when their tabs are first chosen.
         Item {
             objectName: "views"
             anchors { fill: parent; topMargin: 100 }
@@ -36,7 +36,6 @@ Item {
             InfoView { objectName: "ViewInfo"; anchors.fill: parent }
             MembersView { objectName: "ViewThanhvien"; anchors.fill: parent; visible: false }
             ApprovalsView { objectName: "ViewChoDuyet"; anchors.fill: parent; visible: false }
-            SettingsView { objectName: "ViewCauHinh"; anchors.fill: parent; visible: false }
         }
     }
 }

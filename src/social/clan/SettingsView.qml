@@ -3,6 +3,9 @@ import QtQuick
 import "qrc:/ui"
 
 Item {
+    objectName: "ViewCauHinh"
+    anchors.fill: parent
+
     Well {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 900; height: parent.height

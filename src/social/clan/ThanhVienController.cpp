@@ -12,6 +12,17 @@ using namespace CommandKey;
 
 }  // namespace
 
+MemberEstate::MemberEstate(Node root) : Component(root) {
+  const Popup popup(root);
+  popup.hideOnClose();
+  popup.onTouchOutside([root] { root.hide(); });
+}
+
+void MemberEstate::show(const QString& userId) {
+  root.show();
+  map.XemTaiSan(userId);
+}
+
 ThanhVienController::ThanhVienController(Node root) : Component(root) {
   BtnNangCap.onClick([this] { act(UPGRADE_DEPUTY); });
   BtnGiangCap.onClick([this] { act(DOWN_GRADE_DEPUTY); });
@@ -19,20 +30,13 @@ ThanhVienController::ThanhVienController(Node root) : Component(root) {
   BtnHelpMember.onClick([this] { ShowHelpMember(); });
   onClick("ActionList/BtnXemTaiSan", [this] { XemTaiSan(); });
   Button(BgAlpha).onClick([this] { CloseActionList(); });
-  Mad.onClose([this] { showEstate(false); });
-  Mad.onTouchOutside([this] { showEstate(false); });
-  HelpMember.hideOnClose();
-  bindPresets(HelpMember.part("presets"), [this](Money amount) { AddChipQuyenGop(amount); });
-  Button(HelpMember.part("CuuTroClick")).onClick([this] { CuuTroClick(); });
-  Solan.hide();
-  TxtChipCuuTro.setText("0");
 }
 
 void ThanhVienController::showList(Mode mode) {
   typeShowMember = mode;
   CloseActionList();
-  showEstate(false);
-  HelpMember.hide();
+  hideEstate();
+  hideHelpMember();
   container.clear();
   LstThanhVien.clear();
   sendToClan(mode == Members ? GET_LIST_THANH_VIEN : GET_LIST_THANH_VIEN_CUU_TRO);
@@ -112,39 +116,48 @@ void ThanhVienController::act(const char* command) {
   sendToClan(GamePacket(command).Put("memberid", curUserIdClick));
 }
 
-void ThanhVienController::XemTaiSan() {
-  showEstate(true);
-  map.XemTaiSan(curUserIdClick);
+void ThanhVienController::XemTaiSan() { estate->show(curUserIdClick); }
+
+void ThanhVienController::hideEstate() {
+  if (const MemberEstate* shown = estate.ifCreated()) shown->root.hide();
 }
 
-void ThanhVienController::showEstate(bool shown) { Mad.show(shown); }
+void ThanhVienController::bindAidForm(const AidForm& form) {
+  bindPresets(form.root.part("presets"), [this](Money amount) { AddChipQuyenGop(amount); });
+  Button(form.root.part("CuuTroClick")).onClick([this] { CuuTroClick(); });
+}
 
 // The times field belongs to VIP clans, which the information may have named only since creation.
 void ThanhVienController::ShowHelpMember() {
-  HelpMember.open();
-  TxtNganKho.setNumber(clanValues().chip);
-  Solan.show(clanValues().is_vip_clan == 1);
+  Popup(HelpMember->root).open();
+  HelpMember->TxtNganKho.setNumber(clanValues().chip);
+  HelpMember->Solan.show(clanValues().is_vip_clan == 1);
   chipCuuTro = 0;
-  TxtChipCuuTro.setText("0");
+  HelpMember->TxtChipCuuTro.setText("0");
+}
+
+void ThanhVienController::hideHelpMember() {
+  if (const AidForm* form = HelpMember.ifCreated()) form->root.hide();
 }
 
 void ThanhVienController::AddChipQuyenGop(Money amount) {
   chipCuuTro += amount;
-  TxtChipCuuTro.setText(QString::number(chipCuuTro));
+  HelpMember->TxtChipCuuTro.setText(QString::number(chipCuuTro));
 }
 
 void ThanhVienController::CuuTroClick() {
   const ClanValues& values = clanValues();
   Money amount = 0;
-  if (const auto refusal = ClanChecks::help(TxtChipCuuTro.text(), values.min_help, values.max_help, amount)) {
+  const AidForm& form = *HelpMember;
+  if (const auto refusal = ClanChecks::help(form.TxtChipCuuTro.text(), values.min_help, values.max_help, amount)) {
     if (!refusal->isEmpty()) clanAlert(*refusal);
     return;
   }
   GamePacket grant(HELP_MEMBER_BANGHOI);
   grant.Put("memberid", curUserIdClick);
   if (values.is_vip_clan == 1) {
-    if (txtSolan.text().isEmpty()) txtSolan.setText("1");
-    const auto times = ClanChecks::amountOf(txtSolan.text());
+    if (form.txtSolan.text().isEmpty()) form.txtSolan.setText("1");
+    const auto times = ClanChecks::amountOf(form.txtSolan.text());
     if (!times || *times < 0 || *times > std::numeric_limits<int>::max()) return;
     grant.Put("times", static_cast<int>(*times));
   }
@@ -184,15 +197,18 @@ void ThanhVienController::onHelp(const GamePacket& packet) {
   leaders = ClanLeaders::from(packet.param);
   if (!leaders.leads(myInfo().ID)) return;
   chipCuuTro = 0;
-  TxtChipCuuTro.setText("0");
   clanAlert("Cứu Trợ Thành Công!");
   clanValues().chip = packet.GetLong("chip");
-  TxtNganKho.setNumber(clanValues().chip);
+  // A form not yet made is filled when it opens.
+  if (const AidForm* form = HelpMember.ifCreated()) {
+    form->TxtChipCuuTro.setText("0");
+    form->TxtNganKho.setNumber(clanValues().chip);
+  }
   const QString member = packet.GetString("memberid");
   if (std::ranges::none_of(LstThanhVien, [&](const AidRequestRow& row) { return row.userId == member; })) return;
   removeAidRequest(member);
   CloseActionList();
-  HelpMember.hide();
+  hideHelpMember();
 }
 
 void ThanhVienController::removeAidRequest(const QString& userId) {

@@ -9,6 +9,32 @@
 
 namespace veska {
 
+// A member's estate, which the members' menu shows.
+class MemberEstate : public Component {
+ public:
+  static constexpr auto kScene = "social/clan/MemberEstate.qml";
+
+  explicit MemberEstate(Node root);
+
+  void show(const QString& userId);
+
+ private:
+  MadControll& map = attach<MadControll>("map");
+};
+
+// The grant of aid to a member.
+class AidForm : public Component {
+ public:
+  static constexpr auto kScene = "social/clan/AidForm.qml";
+
+  explicit AidForm(Node root) : Component(root) { Popup(root).hideOnClose(); }
+
+  Label TxtNganKho = part("TxtNganKho");
+  Input TxtChipCuuTro = part("TxtChipCuuTro");
+  Node Solan = part("Solan");
+  Input txtSolan = part("txtSolan");
+};
+
 class ThanhVienController : public Component {
  public:
   explicit ThanhVienController(Node root);
@@ -32,8 +58,10 @@ class ThanhVienController : public Component {
   void CloseActionList();
   void act(const char* command);
   void XemTaiSan();
-  void showEstate(bool shown);
+  void hideEstate();
+  void bindAidForm(const AidForm& form);
   void ShowHelpMember();
+  void hideHelpMember();
   void AddChipQuyenGop(Money amount);
   void CuuTroClick();
   void onPromotion(const GamePacket& packet, const char* failed, const char* done, const char* ownAlert);
@@ -56,13 +84,8 @@ class ThanhVienController : public Component {
   Button BtnGiangCap = part("ActionList/BtnGiangCap");
   Button BtnKickMember = part("ActionList/BtnKickMember");
   Button BtnHelpMember = part("ActionList/BtnHelpMember");
-  Popup HelpMember = part("HelpMember");
-  Label TxtNganKho = HelpMember.part("TxtNganKho");
-  Input TxtChipCuuTro = HelpMember.part("TxtChipCuuTro");
-  Node Solan = HelpMember.part("Solan");
-  Input txtSolan = HelpMember.part("txtSolan");
-  Popup Mad = part("Mad");
-  MadControll& map = attach<MadControll>("Mad/map");
+  Lazy<AidForm> HelpMember{part("aid"), [this](const AidForm& form) { bindAidForm(form); }};
+  Lazy<MemberEstate> estate{part("estate")};
 };
 
 }  // namespace veska

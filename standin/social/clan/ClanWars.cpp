@@ -1,6 +1,7 @@
 #include "standin/social/clan/ClanWars.h"
 
 #include "standin/rooms/common/Lobby.h"
+#include "standin/social/clan/ClanRecords.h"
 #include "standin/social/clan/Clans.h"
 
 namespace veska::standin {
@@ -17,7 +18,7 @@ bool isOpen(const Json& duel) {
   return status == Sent || status == Accepted || status == Running || status == Paused;
 }
 
-QString text(const Json& json, const char* key) { return json.value(key, QString()); }
+using clanRecords::text;
 
 bool involves(const Json& duel, const QString& clanId) {
   return text(duel, "clan_duel_id") == clanId || text(duel, "clan_receive_duel_id") == clanId;

@@ -50,9 +50,11 @@ class Clans : public Feature {
   void aidRequests(Command& command);
   void applicants(Command& command);
   void answerApplicant(Command& command);
+  Account* memberInRole(Command& command, const Json& clan, Role role);
   void promote(Command& command);
   void demote(Command& command);
   void kick(Command& command);
+  // The vault's commands, in ClanVault.cpp.
   void askForAid(Command& command);
   void grantAid(Command& command);
   void refuseAid(Command& command);

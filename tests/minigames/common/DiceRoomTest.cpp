@@ -160,6 +160,20 @@ TEST_F(DiceRoomTest, OnlyWhatOthersHaveAddedFliesIn) {
   EXPECT_EQ(textOf("betted"), "10K");
 }
 
+// The history is made when first opened, and shows the round that ended before that.
+TEST_F(DiceRoomTest, TheHistoryIsMadeWhenFirstOpenedWithTheLastRound) {
+  enter(GameScene::TaiXiuScene);
+  tap("place0");
+  endRound("6_4_1", "0:10000:20000#20000#5000000");
+  advance(11.5);
+  EXPECT_FALSE(stage().sceneLayer().find("history"));
+  tap("openHistory");
+  EXPECT_EQ(look("history/die0").get("source").toString(), "Dice/face6");
+  EXPECT_THAT(textsOf("history/rows/type"), SizeIs(1));
+  tap("exit");
+  EXPECT_FALSE(sees("history"));
+}
+
 TEST_F(DiceRoomTest, TheHistorySaysWhyItListsNoBets) {
   enter(GameScene::TaiXiuScene);
   tap("openHistory");

@@ -44,12 +44,20 @@ TEST_F(TaiXiuMiniScreen, AStakeIsComposedCheckedAndSent) {
   EXPECT_EQ(textOf("alertLine"), "Mức cược tối đa cho mỗi bên là 10.000M");
 }
 
-// The trend's hundred dots are made when its popup first opens, not with the room.
-TEST_F(TaiXiuMiniScreen, TheTrendsDotsAreMadeWhenItsPopupFirstOpens) {
-  const Node dots = stage().sceneLayer().part("soiCau/dots");
-  EXPECT_THAT(dots.children(), IsEmpty());
-  tap("openSoiCau");
-  EXPECT_THAT(dots.children(), SizeIs(100));
+// The panels, the trend's hundred dots among them, are made when first opened, not with the room.
+TEST_F(TaiXiuMiniScreen, ThePanelsAreMadeWhenFirstOpened) {
+  for (const auto& [button, panel] :
+       {std::pair{"openSoiCau", "soiCau"}, {"openHistory", "history"}, {"openCup", "cup"}, {"openGuide", "guide"}}) {
+    EXPECT_FALSE(stage().sceneLayer().find(panel)) << panel;
+    tap(button);
+    EXPECT_TRUE(sees(panel)) << panel;
+    tap(QString(panel) + "/close");
+    EXPECT_FALSE(sees(panel)) << panel;
+  }
+  const Node scene = stage().sceneLayer();
+  EXPECT_THAT(scene.part("soiCau/dots").children(), SizeIs(100));
+  EXPECT_TRUE(scene.part("soiCau").get("bigSmall").toBool());
+  EXPECT_TRUE(scene.part("guide").get("bigSmall").toBool());
 }
 
 TEST_F(TaiXiuMiniScreen, APauseForgetsTheSideSoNothingIsStakedOnNone) {
