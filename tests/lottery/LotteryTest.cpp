@@ -111,11 +111,13 @@ TEST_F(LotteryScreen, OnlyTheRefusedBetIsRefunded) {
   EXPECT_EQ(myInfo().CHIP(), kChips - 1'001'000);
 }
 
-TEST_F(LotteryScreen, RowsReplaceTheEmptyMessageAndAMissingFeedShowsNoSheet) {
+TEST_F(LotteryScreen, TodaysRowsReplaceTheEmptyMessageAndAMissingFeedShowsNoSheet) {
   openFor(60'000);
   tap("history");
+  tap("historyPanel/tenDays");
   push(GamePacket("1507").Put("ResultIndex", 0));
   EXPECT_TRUE(sees("historyPanel/notice"));
+  EXPECT_TRUE(Toggle(look("historyPanel/today")).isOn()) << "today's list is back, so is its tab";
   const auto bet = ParamObject().Put("Type", 99).Put("BetNumber", "07").Put("isWin", true);
   push(GamePacket("1507").Put("ResultIndex", 2).Put("ResultBet", ParamArray().Add(bet)));
   EXPECT_FALSE(sees("historyPanel/notice"));

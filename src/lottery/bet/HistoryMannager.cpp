@@ -36,6 +36,8 @@ void HistoryMannager::SetDataTenDay(const GamePacket& packet) {
 
 void HistoryMannager::CheckShowItemTenDay(bool tenDays) {
   const auto& bets = tenDays ? DicTen : DicBet;
+  // Today's list also comes back by itself with each of its replies, and its tab must come with it.
+  (tenDays ? Btn10DayHistory : BtnBetHistory).setOn();
   root.set("tenDays", tenDays);
   HistoryList.clear();
   TxtNotification.setText(tenDays ? "10 NGÀY GẦN NHẤT BẠN CHƯA BẶT CƯỢC" : "HÔM NAY BẠN CHƯA BẶT CƯỢC");

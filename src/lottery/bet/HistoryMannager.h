@@ -20,6 +20,7 @@ class HistoryMannager : public Component {
   void CheckShowItemTenDay(bool tenDays);
 
   Toggle BtnBetHistory = part("today");
+  Toggle Btn10DayHistory = part("tenDays");
   List HistoryList = part("bets");
   Label TxtNotification = part("notice");
   std::optional<std::vector<LotteryBet>> DicBet, DicTen;
