@@ -166,6 +166,29 @@ TEST_F(EstateScreen, TheVictimsEstateIsMadeWhenFirstShown) {
   EXPECT_TRUE(sees("spin"));
 }
 
+// The rules are made when first opened, and the attack's popups with the victim's estate; the enemies named before
+// fill their list then.
+TEST_F(EstateScreen, TheWheelsPopupsAreMadeWhenFirstNeeded) {
+  const Node module = open<FortuneWheelManager>().root;
+  for (const char* popup : {"rules", "prompt", "enemies", "outcome"}) EXPECT_FALSE(module.find(popup)) << popup;
+  tap("openRules");
+  EXPECT_TRUE(sees("rules"));
+  tap("rules/close");
+  EXPECT_FALSE(sees("rules"));
+  const ParamArray enemies = ParamArray().Add(ParamObject().Put("id", "e1").Put("username", "Hắc Long"));
+  push(GamePacket("pirateWheel").Put("status", 1).Put("enemy", enemies).Put("result", "shield"));
+  EXPECT_FALSE(module.find("enemies"));
+  push(GamePacket("changeVictim").Put("status", 1).Put("victimid", "v"));
+  EXPECT_TRUE(module.find("prompt") && module.find("outcome"));
+  tap("showEnemies");
+  EXPECT_TRUE(sees("enemies"));
+  EXPECT_TRUE(seesText("Hắc Long"));
+  tap("enemies/list/attack");
+  EXPECT_FALSE(sees("enemies"));
+  EXPECT_EQ(textOf("victim"), "Hắc Long");
+  EXPECT_TRUE(sees("weapon"));
+}
+
 TEST_F(EstateScreen, AnAttackAnsweredOnceTheEstateIsLeftShowsNoSpoil) {
   const Node module = open<FortuneWheelManager>().root;
   const GamePacket hit = GamePacket("pirateAttack")
