@@ -106,6 +106,7 @@ TEST_F(WheelScreens, TheFreeWheelPaysNothingForAnUnreadableSpinAndCanBeStartedAg
     EXPECT_EQ(myInfo().CHIP(), kChips) << spin;
   }
   EXPECT_EQ(http.count("/event/requestadsfreewheel"), 4);
+  EXPECT_FALSE(log().join('\n').contains("KEY"));
 }
 
 TEST_F(WheelScreens, ASmashChangesOnlyItsOwnPigAndOnlyWhenItHasPaid) {
@@ -130,6 +131,29 @@ TEST_F(WheelScreens, ASmashChangesOnlyItsOwnPigAndOnlyWhenItHasPaid) {
   EXPECT_FALSE(sees("gift/turns") || sees("gift/card") || sees("gift/border"));
   tap("smash/back");
   EXPECT_THAT(textsOf("pigs/hammers"), ElementsAre("1", "5", "0"));
+}
+
+TEST_F(WheelScreens, AWatchedVideoGivesAnIronHammerAndItsKeyIsNotLogged) {
+  const std::shared_ptr<ScriptedVideo> video = std::make_shared<ScriptedVideo>();
+  installRewardedVideo(video);
+  open<EvenDapHeo>();
+  http.reply("/event/pigdata", R"({"iron_hammer": 0, "silver_hammer": 0, "gold_hammer": 0})");
+  frame();
+  video->outcome = VideoOutcome::Skipped;
+  tap("iron/action");
+  http.reply("/event/requestadshammer", R"({"status": 1, "adsk": "KEY"})");
+  tap("alerts/alert/ok");
+  EXPECT_EQ(http.count("/event/rewardhammer"), 0);
+
+  video->outcome = VideoOutcome::Completed;
+  tap("iron/action");
+  http.reply("/event/requestadshammer", R"({"status": 1, "adsk": "KEY"})");
+  EXPECT_EQ(http.last("/event/rewardhammer").field("adsk"), "KEY");
+  http.reply("/event/rewardhammer", R"({"status": 1, "iron_hammer": 1})");
+  frame();
+  EXPECT_THAT(textsOf("pigs/hammers"), ElementsAre("1", "0", "0"));
+  EXPECT_EQ(textOf("iron/action"), "Đập Heo");
+  EXPECT_FALSE(log().join('\n').contains("KEY"));
 }
 
 // One gold button: the first pig that has hammers to smash it. The other offers are green, but for the iron pig's
