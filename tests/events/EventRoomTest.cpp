@@ -70,6 +70,26 @@ TEST_F(EventEntry, AnEntryAnsweredAfterTheWayBackAsksNothing) {
   EXPECT_THAT(server.requestsOf("gei"), IsEmpty());
 }
 
+// The home screen's way into the event counts down to its start by a time that it asks for itself.
+TEST_F(EventEntry, TheHomeBadgeCountsToTheStartAndSaysWhenTheEventRuns) {
+  open(GameScene::HomeSceneV2);
+  frame();
+  EXPECT_THAT(server.requestsOf("geti"), ElementsAre(ScriptedServer::Request{GamePacket("geti")}));
+  EXPECT_FALSE(sees("eventRoom/eventClock"));
+
+  push(GamePacket("geti").Put("isstart", false).Put("diftime", Money{65}));
+  EXPECT_EQ(textOf("eventRoom/eventClock/time"), "01:05");
+  advance(66);
+  EXPECT_FALSE(sees("eventRoom/eventClock"));
+
+  for (const Money seconds : {Money{30}, Money{-5}, Money{1} << 40}) {
+    push(GamePacket("geti").Put("isstart", true).Put("diftime", seconds));
+    EXPECT_EQ(textOf("eventRoom/eventClock/time"), "Đang Bắt Đầu");
+    advance(31);
+    EXPECT_TRUE(sees("eventRoom/eventClock")) << seconds;
+  }
+}
+
 // The dice game is made when the player first asks to join it, and shows once the server has let them in.
 TEST_F(EventScreen, TheDiceGameIsMadeWhenThePlayerAsksToJoin) {
   EXPECT_FALSE(stage().sceneLayer().find("diceGame"));
@@ -159,7 +179,7 @@ TEST_F(EventScreen, TheRankingShowsTheServersOrder) {
 
 TEST_F(EventScreen, BackGoesHomeAwaitingNothing) {
   tap("waiting/back");
-  EXPECT_EQ(lastSent(), GamePacket("110"));
+  EXPECT_THAT(server.requestsOf("110"), SizeIs(1));
   waitForScene("HomeSceneV2");
 }
 
