@@ -79,6 +79,7 @@ TEST_F(EventEntry, TheHomeBadgeCountsToTheStartAndSaysWhenTheEventRuns) {
 
   push(GamePacket("geti").Put("isstart", false).Put("diftime", Money{65}));
   EXPECT_EQ(textOf("eventRoom/eventClock/time"), "01:05");
+  snapshot("events/home-eventClock");
   advance(66);
   EXPECT_FALSE(sees("eventRoom/eventClock"));
 
