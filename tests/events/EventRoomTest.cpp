@@ -148,6 +148,8 @@ TEST_F(EventScreen, TheEndCountdownRunsOnRealTimeAndAnUnreadableReplyIsIgnored) 
 // The lobby stays until the server has placed the player, so an unanswered join leaves a way back.
 TEST_F(EventScreen, TheLobbyGivesWayToTheDiceGameOnlyOnceThePlayerIsPlaced) {
   push(eventInfo(true, true));
+  push(GamePacket("241"));
+  EXPECT_TRUE(sees("waiting/join"));
   tap("join");
   EXPECT_EQ(lastSent(), GamePacket("jge").Put("gid", 12));
   EXPECT_TRUE(sees("waiting/back"));
@@ -229,6 +231,10 @@ TEST_F(EventScreen, TheEndHandsBackOnceTheThrowIsShown) {
   EXPECT_TRUE(sees("waiting/join"));
   EXPECT_THAT(server.commands(), ElementsAre("jelt"));
   alertSays(kEventEndedText);
+
+  // The placement in the dice room, come a second time, is not taken for a new one.
+  push(GamePacket("241"));
+  EXPECT_TRUE(sees("waiting/join"));
 }
 
 TEST_F(EventScreen, UnreadableThrowsAndSettlementsNeverKeepThePlayerIn) {
