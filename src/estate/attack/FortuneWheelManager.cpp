@@ -66,7 +66,10 @@ FortuneWheelManager::Attack& FortuneWheelManager::attack() {
                                attachTo<AttackEffects>(root, map, method(&FortuneWheelManager::CloseTaiSan)));
   map.AddCallBackClickItem({this, &FortuneWheelManager::ItemTaiSanOnClick});
   onClick("closeMap", [this] { CloseTaiSan(); });
-  onClick("changeVictim", [] { send(GamePacket(COMMAND_CHANGE_ATTACK)); });
+  onClick("changeVictim", [this] {
+    victimChangeAsked = true;
+    send(GamePacket(COMMAND_CHANGE_ATTACK));
+  });
   onClick("showEnemies", [this] { ListKethu.open(); });
   parts.victim.setText(victimName);
   parts.showEnemies.show(hasEnemies);
@@ -165,7 +168,8 @@ void FortuneWheelManager::takeVictim(const GamePacket& packet) {
 void FortuneWheelManager::onVictimChanged(const GamePacket& packet) {
   if (packet.GetInt("status") == kRefused) return alert(packet.GetString("msg"));
   takeVictim(packet);
-  OpenTaisan();
+  // Once the player is back at the wheel, the new victim waits for the next attack.
+  if (std::exchange(victimChangeAsked, false)) OpenTaisan();
 }
 
 void FortuneWheelManager::listEnemies(const GamePacket& packet) {
@@ -203,6 +207,7 @@ void FortuneWheelManager::OpenTaisan() {
 void FortuneWheelManager::CloseTaiSan() {
   IdTaiSan_Click.clear();
   attackUnanswered = false;
+  victimChangeAsked = false;
   root.set("attacking", false);
   PanelAttack.hide();
   if (made) made->weapon.hide();
