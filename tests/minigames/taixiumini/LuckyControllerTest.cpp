@@ -117,6 +117,22 @@ TEST_F(TaiXiuMiniScreen, ARevealDueAfterTheNextRoundOpensLightsNothing) {
   EXPECT_EQ(Picture(dots[3]).sprite().name(), "Lucky/blackPoint");
 }
 
+TEST_F(TaiXiuMiniScreen, TagsInTheNameOrTheChatLineAreShownAsTyped) {
+  myInfo().NAME = "<color=red>Lan";
+  tap("openChat");
+  tap("roomChat/send");
+  EXPECT_THAT(server.texts, IsEmpty());
+
+  type("roomChat/input", "<color=red>x</color>");
+  tap("roomChat/send");
+  ASSERT_THAT(server.texts, SizeIs(1));
+  server.pushPublic(40, 1, server.texts[0].text);
+  frame();
+  const QString shown = textsOf("roomChat/line").value(0);
+  EXPECT_EQ(shown.count("<font"), 1) << shown.toStdString();
+  EXPECT_EQ(shown.count("&lt;color=red&gt;"), 2) << shown.toStdString();
+}
+
 TEST_F(TaiXiuMiniScreen, PairsAreXiuFirstAndALongTotalCountsAsNothing) {
   push(GamePacket("16").Put("mab", Money{7}).Put("mib", 1.5e7).Put("lu", "3#1200"));
   EXPECT_THAT(textsOf("total"), ElementsAre("0", "15.000.000"));
