@@ -59,6 +59,8 @@ class PhomRoomController : public CardRoomController {
   Task AnimatePlayerEndGameOK(GamePacket packet);
   void showResult(PhomSlot& seat, const PhomSlotRecord& record, const std::vector<PhomSlotRecord>& records);
   void resetTable(int roundStarterId);
+  // A reply to the player's own move that comes after the turn, doubled or late, is left out.
+  bool isStaleMoveOf(int sfsId) const { return GetSlotById(sfsId) == &PlayerSlot && !IsMyTurn; }
   // False when the packet's hand is malformed.
   bool takeOwnHand(const GamePacket& packet);
 
@@ -78,6 +80,8 @@ class PhomRoomController : public CardRoomController {
   bool IsGettedGameRoomInfo = false;
   bool IsGameStarted = false;
   bool IsWatcher = false;
+  // From the start of the player's turn to the player's discard: only then can a reply change the hand.
+  bool IsMyTurn = false;
   Seconds TurnTime = 0;
   int CurrentRound = 0;
   int PreviousSlotId = -1;
