@@ -91,7 +91,7 @@ Task PhomRoomController::AnimateStartTurnOK(GamePacket packet) {
 
 void PhomRoomController::startTurn(int sfsId, bool isStartGame, const Cards& recommended) {
   PhomSlot* seat = GetSlotById(sfsId);
-  IsMyTurn = seat == &PlayerSlot;
+  turnPlayerId = sfsId;
   if (seat == &PlayerSlot) PlayerSlot.AnimateStartTurn(isStartGame, recommended);
   if (seat) seat->CountDownTime(TurnTime);
 }
@@ -125,7 +125,7 @@ void PhomRoomController::AnimateDiscardOK(const GamePacket& packet) {
   Message.setText({});
   PhomSlot* seat = GetSlotById(discarderId);
   if (!seat) return;
-  if (seat == &PlayerSlot) IsMyTurn = false;
+  turnPlayerId = kNoTurn;
   if (const int card = packet.GetInt(ParamKey::DiscardedCardId); isCardId(card)) {
     for (PhomSlot* each : GetAllActiveSlots()) each->AnimateSortDiscardZone();
     seat->addDiscard(card);
@@ -136,7 +136,7 @@ void PhomRoomController::AnimateDiscardOK(const GamePacket& packet) {
 }
 
 void PhomRoomController::AnimateDiscardNG(const GamePacket&) {
-  if (!IsMyTurn) return;
+  if (!isMyTurn()) return;
   Message.setText("Không được dánh bài phá phỏm này.");
   PlayerSlot.ShowButton(PhomButton::Discard);
 }
@@ -204,7 +204,8 @@ Task PhomRoomController::AnimateSendCardsOK(GamePacket packet) {
 // The end of a game
 
 Task PhomRoomController::AnimatePlayerEndGameOK(GamePacket packet) {
-  IsGameStarted = IsMyTurn = false;
+  IsGameStarted = false;
+  turnPlayerId = kNoTurn;
   deck.HideAllCardNoticeMarks();
   Message.setText({});
   PlayerSlot.clearSelection();
@@ -241,7 +242,8 @@ void PhomRoomController::showResult(PhomSlot& seat, const PhomSlotRecord& record
 }
 
 void PhomRoomController::resetTable(int roundStarterId) {
-  IsWatcher = IsMyTurn = false;
+  IsWatcher = false;
+  turnPlayerId = kNoTurn;
   for (PhomSlot* seat : allSlots) seat->Reset();
   deck.HideAllCardNoticeMarks();
   deck.setCardsLeft(kDeckSize);

@@ -130,8 +130,8 @@ TEST_F(PhomRoom, AnEatShowsOnlyTheBalancesItTells) {
   EXPECT_EQ(textOf("seat2/chips"), "8.000");
 }
 
-// Once the player has discarded, a doubled or late reply to one of the player's moves must not pull that discard
-// back into the hand, lay it down or bring back a refusal.
+// Once the player has discarded, a doubled or late reply to a move, the player's or another's, must not pull that
+// discard back into a hand, lay it down or bring back a refusal.
 TEST_F(PhomRoom, RepliesToAMoveAfterTheTurnLeaveTheHandAlone) {
   sitAndDeal();
   push(turnOf(kMe));
@@ -158,6 +158,8 @@ TEST_F(PhomRoom, RepliesToAMoveAfterTheTurnLeaveTheHandAlone) {
       GamePacket("SendCardsOK").Put("SentSlotId", kMe).Put("SentGroups", "").Put("Combination", drawnHand),
       GamePacket("ChangeCombo").Put("CanChangeCombo", true).Put("Combination", drawnHand),
       GamePacket("DiscardNG"),
+      GamePacket("DiscardOK").Put("DiscardSlotId", kLan).Put("DiscardedCardId", drawn),
+      GamePacket("MeldCardsOK").Put("eatenSlotId", kLan).Put("beEatenSlotId", kMe).Put("beEatenCardId", drawn),
   };
   for (const GamePacket& late : lateReplies) {
     SCOPED_TRACE(late.cmd.toStdString());
