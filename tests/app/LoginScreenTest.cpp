@@ -142,6 +142,30 @@ TEST_F(LoginScreen, BelongingsAnsweredLateStayWithTheAccountThatAskedForThem) {
   EXPECT_EQ(data.DuLieu_SkinSoHuu.size() + data.DuLieu_GiftItems_SoHuu.size(), 2);
 }
 
+// The sign-up form is made when the player first asks for it, and then works as if it had always been there.
+TEST_F(LoginScreen, TheSignUpFormIsMadeWhenThePlayerFirstAsksToSignUp) {
+  http.answer("/game/initv2", kInit);
+  open(GameScene::LoginScene);
+  EXPECT_FALSE(stage().sceneLayer().find("signUp/name"));
+
+  tap("signUpTab");
+  EXPECT_TRUE(sees("signUp/name") && !sees("signIn/name"));
+  type("signUp/name", "lan");
+  tap("signUp/submit");
+  EXPECT_EQ(textOf("signUp/error"), "Tên đăng nhập tối thiểu 6 ký tự");
+  tap("signInTab");
+  tap("signUpTab");
+  EXPECT_EQ(textOf("signUp/error"), "") << "changing forms clears their complaints";
+  EXPECT_EQ(textOf("signUp/name"), "lan") << "the form is kept";
+
+  type("signUp/name", "lananh99");
+  type("signUp/password", "bimat123");
+  type("signUp/confirmation", "bimat123");
+  tap("signUp/submit");
+  EXPECT_EQ(http.count("/users/create"), 1);
+  EXPECT_EQ(http.last("/users/create").field("username"), "lananh99");
+}
+
 TEST_F(LoginScreen, AForgottenPasswordIsSentOnlyToSomethingLikeAnAddress) {
   http.answer("/game/initv2", kInit);
   open(GameScene::LoginScene);
