@@ -142,7 +142,7 @@ TEST_F(LoginScreen, BelongingsAnsweredLateStayWithTheAccountThatAskedForThem) {
   EXPECT_EQ(data.DuLieu_SkinSoHuu.size() + data.DuLieu_GiftItems_SoHuu.size(), 2);
 }
 
-// The sign-up form is made when the player first asks for it, and then works as if it had always been there.
+// The sign-up form is made when the player first asks for it, and kept from then on.
 TEST_F(LoginScreen, TheSignUpFormIsMadeWhenThePlayerFirstAsksToSignUp) {
   http.answer("/game/initv2", kInit);
   open(GameScene::LoginScene);
@@ -157,13 +157,39 @@ TEST_F(LoginScreen, TheSignUpFormIsMadeWhenThePlayerFirstAsksToSignUp) {
   tap("signUpTab");
   EXPECT_EQ(textOf("signUp/error"), "") << "changing forms clears their complaints";
   EXPECT_EQ(textOf("signUp/name"), "lan") << "the form is kept";
+}
 
-  type("signUp/name", "lananh99");
-  type("signUp/password", "bimat123");
-  type("signUp/confirmation", "bimat123");
-  tap("signUp/submit");
-  EXPECT_EQ(http.count("/users/create"), 1);
-  EXPECT_EQ(http.last("/users/create").field("username"), "lananh99");
+// A sign-up that made no account says why; one that did signs in behind the overlay.
+TEST_F(LoginScreen, ASignUpReplyIsNeverLeftUnexplained) {
+  http.answer("/game/initv2", kInit);
+  open(GameScene::LoginScene);
+  tap("signUpTab");
+  const auto signUp = [this](const QByteArray& reply) {
+    type("signUp/name", "lananh99");
+    type("signUp/password", "bimat123");
+    type("signUp/confirmation", "bimat123");
+    tap("signUp/submit");
+    http.reply("/users/create", reply);
+  };
+  const struct {
+    QByteArray reply;
+    QString error;
+  } refusals[] = {
+      {"", "Vui lòng kiểm tra kết nối mạng."},
+      {"<html>502 Bad Gateway</html>", "Vui lòng kiểm tra kết nối mạng."},
+      {R"({"status": 0, "msg": "Tên này không dùng được"})", "Tên này không dùng được"},
+      {R"({"code": 601})", "Tài khoản đã tồn tại"},
+  };
+  for (const auto& [reply, error] : refusals) {
+    signUp(reply);
+    EXPECT_EQ(textOf("signUp/error"), error) << reply.toStdString();
+    EXPECT_EQ(http.count("/users/login"), 0);
+  }
+
+  signUp(R"({"id": "u7"})");
+  frame();
+  EXPECT_EQ(http.last("/users/login").field("username"), "lananh99");
+  EXPECT_TRUE(sees("loading/waiting")) << "the sign-in that follows is awaited";
 }
 
 TEST_F(LoginScreen, AForgottenPasswordIsSentOnlyToSomethingLikeAnAddress) {

@@ -266,9 +266,10 @@ void LoginController::SignUp(const QString& name, const QString& password, const
   const QString complaint = signUpComplaint(name, password, confirmation);
   View.ShowErrorSignUp(complaint);
   if (!complaint.isEmpty()) return;
+  // The overlay goes first: the reply may start a sign-in, which shows its own.
   API::Instance().RequestSignUp(name, password, {this, [=, this](const QString& text) {
-                                                   onSignUpReply(WebReply(text), name, password);
                                                    LoadingManager::ENABLE(false);
+                                                   onSignUpReply(WebReply(text), name, password);
                                                  }});
 }
 
@@ -290,6 +291,9 @@ void LoginController::onSignUpReply(const WebReply& reply, const QString& name, 
       View.ShowErrorSignIn(ConstText::SignUpSuccess);
     }
     autoSignComplete(name, password);
+  } else {
+    // No account was made: the service's reason, or advice to check the network when nothing came.
+    View.ShowErrorSignUp(reply.failureText());
   }
 }
 
