@@ -35,7 +35,7 @@ class LoginView : public Component {
   }
   // Makes the sign-up form if it is not made yet.
   const SignUpForm& signUpForm();
-  // What the sign-up form's button does, once the form is made.
+  // What the sign-up form's button does: given before the form is made, and bound as it is made.
   void onSignUp(Callback<> submit) { submitSignUp = std::move(submit); }
   void ShowTenDangNhap(const QString& name, const QStringList& suggestions, bool available);
 
