@@ -122,16 +122,24 @@ Task TLMNRoomController::DealCard(int firstPlayerId) {
   // The first player may have moved already.
   TLMNBasePlayer* first = GetPlayerBySFSId(firstPlayerId);
   if (isStarting && first && turn.currentCards.empty()) first->CountDownTime();
-  queue.HandleNextWork();
+  playNext();
 }
 
 void TLMNRoomController::flyCardBack(TLMNBasePlayer& seat, int index) {
   const Node back = deck.makeCardBack();
   const Seconds flight = seat.isOwn() ? kOwnCardFlight : kOpponentCardFlight;
-  animate(back).flyTo(seat.dealTarget(index), flight).ease(Ease::Linear).then([back, &seat, index] {
-    back.destroy();
-    seat.receiveCard(index);
-  });
+  animate(back)
+      .flyTo(seat.dealTarget(index), flight)
+      .ease(Ease::Linear)
+      .then([this, back, &seat, index, deal = dealNumber] {
+        back.destroy();
+        if (deal == dealNumber) seat.receiveCard(index);
+      });
+}
+
+void TLMNRoomController::stopDeal() {
+  dealing.stop();
+  ++dealNumber;
 }
 
 // Turns
@@ -217,6 +225,10 @@ void TLMNRoomController::Die13Card(const GamePacket& packet) {
 
 // Holds the queue until the table is reset.
 void TLMNRoomController::EndGame(const GamePacket& packet) {
+  // A game won on the deal may end before the cards have all arrived: the rest of the hand shows at once, no pile fills
+  // behind the result, and the queue waits for the reset as after any game.
+  stopDeal();
+  player.receiveCard(TLMNUtilities::kHandSize - 1);
   isStarting = false;
   isAnimationStarting = true;
   player.endHand();
@@ -256,13 +268,13 @@ void TLMNRoomController::showResult(const TLMNResultInfo& result, bool instantWi
 
 void TLMNRoomController::processReset() {
   ResetGame.stop();
-  dealing.stop();
+  stopDeal();
   isStarting = isAnimationStarting = isShowingButonFourPair = false;
   turn = {.isQuickChoice = turn.isQuickChoice};
   table.clear();
   player.Reset();
   for (TLMNEnemyPlayer* enemy : enemies) enemy->Reset();
-  queue.HandleNextWork();
+  playNext();
 }
 
 }  // namespace veska
