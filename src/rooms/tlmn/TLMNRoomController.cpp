@@ -82,8 +82,14 @@ void TLMNRoomController::touchHand(Point worldPosition, bool isPress) {
 // The cards stay in the hand until the server has accepted the play.
 void TLMNRoomController::RequestSendCard() {
   if (player.hand.currentSelectCards().empty()) return popupAlert.ShowNoti("Vui lòng chọn bài");
-  if (!player.hand.CheckSendAbility(turn)) return popupAlert.ShowNoti("Bài chọn không hợp lệ");
   const Cards& selection = player.hand.currentSelectCards();
+  if (!player.hand.CheckSendAbility(turn)) {
+    const auto describe = [](const Cards& cards) {
+      return QString::number(static_cast<int>(TLMNUtilities::GetCardType(cards))) + " [" + joinInts(cards, ' ') + "]";
+    };
+    logLine("Refused: " + describe(selection) + " on " + describe(turn.currentCards));
+    return popupAlert.ShowNoti("Bài chọn không hợp lệ");
+  }
   send(GamePacket(CommandKey::SEND_CARD)
            .Put(ParamKey::CARD_LIST, selection)
            .Put(ParamKey::CARD_TYPE, static_cast<int>(TLMNUtilities::GetCardType(selection))));
