@@ -54,10 +54,10 @@ void BaiCaoRoomController::ExitGame() {
     LoadingManager::ENABLE(true);
     return leaveTable();
   }
-  popupFull.Ask(ConstText::NotifyExitBaiCao, {this, [this] {
-                                                LoadingManager::ENABLE(true);
-                                                send(GamePacket(CommandKey::USER_EXIT));
-                                              }});
+  confirmation().Ask(ConstText::NotifyExitBaiCao, {this, [this] {
+                                                     LoadingManager::ENABLE(true);
+                                                     send(GamePacket(CommandKey::USER_EXIT));
+                                                   }});
 }
 
 void BaiCaoRoomController::leaveTable() { SFS::Instance().RequestJoinGameLobbyRoom(gameHelper().currentGid); }

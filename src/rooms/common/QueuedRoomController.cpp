@@ -76,10 +76,10 @@ void QueuedRoomController::KickUser(const GamePacket& packet) {
 
 void QueuedRoomController::ExitGame() {
   if (!isStarting) return requestRoomList();
-  popupFull.Ask(exitWarning, {this, [this] {
-                                send(GamePacket(CommandKey::USER_EXIT));
-                                LoadingManager::ENABLE(false);
-                              }});
+  confirmation().Ask(exitWarning, {this, [this] {
+                                     send(GamePacket(CommandKey::USER_EXIT));
+                                     LoadingManager::ENABLE(false);
+                                   }});
 }
 
 // The server's seconds run while the last result is still on show.
