@@ -179,6 +179,31 @@ TEST_F(AttackWheel, TheVictimsEstateIsMadeWhenFirstShown) {
   EXPECT_TRUE(sees("spin"));
 }
 
+// The rules are made when first opened, and the attack's popups with the victim's estate; the enemies named before
+// fill their list then.
+TEST_F(AttackWheel, ItsPopupsAreMadeWhenFirstNeeded) {
+  const Node module = open<FortuneWheelManager>().root;
+  for (const char* popup : {"rules", "prompt", "enemies", "outcome"}) EXPECT_FALSE(module.find(popup)) << popup;
+  tap("openRules");
+  EXPECT_TRUE(sees("rules"));
+  tap("rules/close");
+  EXPECT_FALSE(sees("rules"));
+  myInfo().GEM = 5;
+  tap("spin");
+  const ParamArray enemies = ParamArray().Add(ParamObject().Put("id", "e1").Put("username", "Hắc Long"));
+  push(GamePacket("pirateWheel").Put("status", 1).Put("victimid", "v").Put("enemy", enemies).Put("result", "attack"));
+  EXPECT_FALSE(module.find("enemies"));
+  advance(6);
+  EXPECT_TRUE(sees("prompt") && module.find("outcome"));
+  tap("prompt/attack");
+  tap("showEnemies");
+  EXPECT_TRUE(seesText("Hắc Long"));
+  tap("enemies/list/attack");
+  EXPECT_FALSE(sees("enemies"));
+  EXPECT_EQ(textOf("victim"), "Hắc Long");
+  EXPECT_TRUE(sees("weapon"));
+}
+
 TEST_F(AttackWheel, AnAttackAnsweredOnceTheEstateIsLeftShowsNoSpoil) {
   const Node module = open<FortuneWheelManager>().root;
   const GamePacket hit = GamePacket("pirateAttack")

@@ -177,8 +177,8 @@ void PhomRoomController::KickUser(const GamePacket& packet) {
 
 void PhomRoomController::ExitGame() {
   if (!IsGameStarted) return askForWaitingRoom();
-  popupFull.Ask("Ván dánh chưa kết thúc. Thoát bàn sẽ bị xử thua cháy.",
-                {this, [this] { send(GamePacket(CommandKey::USER_EXIT)); }});
+  confirmation().Ask("Ván dánh chưa kết thúc. Thoát bàn sẽ bị xử thua cháy.",
+                     {this, [this] { send(GamePacket(CommandKey::USER_EXIT)); }});
 }
 
 // Only the player who leaves is sent this; the others get a notice.
