@@ -142,6 +142,23 @@ TEST_F(LoginScreen, BelongingsAnsweredLateStayWithTheAccountThatAskedForThem) {
   EXPECT_EQ(data.DuLieu_SkinSoHuu.size() + data.DuLieu_GiftItems_SoHuu.size(), 2);
 }
 
+// The sign-up form is made when the player first asks for it, and kept from then on.
+TEST_F(LoginScreen, TheSignUpFormIsMadeWhenThePlayerFirstAsksToSignUp) {
+  http.answer("/game/initv2", kInit);
+  open(GameScene::LoginScene);
+  EXPECT_FALSE(stage().sceneLayer().find("signUp/name"));
+
+  tap("signUpTab");
+  EXPECT_TRUE(sees("signUp/name") && !sees("signIn/name"));
+  type("signUp/name", "lan");
+  tap("signUp/submit");
+  EXPECT_EQ(textOf("signUp/error"), "Tên đăng nhập tối thiểu 6 ký tự");
+  tap("signInTab");
+  tap("signUpTab");
+  EXPECT_EQ(textOf("signUp/error"), "") << "changing forms clears their complaints";
+  EXPECT_EQ(textOf("signUp/name"), "lan") << "the form is kept";
+}
+
 // A sign-up that made no account says why; one that did signs in behind the overlay.
 TEST_F(LoginScreen, ASignUpReplyIsNeverLeftUnexplained) {
   http.answer("/game/initv2", kInit);

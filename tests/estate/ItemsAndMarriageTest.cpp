@@ -137,6 +137,19 @@ TEST_F(EstateItemsScreen, LateRepliesAboutOnePlayerLeaveTheNextAlone) {
   EXPECT_EQ(textOf("showcase/points"), "5");
 }
 
+TEST_F(EstateItemsScreen, SkinPointsShowOnlyWhenTheServiceNamesThem) {
+  auto& popup = open<PopupInfoEnemy>();
+  for (const auto& [reply, shown] : {std::pair{"", "..."},
+                                     {"<html>502</html>", "..."},
+                                     {R"({"point":null})", "..."},
+                                     {R"({"point":"0"})", "0"},
+                                     {R"({"point":12})", "12"}}) {
+    popup.InitInChat({.userId = "a"}, {});
+    http.reply("/skin/userskin", reply);
+    EXPECT_EQ(textOf("showcase/points"), shown) << reply;
+  }
+}
+
 TEST_F(EstateItemsScreen, ABoughtGiftIsCountedOnlyByTheNumberTheServiceNames) {
   dataHelper().DuLieu_GiftItems["g"] = {.ten = "Hoa", .id = "g", .chip = 100};
   dataHelper().DuLieu_GiftItems_SoHuu["g"] = {.id = "g", .soluong = 2};

@@ -54,7 +54,7 @@ void LoginController::bindButtons() {
   onClick("signIn/submit", [this] { submitSignIn(); });
   View.inputPasswordSignIn.onReturn({this, &LoginController::submitSignIn});
   onClick("guest", [this] { LoginWithGuest(); });
-  onClick("signUp/submit", [this] { BtnSignUpOnClick(); });
+  View.onSignUp({this, &LoginController::BtnSignUpOnClick});
   onClick("forgot", [this] { unlessInMaintenance([this] { FogetPassword->ShowPanel(); }); });
   onClick("hotline", [this] { callHotLine(hotlineNumber); });
   onClick("fanPage", showFacebookFanpage);
@@ -257,8 +257,9 @@ void LoginController::Login() {
 // Signing up
 
 void LoginController::BtnSignUpOnClick() {
-  unlessInMaintenance(std::bind_front(&LoginController::SignUp, this, View.inputUsernameSignUp.text(),
-                                      View.inputPasswordSignUp.text(), View.inputConfirmSignUp.text()));
+  const SignUpForm& form = View.signUpForm();
+  unlessInMaintenance(std::bind_front(&LoginController::SignUp, this, form.name.text(), form.password.text(),
+                                      form.confirmation.text()));
 }
 
 void LoginController::SignUp(const QString& name, const QString& password, const QString& confirmation) {

@@ -163,7 +163,10 @@ void CardRoomController::NemBomVaoEnemy(const BasePlayerView& seat) {
   TaskHandle& guard = infoGuards[seat.ClientPos];
   if (guard.running()) return;
   guard = after(kInfoGuard, [] {});
-  popupInfo->Init(seat, {this, [this, &seat](int kind) { thrownItems.throwAt(seat, kind); }});
+  // The popup may outlast the player it shows: an item picked after another player took the seat is not thrown.
+  popupInfo->Init(seat, {this, [this, &seat, shown = seat.sfsId()](int kind) {
+                           if (seat.isTaken() && seat.sfsId() == shown) thrownItems.throwAt(seat, kind);
+                         }});
 }
 
 // Messages

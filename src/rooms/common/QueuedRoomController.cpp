@@ -19,7 +19,7 @@ QueuedRoomController::QueuedRoomController(Node root, QString exitWarning)
   queue.queued(CommandKey::KickUser, method(&QueuedRoomController::KickUser));
   queue.atOnce(CommandKey::CountDownAtStartGame, [this](const GamePacket& packet) {
     start(CountDownAtStartGame(packet.GetInt(ParamKey::SecondsUntilStartGame)));
-    queue.HandleNextWork();
+    playNext();
   });
 }
 
@@ -37,6 +37,7 @@ void QueuedRoomController::SetGameRoomInfo(const GamePacket& packet) {
   }
   placePlayers(players);
   showHost(packet);
+  seated = true;
   queue.HandleNextWork();
 }
 

@@ -101,6 +101,7 @@ void PhomRoomController::AnimateWatcherGetGameRoomInfoOK(const GamePacket& packe
   BoardInfoText.setText("Bàn đang chơi, vui lòng chờ giây lát...");
   deck.showPile(true);
   deck.setCardsLeft(packet.GetInt(ParamKey::DeckSize));
+  turnPlayerId = packet.GetInt(ParamKey::CurrentTurnPlayerId);
 
   const auto records = PhomUtil::ConvertStringToSlots(packet.GetString(ParamKey::Slots));
   if (!records) return;
