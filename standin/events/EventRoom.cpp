@@ -21,6 +21,7 @@ Money& moneyAt(Json& value) {
 
 EventRoom::EventRoom(StandIn& server) : Feature(server) {
   zone.on("jelt", {this, &EventRoom::enter});
+  zone.on("geti", {this, &EventRoom::tellTime});
   lobby.on("gei", {this, &EventRoom::tellInfo});
   lobby.on("geth", {this, &EventRoom::tellRanking});
   lobby.on("jge", {this, &EventRoom::enterDiceRoom});
@@ -101,6 +102,11 @@ void EventRoom::tellInfo(Command& command) {
                     .Put("diftime", Money{qCeil(changesAt - server.clock.now())})
                     .Put("event_money", balances.value("money", Money{0}))
                     .Put("event_point", balances.value("points", Money{0})));
+}
+
+// Asked from outside the event's room. While the event runs, the time is to its end.
+void EventRoom::tellTime(Command& command) {
+  command.reply(ParamObject().Put("isstart", isRunning).Put("diftime", Money{qCeil(changesAt - server.clock.now())}));
 }
 
 void EventRoom::tellRanking(Command& command) {

@@ -45,6 +45,7 @@ class EventRoom : public Feature {
 
   void enter(Command& command);
   void tellInfo(Command& command);
+  void tellTime(Command& command);
   void tellRanking(Command& command);
   void enterDiceRoom(Command& command);
   void credit(Sale& sale);

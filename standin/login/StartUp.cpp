@@ -4,6 +4,8 @@ namespace veska::standin {
 namespace {
 
 constexpr auto kHotline = "19000000";
+// Where the client's store address leads: it adds the path and the application's identifier.
+constexpr auto kStorePage = "/store/apps/details";
 
 Json avatarNames() {
   Json names;
@@ -21,12 +23,14 @@ StartUp::StartUp(StandIn& server) : Feature(server) {
   web.page("/KavelumConfig.php", text(QString("HotLine\t%1\nMobifone\t1\nViettel\t1\nVinaphone\t1").arg(kHotline)));
   web.page("/probe", text("The network works."));
   web.page("/outside", text("With a real service, this link leads to a page outside the game."));
+  web.page(kStorePage, text("With a real store, this is the game's own page, where players rate and update it."));
   web.api("/game/initv2", {this, &StartUp::initialise}, Access::ClientKey);
   web.api("/game/noticeSystemError", text("{\"status\":1}"), Access::ClientKey);
 
   server.clientSettings["web.probe_page"] = web.address("/probe");
   server.clientSettings["links.fan_page"] = web.address("/outside");
   server.clientSettings["links.hotline"] = kHotline;
+  server.clientSettings["links.store"] = web.address("");
 }
 
 Account& StartUp::master() {

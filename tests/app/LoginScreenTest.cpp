@@ -142,6 +142,56 @@ TEST_F(LoginScreen, BelongingsAnsweredLateStayWithTheAccountThatAskedForThem) {
   EXPECT_EQ(data.DuLieu_SkinSoHuu.size() + data.DuLieu_GiftItems_SoHuu.size(), 2);
 }
 
+// The sign-up form is made when the player first asks for it, and kept from then on.
+TEST_F(LoginScreen, TheSignUpFormIsMadeWhenThePlayerFirstAsksToSignUp) {
+  http.answer("/game/initv2", kInit);
+  open(GameScene::LoginScene);
+  EXPECT_FALSE(stage().sceneLayer().find("signUp/name"));
+
+  tap("signUpTab");
+  EXPECT_TRUE(sees("signUp/name") && !sees("signIn/name"));
+  type("signUp/name", "lan");
+  tap("signUp/submit");
+  EXPECT_EQ(textOf("signUp/error"), "Tên đăng nhập tối thiểu 6 ký tự");
+  tap("signInTab");
+  tap("signUpTab");
+  EXPECT_EQ(textOf("signUp/error"), "") << "changing forms clears their complaints";
+  EXPECT_EQ(textOf("signUp/name"), "lan") << "the form is kept";
+}
+
+// A sign-up that made no account says why; one that did signs in behind the overlay.
+TEST_F(LoginScreen, ASignUpReplyIsNeverLeftUnexplained) {
+  http.answer("/game/initv2", kInit);
+  open(GameScene::LoginScene);
+  tap("signUpTab");
+  const auto signUp = [this](const QByteArray& reply) {
+    type("signUp/name", "lananh99");
+    type("signUp/password", "bimat123");
+    type("signUp/confirmation", "bimat123");
+    tap("signUp/submit");
+    http.reply("/users/create", reply);
+  };
+  const struct {
+    QByteArray reply;
+    QString error;
+  } refusals[] = {
+      {"", "Vui lòng kiểm tra kết nối mạng."},
+      {"<html>502 Bad Gateway</html>", "Vui lòng kiểm tra kết nối mạng."},
+      {R"({"status": 0, "msg": "Tên này không dùng được"})", "Tên này không dùng được"},
+      {R"({"code": 601})", "Tài khoản đã tồn tại"},
+  };
+  for (const auto& [reply, error] : refusals) {
+    signUp(reply);
+    EXPECT_EQ(textOf("signUp/error"), error) << reply.toStdString();
+    EXPECT_EQ(http.count("/users/login"), 0);
+  }
+
+  signUp(R"({"id": "u7"})");
+  frame();
+  EXPECT_EQ(http.last("/users/login").field("username"), "lananh99");
+  EXPECT_TRUE(sees("loading/waiting")) << "the sign-in that follows is awaited";
+}
+
 TEST_F(LoginScreen, AForgottenPasswordIsSentOnlyToSomethingLikeAnAddress) {
   http.answer("/game/initv2", kInit);
   open(GameScene::LoginScene);

@@ -59,6 +59,22 @@ TEST_F(HomeScreen, TheNoticeOpensOnlyForAPictureThatItsReplyNames) {
   EXPECT_EQ(http.count("/files/notice/today.png"), 1);
 }
 
+TEST_F(HomeScreen, AClanRequestThatFailsForgetsNoClan) {
+  myInfo().ID_BANG = "c1";
+  dataHelper().MasterThanBai = {.name = "Thần Bài", .user_id = "u1", .clan_id = "c1"};
+  for (const QByteArray& reply : {QByteArray(), QByteArray("<html>502</html>")}) {
+    open(GameScene::HomeSceneV2);
+    http.reply("/users/getusercclan", reply);
+    frame();
+    EXPECT_EQ(myInfo().ID_BANG, "c1");
+    EXPECT_FALSE(sees("blessing"));
+  }
+  open(GameScene::HomeSceneV2);
+  http.reply("/users/getusercclan", R"({"user_clan": {"$id": "c1"}, "master_clan": {"$id": "c1"}})");
+  frame();
+  EXPECT_TRUE(sees("blessing"));
+}
+
 TEST_F(HomeScreen, AnInvitationChangesTheGameOnlyOnceAccepted) {
   open(GameScene::HomeSceneV2);
   gameHelper().currentGid = GAMEID::TLDL;

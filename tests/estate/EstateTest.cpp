@@ -151,13 +151,26 @@ TEST_F(EstateScreen, TheWheelKeepsTheGemsAReplyCannotName) {
   EXPECT_EQ(myInfo().GEM, 4);
 }
 
+class AttackWheel : public ScreenTest {
+ protected:
+  // A spin whose prize is an attack, answered and turned to its end, and the weapon readied.
+  void spinToAnAttack() {
+    myInfo().GEM = 5;
+    tap("spin");
+    push(GamePacket("pirateWheel").Put("status", 1).Put("victimid", "v").Put("result", "attack"));
+    advance(6);
+    tap("prompt/attack");
+  }
+};
+
 // The victim's estate is made when first shown, and keeps the victim that was named before.
-TEST_F(EstateScreen, TheVictimsEstateIsMadeWhenFirstShown) {
+TEST_F(AttackWheel, TheVictimsEstateIsMadeWhenFirstShown) {
   const Node module = open<FortuneWheelManager>().root;
   EXPECT_FALSE(module.find("map"));
   push(GamePacket("pirateWheel").Put("status", 1).Put("victimname", "Gia Huy").Put("result", "shield"));
+  advance(6);
   EXPECT_FALSE(module.find("map"));
-  push(GamePacket("changeVictim").Put("status", 1).Put("victimid", "v"));
+  spinToAnAttack();
   EXPECT_TRUE(sees("map"));
   EXPECT_EQ(textOf("victim"), "Gia Huy");
   EXPECT_FALSE(sees("showEnemies"));
@@ -166,7 +179,32 @@ TEST_F(EstateScreen, TheVictimsEstateIsMadeWhenFirstShown) {
   EXPECT_TRUE(sees("spin"));
 }
 
-TEST_F(EstateScreen, AnAttackAnsweredOnceTheEstateIsLeftShowsNoSpoil) {
+// The rules are made when first opened, and the attack's popups with the victim's estate; the enemies named before
+// fill their list then.
+TEST_F(AttackWheel, ItsPopupsAreMadeWhenFirstNeeded) {
+  const Node module = open<FortuneWheelManager>().root;
+  for (const char* popup : {"rules", "prompt", "enemies", "outcome"}) EXPECT_FALSE(module.find(popup)) << popup;
+  tap("openRules");
+  EXPECT_TRUE(sees("rules"));
+  tap("rules/close");
+  EXPECT_FALSE(sees("rules"));
+  myInfo().GEM = 5;
+  tap("spin");
+  const ParamArray enemies = ParamArray().Add(ParamObject().Put("id", "e1").Put("username", "Hắc Long"));
+  push(GamePacket("pirateWheel").Put("status", 1).Put("victimid", "v").Put("enemy", enemies).Put("result", "attack"));
+  EXPECT_FALSE(module.find("enemies"));
+  advance(6);
+  EXPECT_TRUE(sees("prompt") && module.find("outcome"));
+  tap("prompt/attack");
+  tap("showEnemies");
+  EXPECT_TRUE(seesText("Hắc Long"));
+  tap("enemies/list/attack");
+  EXPECT_FALSE(sees("enemies"));
+  EXPECT_EQ(textOf("victim"), "Hắc Long");
+  EXPECT_TRUE(sees("weapon"));
+}
+
+TEST_F(AttackWheel, AnAttackAnsweredOnceTheEstateIsLeftShowsNoSpoil) {
   const Node module = open<FortuneWheelManager>().root;
   const GamePacket hit = GamePacket("pirateAttack")
                              .Put("status", 1)
@@ -174,7 +212,7 @@ TEST_F(EstateScreen, AnAttackAnsweredOnceTheEstateIsLeftShowsNoSpoil) {
                              .Put("maxAssetHealth", Money{10})
                              .Put("spoilAmount", Money{3000});
   push(hit);  // to no attack at all
-  push(GamePacket("changeVictim").Put("status", 1).Put("victimid", "v"));
+  spinToAnAttack();
   const Node spoil = module.part("spoil");
   tap("map/spot1");
   ASSERT_EQ(lastSent().cmd, "pirateAttack");
@@ -182,6 +220,24 @@ TEST_F(EstateScreen, AnAttackAnsweredOnceTheEstateIsLeftShowsNoSpoil) {
   push(hit);
   advance(10);
   EXPECT_FALSE(spoil.get("text").toString().startsWith('+'));
+}
+
+TEST_F(AttackWheel, AVictimChangeAnsweredBackAtTheWheelOpensNoEstate) {
+  open<FortuneWheelManager>();
+  spinToAnAttack();
+  tap("changeVictim");
+  tap("closeMap");
+  push(GamePacket("changeVictim").Put("status", 1).Put("victimid", "w").Put("gem", Money{3}));
+  EXPECT_EQ(myInfo().GEM, 3);
+  EXPECT_FALSE(sees("map"));
+  tap("spin");
+  EXPECT_EQ(lastSent().cmd, "pirateWheel");
+
+  spinToAnAttack();
+  tap("changeVictim");
+  push(GamePacket("changeVictim").Put("status", 1).Put("victimid", "w"));
+  tap("map/spot1");
+  EXPECT_EQ(lastSent().cmd, "pirateAttack");
 }
 
 }  // namespace

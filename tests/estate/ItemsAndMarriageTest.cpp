@@ -1,4 +1,5 @@
 #include "core/state/DataHelper.h"
+#include "core/text/Utilities.h"
 #include "estate/items/ShopBorderAvatar.h"
 #include "estate/marriage/WEDDINGCONTROLL.h"
 #include "rooms/common/PopupInfoEnemy.h"
@@ -43,6 +44,33 @@ TEST_F(EstateItemsScreen, ABorderIsOwnedOnlyOnceTheServiceAgrees) {
   tap("borderBox/buy");
   EXPECT_EQ(textOf("message/text"), "Bạn đã sở hữu khung Avatar này!");
   EXPECT_EQ(http.count(path), 5);
+}
+
+TEST_F(EstateItemsScreen, TheShopShowsTheBalanceThatAPurchaseLeaves) {
+  dataHelper().DuLieuSanPham["s"] = dataHelper().DuLieuShop["s"] = {.ten = "Tiệm", .id = "s", .chip = 1000, .gem = 1};
+  dataHelper().DuLieu_Skin["k"] = {.ten = "Áo", .id = "k", .chip = 1000, .gem = 1, .isActive = true};
+  myInfo().GEM = 3;
+  open<ShopBorderAvatar>().open();
+  for (const auto& [tab, path, reply] :
+       {std::tuple{"shopTab", "/userassetsv2/buyAsset",
+                   R"({"status":"1","chip":4000000,"gem":2,"asset_id":{"$id":"s"},"user_asset_id":{"$id":"a"}})"},
+        {"skinTab", "/skin/buy", R"({"status":"1","chip":3000000,"gem":1,"skinId":"k"})"}}) {
+    tap(tab);
+    tap(lookAll("offers/offer").at(0));
+    tap("buyPanel/chips");
+    http.reply(path, reply);
+    EXPECT_EQ(textOf("ownChips"), Utilities::GetStringMoneyByLong(myInfo().CHIP())) << tab;
+    EXPECT_EQ(textOf("ownGems"), Utilities::GetStringMoneyByLong(myInfo().GEM)) << tab;
+    tap("message/ok");
+  }
+  EXPECT_EQ(myInfo().CHIP(), 3'000'000);
+
+  dataHelper().ShopColorItems = {.cost = 10, .color = {"1,2,3"}};
+  tap("colourTab");
+  tap("colour");
+  tapText("Đồng Ý");
+  http.reply("/userinfo/changeColor", R"({"status":1,"chip":2000000})");
+  EXPECT_EQ(textOf("ownChips"), "2M");
 }
 
 TEST_F(EstateItemsScreen, RefreshedNameColoursKeepTheirOwners) {
@@ -107,6 +135,19 @@ TEST_F(EstateItemsScreen, LateRepliesAboutOnePlayerLeaveTheNextAlone) {
 
   http.reply("/skin/userskin", R"({"point":"5"})");
   EXPECT_EQ(textOf("showcase/points"), "5");
+}
+
+TEST_F(EstateItemsScreen, SkinPointsShowOnlyWhenTheServiceNamesThem) {
+  auto& popup = open<PopupInfoEnemy>();
+  for (const auto& [reply, shown] : {std::pair{"", "..."},
+                                     {"<html>502</html>", "..."},
+                                     {R"({"point":null})", "..."},
+                                     {R"({"point":"0"})", "0"},
+                                     {R"({"point":12})", "12"}}) {
+    popup.InitInChat({.userId = "a"}, {});
+    http.reply("/skin/userskin", reply);
+    EXPECT_EQ(textOf("showcase/points"), shown) << reply;
+  }
 }
 
 TEST_F(EstateItemsScreen, ABoughtGiftIsCountedOnlyByTheNumberTheServiceNames) {

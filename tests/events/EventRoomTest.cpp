@@ -70,6 +70,27 @@ TEST_F(EventEntry, AnEntryAnsweredAfterTheWayBackAsksNothing) {
   EXPECT_THAT(server.requestsOf("gei"), IsEmpty());
 }
 
+// The home screen's way into the event counts down to its start by a time that it asks for itself.
+TEST_F(EventEntry, TheHomeBadgeCountsToTheStartAndSaysWhenTheEventRuns) {
+  open(GameScene::HomeSceneV2);
+  frame();
+  EXPECT_THAT(server.requestsOf("geti"), ElementsAre(ScriptedServer::Request{GamePacket("geti")}));
+  EXPECT_FALSE(sees("eventRoom/eventClock"));
+
+  push(GamePacket("geti").Put("isstart", false).Put("diftime", Money{65}));
+  EXPECT_EQ(textOf("eventRoom/eventClock/time"), "01:05");
+  snapshot("events/home-eventClock");
+  advance(66);
+  EXPECT_FALSE(sees("eventRoom/eventClock"));
+
+  for (const Money seconds : {Money{30}, Money{-5}, Money{1} << 40}) {
+    push(GamePacket("geti").Put("isstart", true).Put("diftime", seconds));
+    EXPECT_EQ(textOf("eventRoom/eventClock/time"), "Đang Bắt Đầu");
+    advance(31);
+    EXPECT_TRUE(sees("eventRoom/eventClock")) << seconds;
+  }
+}
+
 // The dice game is made when the player first asks to join it, and shows once the server has let them in.
 TEST_F(EventScreen, TheDiceGameIsMadeWhenThePlayerAsksToJoin) {
   EXPECT_FALSE(stage().sceneLayer().find("diceGame"));
@@ -127,6 +148,8 @@ TEST_F(EventScreen, TheEndCountdownRunsOnRealTimeAndAnUnreadableReplyIsIgnored) 
 // The lobby stays until the server has placed the player, so an unanswered join leaves a way back.
 TEST_F(EventScreen, TheLobbyGivesWayToTheDiceGameOnlyOnceThePlayerIsPlaced) {
   push(eventInfo(true, true));
+  push(GamePacket("241"));
+  EXPECT_TRUE(sees("waiting/join"));
   tap("join");
   EXPECT_EQ(lastSent(), GamePacket("jge").Put("gid", 12));
   EXPECT_TRUE(sees("waiting/back"));
@@ -159,7 +182,7 @@ TEST_F(EventScreen, TheRankingShowsTheServersOrder) {
 
 TEST_F(EventScreen, BackGoesHomeAwaitingNothing) {
   tap("waiting/back");
-  EXPECT_EQ(lastSent(), GamePacket("110"));
+  EXPECT_THAT(server.requestsOf("110"), SizeIs(1));
   waitForScene("HomeSceneV2");
 }
 
@@ -208,6 +231,10 @@ TEST_F(EventScreen, TheEndHandsBackOnceTheThrowIsShown) {
   EXPECT_TRUE(sees("waiting/join"));
   EXPECT_THAT(server.commands(), ElementsAre("jelt"));
   alertSays(kEventEndedText);
+
+  // The placement in the dice room, come a second time, is not taken for a new one.
+  push(GamePacket("241"));
+  EXPECT_TRUE(sees("waiting/join"));
 }
 
 TEST_F(EventScreen, UnreadableThrowsAndSettlementsNeverKeepThePlayerIn) {

@@ -113,5 +113,23 @@ TEST_F(EventShopScreen, AStorePurchaseIsReportedWithItsToken) {
   EXPECT_EQ(textOf("alerts/alert/text"), kPurchaseFailed);
 }
 
+// The shop may be closed while a purchase is on its way; its answer then asks for the balances itself.
+TEST_F(EventShopScreen, APurchaseAnsweredAfterTheShopClosedAsksForTheEventAtOnce) {
+  advance(1);
+  openShop(priceList(1));
+  tap("shop/inStore");
+  tap("sandboxStore/buy");
+  closeShop();
+  EXPECT_THAT(server.commands(), IsEmpty());
+
+  http.reply("/eventtop/inapp", R"({"status": 1, "msg": "Mua thành công"})");
+  EXPECT_EQ(textOf("alerts/alert/text"), "Mua thành công");
+  EXPECT_THAT(server.commands(), ElementsAre("gei"));
+  tap("alerts/alert/ok");
+  openShop(priceList(1));
+  closeShop();
+  EXPECT_THAT(server.commands(), ElementsAre("gei"));
+}
+
 }  // namespace
 }  // namespace veska

@@ -26,7 +26,13 @@ TEST_F(EventStandIn, TheDiceRoomTakesParticipantsAndTheirStakesUntilTheLastCall)
   EXPECT_FALSE(before.GetBool("isstart"));
   EXPECT_EQ(before.GetLong("diftime"), EventRoom::kFirstOpening);
 
+  // The time is asked for from outside the event's room too.
+  lan.sendToZone("geti");
+  EXPECT_EQ(lan.take("geti").GetLong("diftime"), EventRoom::kFirstOpening);
+
   server.advance(EventRoom::kFirstOpening);
+  lan.sendToZone("geti");
+  EXPECT_TRUE(lan.take("geti").GetBool("isstart"));
   lan.send("jge", ParamObject().Put("gid", 12));
   lan.take("eev");
   lan.take("jelt");

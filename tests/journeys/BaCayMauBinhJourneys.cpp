@@ -52,6 +52,22 @@ TEST_F(JourneyCardsBaCay, LeavingDoesNotSaveTheStake) {
   EXPECT_EQ(myInfo().CHIP(), expected);
 }
 
+// The settings, the question before leaving and the alert are made when first used, not with the room.
+TEST_F(JourneyCardsBaCay, TheRoomsPopupsAreMadeWhenFirstUsed) {
+  reachHome();
+  sitDown("bacay", "BaiCaoScence");
+  for (const char* popup : {"settings/menu", "confirm", "alert/message"})
+    EXPECT_FALSE(stage().sceneLayer().find(popup)) << popup;
+  muteFromTheRoomSettings();
+  waitFor("pot");
+  tap("exit");
+  EXPECT_TRUE(sees("confirm/yes"));
+  tap("confirm/no");
+  EXPECT_FALSE(sees("confirm"));
+  server.sockets.cut(player);
+  waitFor("alert/message/ok");
+}
+
 class JourneyCardsMauBinh : public TableJourney {
  protected:
   void swap(int first, int second) {

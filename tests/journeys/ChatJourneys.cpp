@@ -234,7 +234,8 @@ class JourneyBanner : public Journey, public testing::WithParamInterface<BannerS
   }
 };
 
-// While its text runs, the banner covers no player, timer, title or control, in a window of any shape.
+// While its text runs, the banner covers no player, timer, title or control, in a window of any shape; nor does the
+// chat button.
 TEST_P(JourneyBanner, CoversNothingThatMatters) {
   const BannerScreen& screen = GetParam();
   reachHome();
@@ -253,8 +254,11 @@ TEST_P(JourneyBanner, CoversNothingThatMatters) {
     resize(size);
     // A plaque kept clear covers nothing.
     const bool shown = plaque.opacity() > 0;
-    for (const char* control : screen.controls)
+    for (const char* control : screen.controls) {
       EXPECT_FALSE(shown && plaque.overlaps(look(control))) << control << suffix;
+      // Nor does the floating chat button touch one.
+      EXPECT_FALSE(sees("worldChat") && look("worldChat").overlaps(look(control))) << control << suffix;
+    }
     for (const char* kind : {"avatar", "invite", "timer", "timeBet", "clock", "title", "master/picture", "dialog"}) {
       for (const Node& node : lookAll(kind)) EXPECT_FALSE(shown && plaque.overlaps(node)) << kind << suffix;
     }

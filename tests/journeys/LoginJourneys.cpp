@@ -8,7 +8,7 @@ namespace veska {
 namespace {
 
 using standin::Json;
-using testing::ElementsAre, testing::SizeIs;
+using testing::ElementsAre, testing::HasSubstr, testing::SizeIs;
 
 class JourneyLogin : public TableJourney {
  protected:
@@ -114,11 +114,11 @@ TEST_F(JourneyLogin, ADeviceThatMadeThreeAccountsIsOfferedTheFirstInsteadOfAFour
   EXPECT_FALSE(server.world.findByLogin("lananh04"));
 }
 
-// On the third visit of the home screen the player is asked for a rating, once; agreeing opens the store page.
+// On the third visit of the home screen the player is asked for a rating, once; agreeing opens the store page,
+// which the stand-in serves.
 TEST_F(JourneyLogin, TheThirdVisitHomeAsksForARatingThatLeadsToTheStore) {
   constexpr auto kPrompt = "Bạn có thích R46 không? hãy cho chúng tôi biết ý kiến của bạn về game nhé!";
   launch();
-  settings().storeHost = "store.example";
   dataHelper().FIST_NEW = 3;  // no news in the way
   signIn(player.login, kPassword);
   waitForScene("HomeSceneV2");
@@ -133,7 +133,13 @@ TEST_F(JourneyLogin, TheThirdVisitHomeAsksForARatingThatLeadsToTheStore) {
     snapshot("login/rating");
     EXPECT_TRUE(sees("alerts/alert/cancel"));
     tap("alerts/alert/ok");
-    EXPECT_THAT(links->opened, ElementsAre("https://store.example/store/apps/details?id=" + settings().applicationId));
+    const QString storePage = server.web.address("/store/apps/details?id=") + settings().applicationId;
+    EXPECT_THAT(links->opened, ElementsAre(storePage));
+    std::optional<HttpReply> page;
+    platform().http->send({.url = storePage}, {&server.web, [&](const HttpReply& reply) { page = reply; }});
+    ASSERT_TRUE(eventually([&] { return page.has_value(); }));
+    EXPECT_TRUE(page->ok()) << page->text().toStdString();
+    EXPECT_THAT(page->text().toStdString(), HasSubstr("the game's own page"));
   }
   EXPECT_THAT(links->opened, SizeIs(1));
 }

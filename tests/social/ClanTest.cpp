@@ -241,6 +241,30 @@ TEST_F(ClanScreen, ItsHiddenPartsAreMadeWhenFirstUsed) {
   EXPECT_EQ(textOf("TxtChipCuuTro"), "2000000");
 }
 
+// The rule, the notice and the logs, and the members' menu, are made when first opened, and show what the replies
+// brought before.
+TEST_F(ClanScreen, TheInformationsPanelsAndTheMembersMenuAreMadeWhenFirstOpened) {
+  openPanel(clanInfo("boss", "me"));
+  for (const char* part : {"noiquy", "thongbao", "lichsucuutro"}) EXPECT_FALSE(stage().sceneLayer().find(part)) << part;
+  tap("ShowThongBao");
+  EXPECT_EQ(textOf("InputThongBao"), "Tin cũ");
+  EXPECT_FALSE(look("InputThongBao").get("readOnly").toBool());
+  EXPECT_TRUE(sees("BtnCapNhatThongBao") && !sees("noiquy"));
+  push(GamePacket("getClanInfo").Put("info", clanInfo("boss")));
+  EXPECT_TRUE(look("InputThongBao").get("readOnly").toBool());
+  EXPECT_FALSE(sees("BtnCapNhatThongBao"));
+  tap("closeNotice");
+  EXPECT_FALSE(sees("thongbao"));
+
+  tap("Thanhvien");
+  pushMembers("getMember", "members", {member("an", "An")}, ParamObject().Put("owner", "boss"));
+  EXPECT_FALSE(stage().sceneLayer().find("ActionList"));
+  tapText("An");
+  EXPECT_TRUE(sees("ActionList/BtnXemTaiSan") && sees("BgAlpha"));
+  tapAt({0, -300});  // on the cover, below the menu
+  EXPECT_FALSE(sees("ActionList"));
+}
+
 TEST_F(ClanScreen, TheMemberMenuFollowsTheLeadersOfTheLastList) {
   openPanel(clanInfo("me", "d1", "d2"));
   tap("Thanhvien");

@@ -78,7 +78,7 @@ void FakePlatform::install() {
       .dataFolder = dataFolder.path(),
       .hotline = "19000000",
       .fanPage = "https://social.test/veska",
-      .storeHost = "store.test",
+      .storeAddress = "https://store.test",
   };
   platform() = {
       .http = sharedHttp,

@@ -5,6 +5,7 @@
 #include "app/home/HomeSections.h"
 #include "core/web/API.h"
 #include "events/popup/PopupEventManager.h"
+#include "events/room/EventTimeBadge.h"
 
 namespace veska {
 namespace {
@@ -19,6 +20,7 @@ class EventSection : public HomeSection {
  public:
   EventSection(Node root, HomeControllerV2& home) : HomeSection(root, home) {
     bindScene("eventRoom", GameScene::EventScene);
+    attachTo<EventTimeBadge>(part("eventRoom"));
     bindModule("menu/godOfGamblers", Modules::CuocThanBai);
 
     bind("events", [this] { EventOnClick(); });

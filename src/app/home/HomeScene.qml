@@ -59,7 +59,12 @@ Scene {
             Offer { objectName: "cardWheel"; text: "Quay thẻ"; icon: "🎡" }
             Offer { objectName: "piggyBank"; text: "Đập heo"; icon: "🐷" }
             Offer { objectName: "topUpRewards"; text: "Nạp tích lũy"; icon: "🧧" }
-            Offer { objectName: "eventRoom"; text: "Đua top"; icon: "🎯" }
+            Offer {
+                objectName: "eventRoom"; text: "Đua top"; icon: "🎯"
+
+                // Until the event starts.
+                Badge { objectName: "eventClock"; labelName: "time"; visible: false; x: parent.width - width + 6; y: -10 }
+            }
         }
         Grid {
             objectName: "games"

@@ -54,7 +54,7 @@ void LoginController::bindButtons() {
   onClick("signIn/submit", [this] { submitSignIn(); });
   View.inputPasswordSignIn.onReturn({this, &LoginController::submitSignIn});
   onClick("guest", [this] { LoginWithGuest(); });
-  onClick("signUp/submit", [this] { BtnSignUpOnClick(); });
+  View.onSignUp({this, &LoginController::BtnSignUpOnClick});
   onClick("forgot", [this] { unlessInMaintenance([this] { FogetPassword->ShowPanel(); }); });
   onClick("hotline", [this] { callHotLine(hotlineNumber); });
   onClick("fanPage", showFacebookFanpage);
@@ -257,17 +257,19 @@ void LoginController::Login() {
 // Signing up
 
 void LoginController::BtnSignUpOnClick() {
-  unlessInMaintenance(std::bind_front(&LoginController::SignUp, this, View.inputUsernameSignUp.text(),
-                                      View.inputPasswordSignUp.text(), View.inputConfirmSignUp.text()));
+  const SignUpForm& form = View.signUpForm();
+  unlessInMaintenance(std::bind_front(&LoginController::SignUp, this, form.name.text(), form.password.text(),
+                                      form.confirmation.text()));
 }
 
 void LoginController::SignUp(const QString& name, const QString& password, const QString& confirmation) {
   const QString complaint = signUpComplaint(name, password, confirmation);
   View.ShowErrorSignUp(complaint);
   if (!complaint.isEmpty()) return;
+  // The overlay goes first: the reply may start a sign-in, which shows its own.
   API::Instance().RequestSignUp(name, password, {this, [=, this](const QString& text) {
-                                                   onSignUpReply(WebReply(text), name, password);
                                                    LoadingManager::ENABLE(false);
+                                                   onSignUpReply(WebReply(text), name, password);
                                                  }});
 }
 
@@ -289,6 +291,9 @@ void LoginController::onSignUpReply(const WebReply& reply, const QString& name, 
       View.ShowErrorSignIn(ConstText::SignUpSuccess);
     }
     autoSignComplete(name, password);
+  } else {
+    // No account was made: the service's reason, or advice to check the network when nothing came.
+    View.ShowErrorSignUp(reply.failureText());
   }
 }
 

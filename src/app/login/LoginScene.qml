@@ -48,16 +48,19 @@ Scene {
                     Label { anchors.fill: parent; text: "Quên mật khẩu?"; centred: true; color: Theme.muted; font.underline: true }
                 }
             }
-            Item {
+            // Made the first time the player asks to sign up.
+            Later {
                 objectName: "signUp"
                 visible: false
                 x: 40; y: 132
 
-                Input { objectName: "name"; width: 580; icon: "Icon/user"; placeholder: "Tên đăng nhập (6–18 ký tự)" }
-                Input { objectName: "password"; y: 96; width: 580; icon: "Icon/key"; placeholder: "Mật khẩu (6–20 ký tự)"; password: true }
-                Input { objectName: "confirmation"; y: 192; width: 580; icon: "Icon/check"; placeholder: "Nhập lại mật khẩu"; password: true }
-                Label { objectName: "error"; y: 290; width: 580; height: 130; size: Theme.small; centred: true; wraps: true; color: Theme.error }
-                Button { objectName: "submit"; y: 448; width: 580; height: 92; size: Theme.large; text: "Đăng ký"; kind: "gold" }
+                sourceComponent: Item {
+                    Input { objectName: "name"; width: 580; icon: "Icon/user"; placeholder: "Tên đăng nhập (6–18 ký tự)" }
+                    Input { objectName: "password"; y: 96; width: 580; icon: "Icon/key"; placeholder: "Mật khẩu (6–20 ký tự)"; password: true }
+                    Input { objectName: "confirmation"; y: 192; width: 580; icon: "Icon/check"; placeholder: "Nhập lại mật khẩu"; password: true }
+                    Label { objectName: "error"; y: 290; width: 580; height: 130; size: Theme.small; centred: true; wraps: true; color: Theme.error }
+                    Button { objectName: "submit"; y: 448; width: 580; height: 92; size: Theme.large; text: "Đăng ký"; kind: "gold" }
+                }
             }
         }
     }

@@ -13,10 +13,21 @@ void LoginView::ShowInfoSignIn(const QString& name, const QString& password) {
 }
 
 void LoginView::clearSignUp() {
-  for (const Input& input : {inputUsernameSignUp, inputPasswordSignUp, inputConfirmSignUp}) input.clear();
+  if (!signUp) return;
+  for (const Input& input : {signUp->name, signUp->password, signUp->confirmation}) input.clear();
+}
+
+const SignUpForm& LoginView::signUpForm() {
+  if (!signUp) {
+    panelSignUp.set("made", true);
+    signUp.emplace(panelSignUp);
+    Button(panelSignUp.part("submit")).onClick(submitSignUp);
+  }
+  return *signUp;
 }
 
 void LoginView::ToggleSignInOnChange(bool signIn) {
+  if (!signIn) signUpForm();
   panelSignIn.show(signIn);
   panelSignUp.show(!signIn);
   ShowErrorSignIn({});

@@ -1,9 +1,25 @@
 // The two forms of the login scene, of which one shows, and the name picker that can replace them.
 #pragma once
 
+#include <optional>
+
 #include "app/login/TenDangnhapController.h"
 
 namespace veska {
+
+// Made the first time the player asks to sign up: most players only sign in.
+struct SignUpForm {
+  explicit SignUpForm(const Node& form)
+      : name(form.part("name")),
+        password(form.part("password")),
+        confirmation(form.part("confirmation")),
+        error(form.part("error")) {}
+
+  const Input name;
+  const Input password;
+  const Input confirmation;
+  const Label error;
+};
 
 class LoginView : public Component {
  public:
@@ -14,14 +30,17 @@ class LoginView : public Component {
   void ShowInfoSignIn(const QString& name, const QString& password);
   void clearSignUp();
   void ShowErrorSignIn(const QString& text) { txtErrorSignIn.setText(text); }
-  void ShowErrorSignUp(const QString& text) { txtErrorSignUp.setText(text); }
+  void ShowErrorSignUp(const QString& text) {
+    if (signUp) signUp->error.setText(text);
+  }
+  // Makes the sign-up form if it is not made yet.
+  const SignUpForm& signUpForm();
+  // What the sign-up form's button does: given before the form is made, and bound as it is made.
+  void onSignUp(Callback<> submit) { submitSignUp = std::move(submit); }
   void ShowTenDangNhap(const QString& name, const QStringList& suggestions, bool available);
 
   const Input inputUsernameSignIn = part("signIn/name");
   const Input inputPasswordSignIn = part("signIn/password");
-  const Input inputUsernameSignUp = part("signUp/name");
-  const Input inputPasswordSignUp = part("signUp/password");
-  const Input inputConfirmSignUp = part("signUp/confirmation");
   TenDangnhapController& TenDangNhap = attach<TenDangnhapController>("namePicker");
 
  private:
@@ -34,7 +53,8 @@ class LoginView : public Component {
   Node panelSignIn = part("signIn");
   Node panelSignUp = part("signUp");
   Label txtErrorSignIn = part("signIn/error");
-  Label txtErrorSignUp = part("signUp/error");
+  std::optional<SignUpForm> signUp;
+  Callback<> submitSignUp;
 };
 
 }  // namespace veska

@@ -98,7 +98,9 @@ void MenuScreen::BtnShopInfoOnClick() {
 
 void MenuScreen::requestOwnClan(Callback<> done) {
   API::Instance().RequestLayIdBangHoi(myInfo().ID, {this, [done](const QString& text) {
+                                                      // A failed request says nothing of the clans.
                                                       const WebReply reply(text);
+                                                      if (!reply.valid()) return;
                                                       myInfo().ID_BANG = reply["user_clan"].id();
                                                       myInfo().ID_BANG_MASTER = reply["master_clan"].id();
                                                       done();

@@ -48,8 +48,8 @@ QString GameHelper::getGameName() { return editionOf(getGameKind()).title; }
 QString GameHelper::getGameNameProduct() { return editionOf(getGameKind()).product; }
 
 QString GameHelper::getAppStoreURL() {
-  if (settings().storeHost.isEmpty()) return {};
-  return "https://" + settings().storeHost + "/store/apps/details?id=" + settings().applicationId;
+  if (settings().storeAddress.isEmpty()) return {};
+  return settings().storeAddress + "/store/apps/details?id=" + settings().applicationId;
 }
 
 QString GameHelper::GetNameGame(int gameId) {

@@ -1,6 +1,8 @@
 // A screen's own alert, with one OK button, and its toast.
 #pragma once
 
+#include <optional>
+
 #include "engine/Component.h"
 
 namespace veska {
@@ -13,7 +15,9 @@ class PopupAlertManager : public Component {
   void Show(const QString& content) { Show(content, {this, &PopupAlertManager::Hide}); }
   // OK only calls back; the alert stays until Hide().
   void Show(const QString& content, Callback<> okClick);
-  void Hide() { panelAlert.hide(); }
+  void Hide() {
+    if (made) made->panel.hide();
+  }
   // OK goes to the login scene.
   void ShowConnectionLost();
 
@@ -25,9 +29,15 @@ class PopupAlertManager : public Component {
   void showAlertPromotion();
 
  private:
-  Popup panelAlert = part("message");
-  Label txtContent = part("message/text");
-  Button btnOk = part("message/ok");
+  // The alert's box, made the first time that it is shown.
+  struct Message {
+    Popup panel;
+    Label text;
+    Button ok;
+  };
+  Message& message();
+
+  std::optional<Message> made;
   Node panelNoti = part("toast");
   Label txtNoti = part("toast/text");
 };

@@ -10,11 +10,18 @@ Item {
     height: 900
     z: 100
 
-    MessageBox {
-        objectName: "message"
-        closable: false
+    // Made when first shown.
+    Later {
+        objectName: "messages"
+        visible: made
+        anchors.fill: parent
 
-        Button { objectName: "ok"; text: "Đồng Ý"; kind: "gold" }
+        sourceComponent: MessageBox {
+            objectName: "message"
+            closable: false
+
+            Button { objectName: "ok"; text: "Đồng Ý"; kind: "gold" }
+        }
     }
     Panel {
         objectName: "toast"

@@ -25,12 +25,19 @@ Item {
             }
         }
     }
-    Popup {
-        objectName: "menu"
-        title: "Cài đặt"
-        dialogWidth: 760
-        dialogHeight: 400
+    // Made when first opened.
+    Later {
+        objectName: "menus"
+        visible: made
+        anchors.fill: parent
 
-        SettingSwitches {}
+        sourceComponent: Popup {
+            objectName: "menu"
+            title: "Cài đặt"
+            dialogWidth: 760
+            dialogHeight: 400
+
+            SettingSwitches {}
+        }
     }
 }

@@ -6,17 +6,25 @@
 
 namespace veska {
 
-SettingsMenu::SettingsMenu(Node root) : Component(root) {
+Popup& SettingsMenu::menu() {
+  if (panel) return *panel;
+  if (const Node later = root.find("menus")) later.set("made", true);
+  panel.emplace(part("menu"));
+  const Toggle btnSound = panel->part("sound");
+  const Toggle btnBgMusic = panel->part("music");
+  const Toggle btnInvited = panel->part("refuseInvitations");  // on while invitations are refused
   btnSound.setOn(SettingHelper::SOUND::ENABLE());
   btnBgMusic.setOn(SettingHelper::BACKGROUND_MUSIC::ENABLE());
   btnInvited.setOn(!SettingHelper::INVITED());
   btnSound.onChange(SettingHelper::SOUND::setENABLE);
   btnBgMusic.onChange(SettingHelper::BACKGROUND_MUSIC::setENABLE);
   btnInvited.onChange([](bool refused) { SettingHelper::setINVITED(!refused); });
-  panel.hideOnClose();
+  panel->hideOnClose();
+  return *panel;
 }
 
 PopupModuleManager::PopupModuleManager(Node root) : SettingsMenu(root) {
+  menu();
   const QString hotlineNumber = GameHelper::getConfig("HotLine");
   const Button btnHotline = part("menu/hotline");
   btnHotline.setText("Hotline          " + hotlineNumber);

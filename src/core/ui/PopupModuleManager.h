@@ -1,6 +1,8 @@
 // The settings menus: that of home and the room list, and that of the game rooms.
 #pragma once
 
+#include <optional>
+
 #include "core/net/Messages.h"
 #include "engine/Component.h"
 
@@ -9,18 +11,19 @@ namespace veska {
 // The switches that both menus have.
 class SettingsMenu : public Component {
  public:
-  void Show() { panel.show(); }
-  void Hide() { panel.hide(); }
+  void Show() { menu().show(); }
+  void Hide() {
+    if (panel) panel->hide();
+  }
 
  protected:
-  explicit SettingsMenu(Node root);
+  explicit SettingsMenu(Node root) : Component(root) {}
+
+  // The menu with its switches set, made the first time if it waits in a Later named "menus".
+  Popup& menu();
 
  private:
-  Popup panel = part("menu");
-  Toggle btnSound = panel.part("sound");
-  Toggle btnBgMusic = panel.part("music");
-  // On while invitations are refused.
-  Toggle btnInvited = panel.part("refuseInvitations");
+  std::optional<Popup> panel;
 };
 
 // Adds the hotline, the fan page and, at home, log-out.

@@ -15,6 +15,14 @@ void TimeCountDownController::initTimeCountDown(int seconds, Callback<> done) {
   if (root.active()) onShown();
 }
 
+void TimeCountDownController::SetTxtTime(const QString& text) {
+  isInited = false;
+  stopTasks();
+  callBack = {};
+  txtTime.setText(text);
+  root.show();
+}
+
 void TimeCountDownController::onShown() {
   stopTasks();
   if (isInited) start(tick());

@@ -11,6 +11,8 @@ class TimeCountDownController : public Component {
 
   // Shows the root and replaces any running count.
   void initTimeCountDown(int seconds, Callback<> done = {});
+  // Ends any count and shows the root with a text instead.
+  void SetTxtTime(const QString& text);
   // Freezes the label; the time runs on and still ends when it would have.
   void PauseCountDown() { frozen = true; }
   int getTimeLeft() const { return endsAt - static_cast<int>(Clock::realNow()); }

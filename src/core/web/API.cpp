@@ -19,8 +19,9 @@ constexpr std::array kUnloggedPaths = {"/users/login", "/users/quicklogin",     
                                        "/users/inbox", "/users/paymenthistory", "/event/exchangecard", "/userbank/"};
 
 // These carry a video's claim key or a delivery address.
-constexpr std::array kUnloggedMoneyPaths = {"/users/requestads", "/users/requestglobalads", "/event/shopitems",
-                                            "/event/buyshopitem", "/event/orderhistory"};
+constexpr std::array kUnloggedMoneyPaths = {
+    "/users/requestads", "/users/requestglobalads", "/event/requestadshammer", "/event/requestadsfreewheel",
+    "/event/shopitems",  "/event/buyshopitem",      "/event/orderhistory"};
 
 bool mayLogReplyOf(const QString& url) {
   const auto matches = [&](const char* path) { return url.contains(path); };

@@ -1,10 +1,11 @@
 #include "engine/internal/Painting.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QThreadPool>
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <span>
 
 namespace veska {
@@ -52,18 +53,53 @@ QImage withoutUnusedAlpha(QImage image) {
   return image;
 }
 
-// Enough threads for a backdrop's bands and the scene's other large picture beside them. Each
-// thread keeps a heap of its own for what it has allocated, so fewer threads keep less memory over a
-// long run.
-constexpr int kPainters = kMostBands + 2;
+// Paintings run on the application's shared pool. On any other thread the raster engine hands each
+// fill of 96 spans or more to that pool's threads and waits for them, and a drawing took two to three
+// times as long on a busy machine; on one of the pool's own threads it fills in place. At most enough bands for two
+// backdrops are painted at once: each thread keeps a heap of its own for what it has allocated, so fewer threads keep
+// less memory over a long run.
+constexpr int kPainters = 2 * kMostBands;
 
-QThreadPool& painters() {
-  static QThreadPool* const pool = [] {
-    auto* threads = new QThreadPool(QCoreApplication::instance());
-    threads->setMaxThreadCount(kPainters);
-    return threads;
-  }();
-  return *pool;
+class Painters {
+ public:
+  void start(std::function<void()> job) {
+    {
+      const std::lock_guard lock(mutex);
+      waiting.push_back(std::move(job));
+      if (running == kPainters) return;
+      ++running;
+    }
+    QThreadPool::globalInstance()->start([this] { runWaiting(); });
+  }
+
+  void waitForAll() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return running == 0; });
+  }
+
+ private:
+  void runWaiting() {
+    std::unique_lock lock(mutex);
+    while (!waiting.empty()) {
+      std::function<void()> job = std::move(waiting.front());
+      waiting.pop_front();
+      lock.unlock();
+      job();
+      job = nullptr;  // what it holds goes before the next job starts
+      lock.lock();
+    }
+    if (--running == 0) idle.notify_all();
+  }
+
+  std::mutex mutex;
+  std::condition_variable idle;
+  std::deque<std::function<void()>> waiting;
+  int running = 0;
+};
+
+Painters& painters() {
+  static auto* const threads = new Painters;  // outlives every run, as the shared pool does
+  return *threads;
 }
 
 int bandsFor(QSize pixels) {
@@ -92,33 +128,24 @@ std::shared_ptr<Painting> Painting::start(Order order) {
   Painting& made = *painting;
   made.image = made.order.store.load(made.order.storedName, made.order.pixels);
   if (!made.image.isNull()) {
-    made.nextBand = made.bands;  // nothing left to paint
     made.done = true;
     return painting;
   }
   made.image = transparentImage(made.order.pixels);
   made.bits = made.image.bits();
   if (made.order.round) made.disc = transparentImage(made.order.pixels);
-  for (int helper = 0; helper < made.bands; ++helper) {
-    painters().start([painting] { painting->work(); });
+  for (int band = 0; band < made.bands; ++band) {
+    painters().start([painting, band] { painting->paintBand(band); });
   }
   return painting;
 }
 
-void Painting::waitForAll() { painters().waitForDone(); }
+void Painting::waitForAll() { painters().waitForAll(); }
 
 QImage Painting::result() {
-  work();
   std::unique_lock lock(mutex);
   finished.wait(lock, [this] { return done; });
   return image;
-}
-
-void Painting::work() {
-  for (int band = nextBand++; band < bands; band = nextBand++) {
-    paintBand(band);
-    if (--bandsLeft == 0) finish();
-  }
 }
 
 void Painting::paintBand(int band) {
@@ -131,6 +158,8 @@ void Painting::paintBand(int band) {
   QPainter painter(&lines);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
   drawing.render(&painter, QRectF(0, -top, pixels.width(), pixels.height()));
+  painter.end();
+  if (--bandsLeft == 0) finish();
 }
 
 // On the thread that painted the last band, in place.

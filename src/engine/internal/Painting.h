@@ -1,6 +1,6 @@
 // A large drawing made into pixels off the frame: taken from the picture store, or painted in bands
 // on the pool's threads. It starts as soon as a scene knows the size it needs, so that it is under
-// way while the rest of the scene is built, and whoever needs the pixels first helps to finish it.
+// way while the rest of the scene is built.
 #pragma once
 
 #include <QColor>
@@ -39,20 +39,19 @@ class Painting : public std::enable_shared_from_this<Painting> {
   Painting& operator=(const Painting&) = delete;
   ~Painting() = default;
 
-  // Takes on what no thread has started, then waits for the rest.
+  // Waits for the pixels. The caller paints no band itself: off the pool, a band takes several
+  // times as long (see Painting.cpp).
   QImage result();
 
  private:
   explicit Painting(Order order);
 
-  void work();
   void paintBand(int band);
   void finish();
 
   const Order order;
   const int bands;
   uchar* bits = nullptr;
-  std::atomic<int> nextBand{0};
   std::atomic<int> bandsLeft;
   std::mutex mutex;
   std::condition_variable finished;

@@ -21,6 +21,7 @@ constexpr Shape kSwitch{"true|false", "true or false"};
 constexpr Shape kBaseAddress{R"(https?://[^/\s]+/)", "http:// or https://, a host and one closing /"};
 constexpr Shape kAddress{R"(https?://[^/\s]\S*)", "an http:// or https:// address"};
 constexpr Shape kHost{R"([\w.:-]+)", "a host name without scheme or path"};
+constexpr Shape kOrigin{R"(https?://[\w.:-]+)", "http:// or https:// and a host, without a path"};
 constexpr Shape kPort{R"([1-9]\d{0,4})", "a port from 1 to 65535"};
 constexpr Shape kClientKey{"[A-Za-z0-9]{64}", "64 letters and digits"};
 constexpr Shape kIdentifier{R"(\w+(\.\w+)*)", "words joined by dots"};
@@ -112,7 +113,7 @@ void readGameServer(IniValues& ini, Settings& result) {
 void readOutsideServices(IniValues& ini, Settings& result) {
   result.hotline = ini.take("links.hotline", kPhoneNumber);
   result.fanPage = ini.take("links.fan_page", kAddress);
-  result.storeHost = ini.take("links.store_host", kHost);
+  result.storeAddress = ini.take("links.store", kOrigin);
   ini.takeSwitch("store.sandbox", result.sandboxStore);
   ini.takeSwitch("video.sandbox", result.sandboxVideo);
   result.videoGameId = ini.take("video.game_id", kAnyText);

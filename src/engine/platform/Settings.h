@@ -43,7 +43,7 @@ struct Settings {
   // [links]
   QString hotline;
   QString fanPage;
-  QString storeHost;
+  QString storeAddress;  // scheme and host
 
   // [store] and [video]
   bool sandboxStore = false;

@@ -50,10 +50,7 @@ FortuneWheelManager::FortuneWheelManager(Node root) : Component(root) {
   root.set("price", MyInfo::GEM_PIRATE);
   onClick("leave", [this] { CloseBrinehold(); });
   onClick("spin", [this] { TurnWheel(); });
-  onClick("openRules", [this] { PanelTheLe.open(); });
-  onClick("prompt/attack", [this] { TanCong(); });
-  PanelTheLe.hideOnClose();
-  ListKethu.hideOnClose();
+  onClick("openRules", [this] { rules().open(); });
   attach<CanonControll>("logo").BatDaiBang();
   listen(Tag::GameController, &FortuneWheelManager::OnSFSResponse);
 }
@@ -61,16 +58,33 @@ FortuneWheelManager::FortuneWheelManager(Node root) : Component(root) {
 FortuneWheelManager::Attack& FortuneWheelManager::attack() {
   if (made) return *made;
   part("attack").set("made", true);
+  part("attackPopups").set("made", true);
   MadControll& map = attach<MadControll>("map");
-  Attack& parts = made.emplace(part("victim"), part("spoil"), part("weapon"), part("showEnemies"), map,
-                               attachTo<AttackEffects>(root, map, method(&FortuneWheelManager::CloseTaiSan)));
+  Attack& parts =
+      made.emplace(part("victim"), part("spoil"), part("weapon"), part("showEnemies"), part("prompt"), part("enemies"),
+                   map, attachTo<AttackEffects>(root, map, method(&FortuneWheelManager::CloseTaiSan)));
   map.AddCallBackClickItem({this, &FortuneWheelManager::ItemTaiSanOnClick});
   onClick("closeMap", [this] { CloseTaiSan(); });
-  onClick("changeVictim", [] { send(GamePacket(COMMAND_CHANGE_ATTACK)); });
-  onClick("showEnemies", [this] { ListKethu.open(); });
+  onClick("changeVictim", [this] {
+    victimChangeAsked = true;
+    send(GamePacket(COMMAND_CHANGE_ATTACK));
+  });
+  onClick("showEnemies", [this] { made->enemies.open(); });
+  onClick("prompt/attack", [this] { TanCong(); });
+  parts.enemies.hideOnClose();
   parts.victim.setText(victimName);
   parts.showEnemies.show(hasEnemies);
+  fillEnemies(parts.enemies.part("list"));
   return parts;
+}
+
+Popup FortuneWheelManager::rules() {
+  if (!PanelTheLe) {
+    part("ruleBook").set("made", true);
+    PanelTheLe.emplace(part("rules"));
+    PanelTheLe->hideOnClose();
+  }
+  return *PanelTheLe;
 }
 
 void FortuneWheelManager::onHidden() {
@@ -99,7 +113,7 @@ void FortuneWheelManager::requestSpin() {
 }
 
 void FortuneWheelManager::onSpin(const GamePacket& packet) {
-  ListKethu.hide();
+  if (made) made->enemies.hide();
   if (packet.GetInt("status") == kRefused) {
     _isStarted = false;
     return alert(packet.GetString("msg"));
@@ -138,8 +152,8 @@ Task FortuneWheelManager::turnTo(int kind, QString result) {
   co_await seconds(kAfterSpin);
 
   if (result == "attack") {
-    PanelAttack.open();
     OpenTaisan();
+    made->prompt.open();
     co_return;
   }
   _isStarted = false;
@@ -165,15 +179,21 @@ void FortuneWheelManager::takeVictim(const GamePacket& packet) {
 void FortuneWheelManager::onVictimChanged(const GamePacket& packet) {
   if (packet.GetInt("status") == kRefused) return alert(packet.GetString("msg"));
   takeVictim(packet);
-  OpenTaisan();
+  // Once the player is back at the wheel, the new victim waits for the next attack.
+  if (std::exchange(victimChangeAsked, false)) OpenTaisan();
 }
 
 void FortuneWheelManager::listEnemies(const GamePacket& packet) {
   hasEnemies = packet.ContainKey("enemy");
-  if (made) made->showEnemies.show(hasEnemies);
-  const List list = ListKethu.part("list");
+  enemies = packet.GetObjects("enemy");
+  if (!made) return;
+  made->showEnemies.show(hasEnemies);
+  fillEnemies(made->enemies.part("list"));
+}
+
+void FortuneWheelManager::fillEnemies(const List& list) {
   list.clear();
-  for (const ParamObject& enemy : packet.GetObjects("enemy")) {
+  for (const ParamObject& enemy : enemies) {
     const Node row = list.addRow();
     const QString name = enemy.GetString("username");
     Label(row.part("name")).setText(name);
@@ -187,8 +207,8 @@ void FortuneWheelManager::listEnemies(const GamePacket& packet) {
 void FortuneWheelManager::SetDataClickKeThu(const QString& id, const QString& name) {
   curIdBeAttack = id;
   victimName = name;
-  if (made) made->victim.setText(victimName);
-  ListKethu.hide();
+  made->victim.setText(victimName);
+  made->enemies.hide();
   OpenTaisan();
   TanCong();
 }
@@ -203,17 +223,20 @@ void FortuneWheelManager::OpenTaisan() {
 void FortuneWheelManager::CloseTaiSan() {
   IdTaiSan_Click.clear();
   attackUnanswered = false;
+  victimChangeAsked = false;
   root.set("attacking", false);
-  PanelAttack.hide();
-  if (made) made->weapon.hide();
+  if (made) {
+    made->prompt.hide();
+    made->weapon.hide();
+  }
   _isStarted = false;
 }
 
 void FortuneWheelManager::TanCong() {
-  PanelAttack.hide();
-  const Node weapon = attack().weapon;
-  weapon.set("firing", false);
-  weapon.show();
+  const Attack& parts = attack();
+  parts.prompt.hide();
+  parts.weapon.set("firing", false);
+  parts.weapon.show();
 }
 
 void FortuneWheelManager::ItemTaiSanOnClick(const QString& assetId) {
@@ -234,7 +257,7 @@ void FortuneWheelManager::onAttack(const GamePacket& packet) {
     if (status == kRefused) alert(packet.GetString("msg"));
     return;
   }
-  PanelAttack.hide();
+  made->prompt.hide();
   start(fire({.assetId = IdTaiSan_Click,
               .health = packet.GetLong("health"),
               .fullHealth = packet.GetLong("maxAssetHealth"),

@@ -19,12 +19,17 @@ class FortuneWheelManager : public Component {
     Label spoil;
     Node weapon;
     Node showEnemies;
+    Popup prompt;
+    Popup enemies;
     MadControll& map;
     AttackEffects& effects;
   };
 
-  // Makes the victim's estate the first time that it is needed.
+  // Makes the victim's estate, and the popups that it opens, the first time that it is needed.
   Attack& attack();
+  // The rules, made when first opened.
+  Popup rules();
+  void fillEnemies(const List& list);
   void onHidden() override;
   void CloseBrinehold();
   void OnSFSResponse(const GamePacket& packet);
@@ -53,18 +58,19 @@ class FortuneWheelManager : public Component {
   Node wheel = part("wheel");
   Node ResultObj = part("result");
   Label CurrentGemText = part("gems");
-  Popup PanelAttack = part("prompt");
-  Popup PanelTheLe = part("rules");
-  Popup ListKethu = part("enemies");  // "kẻ thù" is enemy
   std::optional<Attack> made;
+  std::optional<Popup> PanelTheLe;
 
   QString victimName;
   bool hasEnemies = false;
+  // The enemies ("kẻ thù") of the last spin, kept for their list until it is made.
+  std::vector<ParamObject> enemies;
   bool _isStarted = false;  // a spin is under way, or its attack
   bool isShooting = false;  // this spin's attack has been sent and not refused
   QString curIdBeAttack;    // the victim's user id
   QString IdTaiSan_Click;   // the asset aimed at
   bool attackUnanswered = false;
+  bool victimChangeAsked = false;  // from the victim's estate, which the player has not left since
 };
 
 }  // namespace veska

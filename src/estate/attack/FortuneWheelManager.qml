@@ -116,52 +116,68 @@ Scene {
         }
     }
 
-    MessageBox {
-        objectName: "rules"
-        title: "Thể lệ"
-        dialogWidth: 1100
-        text: "Mỗi lượt quay tốn " + module.price + " gem.\nQuay trúng Tấn Công, bạn được bắn một tài sản của người khác và thu về chip.\n"
-            + "Bắn sập một tài sản, bạn nhận 30% giá trị của nó.\nMỗi chiếc khiên đỡ cho bạn một lần bị bắn."
-    }
-    Popup {
-        objectName: "prompt"
-        title: "Tấn công!"
-        closable: false
-        dialogWidth: 760
+    // The rules are made when first opened.
+    Later {
+        objectName: "ruleBook"
+        visible: made
+        anchors.fill: parent
 
-        Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 160; height: 160; source: "🏴‍☠️" }
-        Label { y: 170; width: parent.width; height: 100; text: "Bạn có một phát đại bác.\nHãy chọn tài sản đáng giá nhất!"; centred: true; wraps: true }
-        Button { objectName: "attack"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 300; text: "Tấn công"; kind: "gold" }
-    }
-    Popup {
-        objectName: "enemies"
-        title: "Kẻ thù"
-        dialogHeight: 640
-
-        List {
-            id: enemies
-            objectName: "list"
-            anchors.fill: parent
-            emptyText: "Bạn không còn kẻ thù nào"
-            row: Well {
-                width: enemies.rowWidth; height: 108
-
-                Picture { x: 18; y: 20; width: 68; height: 68; source: "😈" }
-                Label { objectName: "name"; x: 106; width: parent.width - 360; height: parent.height; bold: true }
-                Button { objectName: "attack"; x: parent.width - 236; y: 12; width: 220; text: "Trả đũa"; kind: "red" }
-            }
+        sourceComponent: MessageBox {
+            objectName: "rules"
+            title: "Thể lệ"
+            dialogWidth: 1100
+            text: "Mỗi lượt quay tốn " + module.price + " gem.\nQuay trúng Tấn Công, bạn được bắn một tài sản của người khác và thu về chip.\n"
+                + "Bắn sập một tài sản, bạn nhận 30% giá trị của nó.\nMỗi chiếc khiên đỡ cho bạn một lần bị bắn."
         }
     }
-    Popup {
-        objectName: "outcome"
-        title: "Kết quả"
-        closable: false
-        dialogWidth: 900
-        dialogHeight: 580
+    // What the attack shows over the estate is made with it.
+    Later {
+        objectName: "attackPopups"
+        visible: made
+        anchors.fill: parent
 
-        Picture { objectName: "picture"; anchors.horizontalCenter: parent.horizontalCenter; width: 170; height: 170 }
-        Ribbon { objectName: "destroyed"; anchors.horizontalCenter: parent.horizontalCenter; y: 110; width: 340; text: "BẮN SẬP" }
-        Label { objectName: "text"; y: 204; width: parent.width; height: 130; size: 32; centred: true; wraps: true }
-        Button { objectName: "ok"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } text: "Đồng Ý"; kind: "gold" }
+        sourceComponent: Item {
+            Popup {
+                objectName: "prompt"
+                title: "Tấn công!"
+                closable: false
+                dialogWidth: 760
+
+                Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 160; height: 160; source: "🏴‍☠️" }
+                Label { y: 170; width: parent.width; height: 100; text: "Bạn có một phát đại bác.\nHãy chọn tài sản đáng giá nhất!"; centred: true; wraps: true }
+                Button { objectName: "attack"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 300; text: "Tấn công"; kind: "gold" }
+            }
+            Popup {
+                objectName: "enemies"
+                title: "Kẻ thù"
+                dialogHeight: 640
+
+                List {
+                    id: enemies
+                    objectName: "list"
+                    anchors.fill: parent
+                    emptyText: "Bạn không còn kẻ thù nào"
+                    row: Well {
+                        width: enemies.rowWidth; height: 108
+
+                        Picture { x: 18; y: 20; width: 68; height: 68; source: "😈" }
+                        Label { objectName: "name"; x: 106; width: parent.width - 360; height: parent.height; bold: true }
+                        Button { objectName: "attack"; x: parent.width - 236; y: 12; width: 220; text: "Trả đũa"; kind: "red" }
+                    }
+                }
+            }
+            Popup {
+                objectName: "outcome"
+                title: "Kết quả"
+                closable: false
+                dialogWidth: 900
+                dialogHeight: 580
+
+                Picture { objectName: "picture"; anchors.horizontalCenter: parent.horizontalCenter; width: 170; height: 170 }
+                Ribbon { objectName: "destroyed"; anchors.horizontalCenter: parent.horizontalCenter; y: 110; width: 340; text: "BẮN SẬP" }
+                Label { objectName: "text"; y: 204; width: parent.width; height: 130; size: 32; centred: true; wraps: true }
+                Button { objectName: "ok"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } text: "Đồng Ý"; kind: "gold" }
+            }
+        }
     }
 }

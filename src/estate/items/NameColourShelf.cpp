@@ -52,7 +52,10 @@ void NameColourShelf::buy(const QString& colour) {
     return alert.Show(QString("Bạn Cần Đạt VIP %1 Để Mua Màu Này!").arg(terms().minvip));
 
   API& web = API::Instance();
-  const Callback<> announce{this, [this] { alert.Show("Đổi Màu Vip Vip Công"); }};
+  const Callback<> announce{this, [this] {
+                              onBought();
+                              alert.Show("Đổi Màu Vip Vip Công");
+                            }};
   const auto answered = [&web, announce](const Settlement& result) {
     if (!result.reply.succeeded()) return AlertController::api().showAlert(escapeMarkup(result.reply.failureText()));
     announce();

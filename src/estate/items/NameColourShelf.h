@@ -11,6 +11,8 @@ class NameColourShelf : public Component {
 
   void InitScroll_MauChu();
 
+  Callback<> onBought;
+
  private:
   void colorItemClick(const QString& colour);
   void buy(const QString& colour);

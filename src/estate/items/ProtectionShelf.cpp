@@ -28,9 +28,11 @@ void referToAdministrators() {
   alerts.showAlert("Liên Hệ Admin", {&alerts, [] { platform().links->open(dataHelper().ZALO_ADD); }});
 }
 
-void RspBuyByChip(const Settlement& result) {
+void RspBuyByChip(const Settlement& result, const Callback<>& bought) {
   AlertController::api().showAlert(escapeMarkup(result.reply.failureText()));
-  if (result.reply.succeeded()) SFS::Instance().SendZoneRefreshData();
+  if (!result.reply.succeeded()) return;
+  SFS::Instance().SendZoneRefreshData();
+  bought();
 }
 
 }  // namespace
@@ -90,8 +92,9 @@ void ProtectionShelf::OnClickBuyItem(const QString& name, int days, Money chips)
 
 void ProtectionShelf::BuyItemAvoidBuyChip(int days) {
   API& web = API::Instance();
+  const auto answered = [bought = onBought](const Settlement& result) { RspBuyByChip(result, bought); };
   web.BaseCallService("/payment/avoidchip", {{"item_id", curItemAvoid}, {"days", days}},
-                      settle(balancesOnSuccess, {&web, RspBuyByChip}));
+                      settle(balancesOnSuccess, {&web, answered}));
 }
 
 void ProtectionShelf::buyInStore(int days, const QString& price) {

@@ -12,6 +12,9 @@ class ProtectionShelf : public Component {
 
   void InitScroll_AvoidItem();
 
+  // After an item bought for chips.
+  Callback<> onBought;
+
  private:
   void avoidItemClick(const AvoidItem& item);
   void SetPriceToItem(const AvoidItem& item);

@@ -24,7 +24,8 @@ ShopBorderAvatar::ShopBorderAvatar(Node root)
   onClick("colourTab", [this] { colours.InitScroll_MauChu(); });
   onClick("skinTab", [this] { InitScroll_Skin(); });
 
-  borders.onBought = {this, &ShopBorderAvatar::UpDatePrice};
+  for (Callback<>* bought : {&borders.onBought, &protection.onBought, &colours.onBought})
+    *bought = {this, &ShopBorderAvatar::UpDatePrice};
   PanelBuy.onItemBought = {this, [this](const QString&) { ThongBaoMuaThanhCong(); }};
   PanelBuy.onSkinBought = {this, [this] {
                              InitScroll_Skin();
@@ -76,6 +77,10 @@ void ShopBorderAvatar::InitScroll_Skin() {
     if (!data.DuLieu_Skin_Special.contains(id)) offer(skin, {});
 }
 
-void ShopBorderAvatar::ThongBaoMuaThanhCong() { popupAlert.Show(kPurchaseSucceeded); }
+// The purchase has just spent chips or gems, which the top of the shop shows.
+void ShopBorderAvatar::ThongBaoMuaThanhCong() {
+  UpDatePrice();
+  popupAlert.Show(kPurchaseSucceeded);
+}
 
 }  // namespace veska

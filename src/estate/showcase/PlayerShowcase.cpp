@@ -55,7 +55,8 @@ void PlayerShowcase::requestSkin() {
 
 void PlayerShowcase::RspSkin(const QString& text) {
   const JSONNode reply = JSONNode::Parse(text);
-  points.setNumber(reply["point"].asInt());
+  // A reply that names no points leaves them untold rather than nought.
+  if (const auto total = reply["point"].toInt()) points.setNumber(*total);
   figure.wear(reply["activeSkin"].text(), shown.gender);
   if (!shown.partnerId.isEmpty())
     API::Instance().Request_SkinEnemy(shown.partnerId, whileShown(&PlayerShowcase::RspPartnerSkin));

@@ -54,6 +54,7 @@ void EventController::onStart() { InitEvent(false); }
 void EventController::InitEvent(bool isEndEvent) {
   if (!requireLogin()) return;
   isStartEvent = false;
+  diceAsked = false;
   OvalaPurchasingHelper::Instance().CallServiceGetProductInAppId();
   if (const LuckyControllerEvent* game = luckControllerEvent.ifCreated()) game->root.hide();
   Waiting.show();
@@ -76,6 +77,7 @@ void EventController::InitEvent(bool isEndEvent) {
 void EventController::OnClickJoinEvent() {
   if (!isStartEvent) return AlertController::api().showAlert("Event Chưa Tới Giờ Bắt Đầu!");
   if (!isJoinEvent) return AlertController::api().showAlert("Bạn Vui Lòng Mua Điểm Để Chơi Event!");
+  diceAsked = true;
   luckControllerEvent->RequestJoinTaiXiuMiniRoom();
 }
 
@@ -139,7 +141,9 @@ void EventController::onEventInfo(const EventInfo& info) {
   }
 }
 
+// A placement that the lobby did not ask for, a reply that came twice say, leaves the player in the lobby.
 void EventController::onDiceRoomJoined() {
+  if (!std::exchange(diceAsked, false)) return;
   Waiting.hide();
   LoadingManager::ENABLE(false);
   luckControllerEvent->root.show();

@@ -67,6 +67,7 @@ class EventController : public Component {
   std::optional<int> eventRoom;  // where the server has placed the player, once "jelt" is answered
   bool isStartEvent = false;     // the event runs
   bool isJoinEvent = false;      // the player has bought a pack
+  bool diceAsked = false;        // the dice room has been asked for and the server has not yet placed the player
   bool hasLeft = false;          // for home: a "jelt" answered late places the player nowhere
 };
 

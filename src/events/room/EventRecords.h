@@ -9,6 +9,7 @@ namespace EventCommandKey {
 constexpr auto JOIN_EVENT_GAME = "jelt";        // enter the event's room
 constexpr auto GET_EVENT_INFO = "gei";          // its status and the player's balances
 constexpr auto GET_EVENT_TOP_HEAD = "geth";     // its ranking
+constexpr auto GET_EVENT_TIME = "geti";         // the time to its start, asked from outside its room
 constexpr auto JOIN_EVENT_TAIXIU_GAME = "jge";  // enter its dice game
 constexpr auto END_EVENT = "eev";               // it has ended
 constexpr auto END_EVENT_NOTICE = "eevn";       // its dice game takes no more stakes

@@ -45,6 +45,7 @@ EventShop::EventShop(Node root, Node screen, Callback<> purchased)
 void EventShop::ShowShopEvent() { API::Instance().GetShopInfoEvent({this, &EventShop::ShowShopInfo}); }
 
 void EventShop::reset() {
+  isOpen = false;
   panel.hide();
   for (const auto& row : LstItemShopEvent) row->root.hide();
 }
@@ -57,17 +58,24 @@ void EventShop::ShowShopInfo(const QString& text) {
     ItemShopEvent& row = *LstItemShopEvent[index];
     index < packs->size() ? row.Init((*packs)[index]) : row.root.hide();
   }
+  isOpen = true;
   DoOpen(*this, panel);
 }
 
 void EventShop::CloseShopEvent() {
+  isOpen = false;
   DoClose(*this, panel);
   if (std::exchange(isBuyShop, false)) purchased();
 }
 
-// Accepted or not, a purchase may have changed the player's event balances.
+// Accepted or not, a purchase may have changed the player's event balances. An answer that comes once the
+// shop has closed has nothing left to wait for.
 void EventShop::showReply(const QString& text) {
-  isBuyShop = true;
+  if (isOpen) {
+    isBuyShop = true;
+  } else {
+    purchased();
+  }
   const WebReply reply(text);
   AlertController::api().showAlert(reply.msg().isEmpty() ? QString(kPurchaseFailed) : reply.msg());
 }

@@ -46,7 +46,8 @@ class EventShop : public Component {
   Lazy<PopupCardControll> popupCard;
   std::vector<Ref<ItemShopEvent>> LstItemShopEvent;
   Callback<> purchased;
-  bool isBuyShop = false;  // a purchase has been answered since the shop last closed
+  bool isOpen = false;
+  bool isBuyShop = false;  // a purchase has been answered since the shop last opened
 };
 
 }  // namespace veska

@@ -24,16 +24,20 @@ Tap {
         }
         Rectangle { anchors { fill: parent; margins: 6 } radius: 13; color: "transparent"; border.color: Theme.line }
     }
-    Rectangle {
+    // Made when the place is first lit.
+    Later {
         id: highlight
         objectName: "highlight"
         visible: false
         anchors { fill: parent; margins: -3 }
-        radius: 21
-        border { width: 6; color: "#fff3b8" }
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#f2ffe488" }
-            GradientStop { position: 1; color: "#e6f2ab2e" }
+
+        sourceComponent: Rectangle {
+            radius: 21
+            border { width: 6; color: "#fff3b8" }
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#f2ffe488" }
+                GradientStop { position: 1; color: "#e6f2ab2e" }
+            }
         }
     }
     Item { id: cloth; readonly property bool lit: highlight.visible; anchors.fill: parent }

@@ -47,7 +47,8 @@ void ShopPigController::BuyTurnBuyInApp(Pig pig, const QString& storeId) {
 
 void ShopPigController::onStoreReply(Pig pig, const WebReply& reply) {
   if (reply.succeeded()) {
-    if (const auto hammers = hammersIn(reply, pig); hammers && isOpen()) bought(pig, *hammers);
+    // The hammers are the player's whether or not the shop is still open.
+    if (const auto hammers = hammersIn(reply, pig)) bought(pig, *hammers);
     AlertController::api().showAlert(reply.msg());
   } else if (const auto refusal = storeRefusal(reply)) {
     AlertController::api().showAlert(*refusal);

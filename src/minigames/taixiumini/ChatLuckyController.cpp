@@ -2,6 +2,7 @@
 
 #include "core/net/SFS.h"
 #include "core/state/MyInfo.h"
+#include "engine/Markup.h"
 
 namespace veska {
 namespace {
@@ -30,7 +31,9 @@ void ChatLuckyController::onUpdate(Seconds) {
 
 void ChatLuckyController::SendChat() {
   if (inputchat.text().isEmpty()) return;
-  SFS::Instance().SendPublicMsg("<color=yellow>" + myInfo().NAME + "</color>: " + inputchat.text(), 0);
+  // Only the name's colour is markup: tags in the name or the line are shown as typed.
+  SFS::Instance().SendPublicMsg(
+      "<color=yellow>" + escapeMarkup(myInfo().NAME) + "</color>: " + escapeMarkup(inputchat.text()), 0);
   inputchat.clear();
 }
 

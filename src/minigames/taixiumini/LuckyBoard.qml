@@ -23,7 +23,7 @@ Item {
     // Low enough for the announcement plaque to hang above it, clear of its accents.
     Label { objectName: "title"; x: 530; y: 40; width: 450; height: 88; text: board.title; size: 56; bold: true; centred: true; shrinks: true; outlined: true; color: Theme.gold }
     Row {
-        x: 990; y: 6
+        x: 980; y: 6  // clear of the floating chat button below the corner
         IconButton { objectName: "openCup"; width: 130; icon: "Icon/trophy"; text: "Xếp hạng" }
         IconButton { objectName: "openHistory"; width: 124; icon: "Icon/history"; text: "Lịch sử" }
         IconButton { objectName: "openSoiCau"; width: 124; icon: "Icon/search"; text: "Soi cầu" }

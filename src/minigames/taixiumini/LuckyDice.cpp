@@ -23,13 +23,15 @@ Sprite faceOf(int face) { return DiceSprites::pips().Get(face - 1); }
 
 GizmosController::GizmosController(Node root, Node bound, Callback<> reveal) : Component(root) {
   const Touch touch = root;
-  touch.onPress([this, touch](Point finger) {
+  touch.onPress([this, touch, bound](Point finger) {
     animate(touch).stop();
     grabOffset = touch.worldPosition() - finger;
+    clear = !touch.overlaps(bound);
   });
+  // Once as the cover leaves the bowl, not on every step after: the reveal has its sound.
   touch.onDrag([this, touch, bound, reveal](Point finger) {
     touch.setWorldPosition(finger + grabOffset);
-    if (!touch.overlaps(bound)) reveal();
+    if (!std::exchange(clear, !touch.overlaps(bound)) && clear) reveal();
   });
 }
 

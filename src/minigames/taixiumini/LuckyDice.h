@@ -9,11 +9,12 @@ namespace veska {
 // Makes the cover follow the finger.
 class GizmosController : public Component {
  public:
-  // `reveal` runs on every step of a drag that ends clear of `bound`.
+  // `reveal` runs when a drag takes the cover clear of `bound`.
   GizmosController(Node root, Node bound, Callback<> reveal);
 
  private:
   Point grabOffset;
+  bool clear = false;
 };
 
 class LuckyDice : public Component {

@@ -181,6 +181,11 @@ void LuckyGame::onPhase(const GamePacket& packet) {
 void LuckyGame::UpdateCountDownTime(int timeType, int time) {
   hideResultEffect();
   if (timeType != kBettingPhase) return countdown.beginWaiting(time);
+  // A throw not yet revealed belongs to the round that just ended: it goes on the trend without lighting a side.
+  if (revealing.running()) {
+    revealing.stop();
+    paintResult();
+  }
   ResetInfo();
   diceContainer.hideCover();
   diceContainer.root.hide();
@@ -233,14 +238,18 @@ void LuckyGame::onThrow(const GamePacket& packet) {
 // A triple counts by its sum like any other throw.
 void LuckyGame::ShowHistoryNow() {
   if (!lastThrow) return;
-  const int sum = sumOf(lastThrow->numdice);
-  SoundManager::PlaySound(QString(kResultSound).arg(sum));
-  paintTrend(historyBar, lastThrow->logTX);
-
-  const bool taiWins = isTaiXiu ? sum >= kSmallestTai : sum % 2 == 0;
-  if (isTaiXiu) eye.setSprite(trendDot(!taiWins));
+  SoundManager::PlaySound(QString(kResultSound).arg(sumOf(lastThrow->numdice)));
+  const bool taiWins = paintResult();
   tai.highlight(taiWins);
   xiu.highlight(!taiWins);
+}
+
+bool LuckyGame::paintResult() const {
+  const int sum = sumOf(lastThrow->numdice);
+  paintTrend(historyBar, lastThrow->logTX);
+  const bool taiWins = isTaiXiu ? sum >= kSmallestTai : sum % 2 == 0;
+  if (isTaiXiu) eye.setSprite(trendDot(!taiWins));
+  return taiWins;
 }
 
 void LuckyGame::onSettlement(const GamePacket& packet) {

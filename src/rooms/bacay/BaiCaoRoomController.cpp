@@ -54,10 +54,10 @@ void BaiCaoRoomController::ExitGame() {
     LoadingManager::ENABLE(true);
     return leaveTable();
   }
-  popupFull.Ask(ConstText::NotifyExitBaiCao, {this, [this] {
-                                                LoadingManager::ENABLE(true);
-                                                send(GamePacket(CommandKey::USER_EXIT));
-                                              }});
+  confirmation().Ask(ConstText::NotifyExitBaiCao, {this, [this] {
+                                                     LoadingManager::ENABLE(true);
+                                                     send(GamePacket(CommandKey::USER_EXIT));
+                                                   }});
 }
 
 void BaiCaoRoomController::leaveTable() { SFS::Instance().RequestJoinGameLobbyRoom(gameHelper().currentGid); }
@@ -90,7 +90,7 @@ Task BaiCaoRoomController::DealCard(Players players) {
       co_await seconds(pause);
     }
   }
-  queue.HandleNextWork();
+  playNext();
 }
 
 void BaiCaoRoomController::flyCardBack(BaiCaoBasePlayer& seat, int index) {
@@ -168,7 +168,7 @@ void BaiCaoRoomController::processReset() {
   stopRound();
   player.Reset();
   for (BaiCaoEnemyPlayer* enemy : enemies) enemy->Reset();
-  queue.HandleNextWork();
+  playNext();
 }
 
 }  // namespace veska

@@ -38,6 +38,7 @@ Scene {
     Item { objectName: "thrownItems"; anchors.fill: parent }
     PopupModuleInGameManager {}
     Item { objectName: "popups"; anchors.fill: parent }
-    PopupFullManager { title: "Thoát" }
+    // Made when first asked.
+    Later { objectName: "confirms"; visible: made; anchors.fill: parent; z: 90; sourceComponent: PopupFullManager { title: "Thoát" } }
     PopupAlertManager {}
 }

@@ -58,6 +58,14 @@ CardRoomController::CardRoomController(Node root) : Component(root) {
 
 void CardRoomController::onStart() { send(GamePacket(CommandKey::GET_GAME_ROOM_INFO)); }
 
+PopupFullManager& CardRoomController::confirmation() {
+  if (!confirm) {
+    part("confirms").set("made", true);
+    confirm = &attach<PopupFullManager>("confirm");
+  }
+  return *confirm;
+}
+
 void CardRoomController::OnSFSResponse(const GamePacket& packet) {
   logLine("CMD: " + packet.cmd + "   " + maskedJson(packet.param));
   queue.receive(packet);
@@ -155,7 +163,10 @@ void CardRoomController::NemBomVaoEnemy(const BasePlayerView& seat) {
   TaskHandle& guard = infoGuards[seat.ClientPos];
   if (guard.running()) return;
   guard = after(kInfoGuard, [] {});
-  popupInfo->Init(seat, {this, [this, &seat](int kind) { thrownItems.throwAt(seat, kind); }});
+  // The popup may outlast the player it shows: an item picked after another player took the seat is not thrown.
+  popupInfo->Init(seat, {this, [this, &seat, shown = seat.sfsId()](int kind) {
+                           if (seat.isTaken() && seat.sfsId() == shown) thrownItems.throwAt(seat, kind);
+                         }});
 }
 
 // Messages

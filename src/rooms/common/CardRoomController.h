@@ -67,7 +67,8 @@ class CardRoomController : public Component {
   Label txtBet = part("tableBet");
   Label txtHost = part("hostName");
   PopupAlertManager& popupAlert = attach<PopupAlertManager>("alert");
-  PopupFullManager& popupFull = attach<PopupFullManager>("confirm");
+  // The question before leaving, made when first asked.
+  PopupFullManager& confirmation();
 
  private:
   void addSeat(BasePlayerView& seat);
@@ -80,6 +81,7 @@ class CardRoomController : public Component {
   bool atTable() const;
 
   PopupModuleInGameManager& Module = attach<PopupModuleInGameManager>("settings");
+  PopupFullManager* confirm = nullptr;
   ThrownItems& thrownItems = attach<ThrownItems>("thrownItems", seats);
   SeatSpeech& speech = attachTo<SeatSpeech>(root);
   Lazy<PopupChatManager> popupChat{part("popups"), [this](PopupChatManager& popup) {

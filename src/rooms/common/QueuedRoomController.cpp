@@ -19,7 +19,7 @@ QueuedRoomController::QueuedRoomController(Node root, QString exitWarning)
   queue.queued(CommandKey::KickUser, method(&QueuedRoomController::KickUser));
   queue.atOnce(CommandKey::CountDownAtStartGame, [this](const GamePacket& packet) {
     start(CountDownAtStartGame(packet.GetInt(ParamKey::SecondsUntilStartGame)));
-    queue.HandleNextWork();
+    playNext();
   });
 }
 
@@ -37,6 +37,7 @@ void QueuedRoomController::SetGameRoomInfo(const GamePacket& packet) {
   }
   placePlayers(players);
   showHost(packet);
+  seated = true;
   queue.HandleNextWork();
 }
 
@@ -75,10 +76,10 @@ void QueuedRoomController::KickUser(const GamePacket& packet) {
 
 void QueuedRoomController::ExitGame() {
   if (!isStarting) return requestRoomList();
-  popupFull.Ask(exitWarning, {this, [this] {
-                                send(GamePacket(CommandKey::USER_EXIT));
-                                LoadingManager::ENABLE(false);
-                              }});
+  confirmation().Ask(exitWarning, {this, [this] {
+                                     send(GamePacket(CommandKey::USER_EXIT));
+                                     LoadingManager::ENABLE(false);
+                                   }});
 }
 
 // The server's seconds run while the last result is still on show.

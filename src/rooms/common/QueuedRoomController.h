@@ -15,6 +15,11 @@ class QueuedRoomController : public CardRoomController {
   // Where a player who cannot pay goes after reading so.
   virtual void leaveTable() { requestRoomList(); }
   void hideCountDown() { statusTextObject.hide(); }
+  // Lets the queue go on once the seats are known: whatever came before the room information waits for it, or a
+  // player who joined would be seated by a guess of where the own seat is.
+  void playNext() {
+    if (seated) queue.HandleNextWork();
+  }
 
   bool isStarting = false;           // a game is running for the player
   bool isAnimationStarting = false;  // a result is on show
@@ -32,6 +37,7 @@ class QueuedRoomController : public CardRoomController {
   Task CountDownTimeToStartGame(int timeDelay);
 
   const QString exitWarning;
+  bool seated = false;  // the room information has placed the players
   Node statusTextObject = part("status");
   Label countDownText = part("countdown");
   TaskHandle countDown;

@@ -127,10 +127,10 @@ void StakeRoomController::ExitGame() {
     LoadingManager::ENABLE(true);
     return returnToLobby();
   }
-  popupFull.Ask(manner.exitWarning, {this, [this] {
-                                       send(GamePacket(CommandKey::USER_EXIT));
-                                       LoadingManager::ENABLE(true);
-                                     }});
+  confirmation().Ask(manner.exitWarning, {this, [this] {
+                                            send(GamePacket(CommandKey::USER_EXIT));
+                                            LoadingManager::ENABLE(true);
+                                          }});
 }
 
 // Hands

@@ -16,10 +16,13 @@ constexpr Seconds kReflectDelay = 0.3;
 constexpr Seconds kCannonFadeTime = 0.4;
 constexpr int kClanVisual = 0;
 
+// The holders stay from the last room until a list replaces them: a reply that is no list tells nothing.
 void RspLayThongTinThanBai(const QString& text) {
+  const JSONNode list = JSONNode::Parse(text);
+  if (!list.isArray()) return logLine("No list of protected players");
   auto& holders = dataHelper().DicThanBai;
   holders.clear();
-  for (const JSONNode entry : JSONNode::Parse(text)) {
+  for (const JSONNode entry : list) {
     const auto item = entry["item_id"].toInt();
     if (item && !holders.contains(entry["user_id"].id())) holders[entry["user_id"].id()] = *item;
   }

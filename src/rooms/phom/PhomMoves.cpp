@@ -26,6 +26,7 @@ void PhomRoomController::bindMoves() {
   });
 
   queue.queued(CommandKey::ChangeCombo, [this](const GamePacket& packet) {
+    if (!isMyTurn()) return;
     if (!packet.GetBool(ParamKey::CanChangeCombo)) {
       start(ChangeCombo(std::nullopt));
     } else if (const auto hand = PhomUtil::ToCombination(packet.GetString(ParamKey::Combination))) {

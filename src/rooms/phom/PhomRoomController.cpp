@@ -101,6 +101,7 @@ void PhomRoomController::AnimateWatcherGetGameRoomInfoOK(const GamePacket& packe
   BoardInfoText.setText("Bàn đang chơi, vui lòng chờ giây lát...");
   deck.showPile(true);
   deck.setCardsLeft(packet.GetInt(ParamKey::DeckSize));
+  turnPlayerId = packet.GetInt(ParamKey::CurrentTurnPlayerId);
 
   const auto records = PhomUtil::ConvertStringToSlots(packet.GetString(ParamKey::Slots));
   if (!records) return;
@@ -176,8 +177,8 @@ void PhomRoomController::KickUser(const GamePacket& packet) {
 
 void PhomRoomController::ExitGame() {
   if (!IsGameStarted) return askForWaitingRoom();
-  popupFull.Ask("Ván dánh chưa kết thúc. Thoát bàn sẽ bị xử thua cháy.",
-                {this, [this] { send(GamePacket(CommandKey::USER_EXIT)); }});
+  confirmation().Ask("Ván dánh chưa kết thúc. Thoát bàn sẽ bị xử thua cháy.",
+                     {this, [this] { send(GamePacket(CommandKey::USER_EXIT)); }});
 }
 
 // Only the player who leaves is sent this; the others get a notice.

@@ -59,6 +59,9 @@ class PhomRoomController : public CardRoomController {
   Task AnimatePlayerEndGameOK(GamePacket packet);
   void showResult(PhomSlot& seat, const PhomSlotRecord& record, const std::vector<PhomSlotRecord>& records);
   void resetTable(int roundStarterId);
+  // A reply to a move that comes outside its player's turn, doubled or late, is left out.
+  bool isStaleMoveOf(int sfsId) const { return turnPlayerId == kNoTurn || sfsId != turnPlayerId; }
+  bool isMyTurn() const { return turnPlayerId != kNoTurn && GetSlotById(turnPlayerId) == &PlayerSlot; }
   // False when the packet's hand is malformed.
   bool takeOwnHand(const GamePacket& packet);
 
@@ -78,6 +81,9 @@ class PhomRoomController : public CardRoomController {
   bool IsGettedGameRoomInfo = false;
   bool IsGameStarted = false;
   bool IsWatcher = false;
+  // Whose turn runs, from its start to that player's discard; only that player's moves come back.
+  static constexpr int kNoTurn = -1;
+  int turnPlayerId = kNoTurn;
   Seconds TurnTime = 0;
   int CurrentRound = 0;
   int PreviousSlotId = -1;

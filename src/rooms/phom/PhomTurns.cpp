@@ -91,11 +91,13 @@ Task PhomRoomController::AnimateStartTurnOK(GamePacket packet) {
 
 void PhomRoomController::startTurn(int sfsId, bool isStartGame, const Cards& recommended) {
   PhomSlot* seat = GetSlotById(sfsId);
+  turnPlayerId = sfsId;
   if (seat == &PlayerSlot) PlayerSlot.AnimateStartTurn(isStartGame, recommended);
   if (seat) seat->CountDownTime(TurnTime);
 }
 
 Task PhomRoomController::AnimateDrawCardOK(GamePacket packet) {
+  if (isStaleMoveOf(packet.GetInt(ParamKey::DrawnCardSlotId))) co_return;
   SoundManager::PlaySound(SoundManager::DEAL_ONE_CARD);
   deck.setCardsLeft(packet.GetInt(ParamKey::DeckSize));
   PhomSlot* seat = GetSlotById(packet.GetInt(ParamKey::DrawnCardSlotId));
@@ -117,10 +119,13 @@ Task PhomRoomController::offerNextMove() {
 }
 
 void PhomRoomController::AnimateDiscardOK(const GamePacket& packet) {
+  const int discarderId = packet.GetInt(ParamKey::DiscardSlotId);
+  if (isStaleMoveOf(discarderId)) return;
   SoundManager::PlaySound(SoundManager::DANH_1_LA);
   Message.setText({});
-  PhomSlot* seat = GetSlotById(packet.GetInt(ParamKey::DiscardSlotId));
+  PhomSlot* seat = GetSlotById(discarderId);
   if (!seat) return;
+  turnPlayerId = kNoTurn;
   if (const int card = packet.GetInt(ParamKey::DiscardedCardId); isCardId(card)) {
     for (PhomSlot* each : GetAllActiveSlots()) each->AnimateSortDiscardZone();
     seat->addDiscard(card);
@@ -131,11 +136,13 @@ void PhomRoomController::AnimateDiscardOK(const GamePacket& packet) {
 }
 
 void PhomRoomController::AnimateDiscardNG(const GamePacket&) {
+  if (!isMyTurn()) return;
   Message.setText("Không được dánh bài phá phỏm này.");
   PlayerSlot.ShowButton(PhomButton::Discard);
 }
 
 Task PhomRoomController::AnimateMeldCardsOK(GamePacket packet) {
+  if (isStaleMoveOf(packet.GetInt(ParamKey::EatenSlotId))) co_return;
   SoundManager::PlaySound(SoundManager::PHOM_TAO_PHOM);
   const int card = packet.GetInt(ParamKey::BeEatenCardId);
   const int moved = packet.GetInt(ParamKey::BeMovedCardId);
@@ -163,6 +170,7 @@ Task PhomRoomController::AnimateMeldCardsOK(GamePacket packet) {
 }
 
 Task PhomRoomController::AnimateLayDownOK(GamePacket packet) {
+  if (isStaleMoveOf(packet.GetInt(ParamKey::LaidDownSlotId))) co_return;
   SoundManager::PlaySound(SoundManager::PHOM_HA_PHOM);
   PhomSlot* seat = GetSlotById(packet.GetInt(ParamKey::LaidDownSlotId));
   if (!seat) co_return;
@@ -180,6 +188,7 @@ Task PhomRoomController::AnimateLayDownOK(GamePacket packet) {
 }
 
 Task PhomRoomController::AnimateSendCardsOK(GamePacket packet) {
+  if (isStaleMoveOf(packet.GetInt(ParamKey::SentSlotId))) co_return;
   SoundManager::PlaySound(SoundManager::PHOM_HA_PHOM);
   const auto groups = PhomUtil::ConvertStringToSentGroups(packet.GetString(ParamKey::SentGroups));
   if (!groups) co_return;
@@ -196,6 +205,7 @@ Task PhomRoomController::AnimateSendCardsOK(GamePacket packet) {
 
 Task PhomRoomController::AnimatePlayerEndGameOK(GamePacket packet) {
   IsGameStarted = false;
+  turnPlayerId = kNoTurn;
   deck.HideAllCardNoticeMarks();
   Message.setText({});
   PlayerSlot.clearSelection();
@@ -233,6 +243,7 @@ void PhomRoomController::showResult(PhomSlot& seat, const PhomSlotRecord& record
 
 void PhomRoomController::resetTable(int roundStarterId) {
   IsWatcher = false;
+  turnPlayerId = kNoTurn;
   for (PhomSlot* seat : allSlots) seat->Reset();
   deck.HideAllCardNoticeMarks();
   deck.setCardsLeft(kDeckSize);

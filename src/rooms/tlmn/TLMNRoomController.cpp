@@ -82,8 +82,14 @@ void TLMNRoomController::touchHand(Point worldPosition, bool isPress) {
 // The cards stay in the hand until the server has accepted the play.
 void TLMNRoomController::RequestSendCard() {
   if (player.hand.currentSelectCards().empty()) return popupAlert.ShowNoti("Vui lòng chọn bài");
-  if (!player.hand.CheckSendAbility(turn)) return popupAlert.ShowNoti("Bài chọn không hợp lệ");
   const Cards& selection = player.hand.currentSelectCards();
+  if (!player.hand.CheckSendAbility(turn)) {
+    const auto describe = [](const Cards& cards) {
+      return QString::number(static_cast<int>(TLMNUtilities::GetCardType(cards))) + " [" + joinInts(cards, ' ') + "]";
+    };
+    logLine("Refused: " + describe(selection) + " on " + describe(turn.currentCards));
+    return popupAlert.ShowNoti("Bài chọn không hợp lệ");
+  }
   send(GamePacket(CommandKey::SEND_CARD)
            .Put(ParamKey::CARD_LIST, selection)
            .Put(ParamKey::CARD_TYPE, static_cast<int>(TLMNUtilities::GetCardType(selection))));
@@ -122,16 +128,24 @@ Task TLMNRoomController::DealCard(int firstPlayerId) {
   // The first player may have moved already.
   TLMNBasePlayer* first = GetPlayerBySFSId(firstPlayerId);
   if (isStarting && first && turn.currentCards.empty()) first->CountDownTime();
-  queue.HandleNextWork();
+  playNext();
 }
 
 void TLMNRoomController::flyCardBack(TLMNBasePlayer& seat, int index) {
   const Node back = deck.makeCardBack();
   const Seconds flight = seat.isOwn() ? kOwnCardFlight : kOpponentCardFlight;
-  animate(back).flyTo(seat.dealTarget(index), flight).ease(Ease::Linear).then([back, &seat, index] {
-    back.destroy();
-    seat.receiveCard(index);
-  });
+  animate(back)
+      .flyTo(seat.dealTarget(index), flight)
+      .ease(Ease::Linear)
+      .then([this, back, &seat, index, deal = dealNumber] {
+        back.destroy();
+        if (deal == dealNumber) seat.receiveCard(index);
+      });
+}
+
+void TLMNRoomController::stopDeal() {
+  dealing.stop();
+  ++dealNumber;
 }
 
 // Turns
@@ -217,6 +231,10 @@ void TLMNRoomController::Die13Card(const GamePacket& packet) {
 
 // Holds the queue until the table is reset.
 void TLMNRoomController::EndGame(const GamePacket& packet) {
+  // A game won on the deal may end before the cards have all arrived: the rest of the hand shows at once, no pile fills
+  // behind the result, and the queue waits for the reset as after any game.
+  stopDeal();
+  player.receiveCard(TLMNUtilities::kHandSize - 1);
   isStarting = false;
   isAnimationStarting = true;
   player.endHand();
@@ -256,13 +274,13 @@ void TLMNRoomController::showResult(const TLMNResultInfo& result, bool instantWi
 
 void TLMNRoomController::processReset() {
   ResetGame.stop();
-  dealing.stop();
+  stopDeal();
   isStarting = isAnimationStarting = isShowingButonFourPair = false;
   turn = {.isQuickChoice = turn.isQuickChoice};
   table.clear();
   player.Reset();
   for (TLMNEnemyPlayer* enemy : enemies) enemy->Reset();
-  queue.HandleNextWork();
+  playNext();
 }
 
 }  // namespace veska

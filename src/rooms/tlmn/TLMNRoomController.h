@@ -24,6 +24,7 @@ class TLMNRoomController : public QueuedRoomController {
   void StartGame(const GamePacket& packet);
   Task DealCard(int firstPlayerId);
   void flyCardBack(TLMNBasePlayer& seat, int index);
+  void stopDeal();
 
   Task SendCard(GamePacket packet);
   void Pass(const GamePacket& packet);
@@ -53,6 +54,7 @@ class TLMNRoomController : public QueuedRoomController {
   std::optional<CardId> cardClickDown;
   std::optional<CardId> cardUnderFinger;
   TaskHandle dealing;
+  int dealNumber = 0;  // a card back still flying from an earlier deal lands on no seat
   TaskHandle ResetGame;
 };
 

@@ -72,33 +72,50 @@ void CuuTroController::ContributeClanRsp(const GamePacket& packet, const std::fu
 
 InfoBangHoiController::InfoBangHoiController(Node root, RoleTabs tabs)
     : Component(root), tabs(std::move(tabs)), curCommand(kAidLog) {
-  onClick("lichsucuutro/tabCuuTro", [this] { selectLog(Aid); });
-  onClick("lichsucuutro/tabDongGop", [this] { selectLog(Contributions); });
-  part("lichsucuutro/txtDongGop").hide();
-  part("lichsucuutro/txtCuutro").show();
   BtnQuyenGop.show(contributionsAllowedHere());
-
-  onClick("ShowNoiQuy", [this] { showPanel(noiquy); });
-  onClick("ShowThongBao", [this] { showPanel(thongbao); });
-  for (const char* close : {"noiquy/closeRule", "thongbao/closeNotice", "lichsucuutro/closeLogs"}) {
-    onClick(close, [this] { showPanel({}); });
-  }
-  Button(BtnCapNhatNoiQuy).onClick([this] { CapNhatNoiQuyVaThongBao(); });
-  Button(BtnCapNhatThongBao).onClick([this] { CapNhatNoiQuyVaThongBao(); });
+  onClick("ShowNoiQuy", [this] { showPanel(&Panels::noiquy); });
+  onClick("ShowThongBao", [this] { showPanel(&Panels::thongbao); });
   Button(BtnLichSuCuuTro).onClick([this] { ShowLichSuCuuTro(); });
-  onClick("lichsucuutro/NextDay", [this] { moveDay(+1); });
-  onClick("lichsucuutro/BackDay", [this] { moveDay(-1); });
   Button(BtnXinCuuTro).onClick([] { CuuTroController::XinCuuTro(); });
   Button(BtnQuyenGop).onClick([this] { cuuTro->ShowViewQuyenGop(); });
 }
 
+InfoBangHoiController::Panels& InfoBangHoiController::panels() {
+  if (made) return *made;
+  part("panels").set("made", true);
+  Panels& parts = made.emplace(part("noiquy"), part("thongbao"), part("lichsucuutro"), part("noiquy/InputNoiQuy"),
+                               part("thongbao/InputThongBao"), part("noiquy/BtnCapNhatNoiQuy"),
+                               part("thongbao/BtnCapNhatThongBao"), part("lichsucuutro/ContainerLichsu"));
+  onClick("lichsucuutro/tabCuuTro", [this] { selectLog(Aid); });
+  onClick("lichsucuutro/tabDongGop", [this] { selectLog(Contributions); });
+  part("lichsucuutro/txtDongGop").hide();
+  part("lichsucuutro/txtCuutro").show();
+  for (const char* close : {"noiquy/closeRule", "thongbao/closeNotice", "lichsucuutro/closeLogs"}) {
+    onClick(close, [this] { showPanel(nullptr); });
+  }
+  Button(parts.BtnCapNhatNoiQuy).onClick([this] { CapNhatNoiQuyVaThongBao(); });
+  Button(parts.BtnCapNhatThongBao).onClick([this] { CapNhatNoiQuyVaThongBao(); });
+  onClick("lichsucuutro/NextDay", [this] { moveDay(+1); });
+  onClick("lichsucuutro/BackDay", [this] { moveDay(-1); });
+  for (const Input& input : {parts.InputNoiQuy, parts.InputThongBao}) input.setLimit(kLongestText);
+  showRuleAndNotice();
+  return parts;
+}
+
+void InfoBangHoiController::showRuleAndNotice() {
+  if (!made) return;
+  made->InputNoiQuy.setText(clan.rule);
+  made->InputThongBao.setText(clan.notice);
+  for (const Input& input : {made->InputNoiQuy, made->InputThongBao}) input.set("readOnly", !leader);
+  for (const Node& update : {made->BtnCapNhatNoiQuy, made->BtnCapNhatThongBao}) update.show(leader);
+}
+
 void InfoBangHoiController::Show() {
   TxtThongBaoNgan.setText("...");
-  InputNoiQuy.setLimit(kLongestText);
-  InputThongBao.setLimit(kLongestText);
-  showPanel({});
-  for (const Input& input : {InputNoiQuy, InputThongBao}) input.set("readOnly", true);
-  for (const Node& control : {BtnLichSuCuuTro, BtnCapNhatNoiQuy, BtnCapNhatThongBao, BtnXinCuuTro}) control.hide();
+  showPanel(nullptr);
+  leader = false;
+  showRuleAndNotice();
+  for (const Node& control : {BtnLichSuCuuTro, BtnXinCuuTro}) control.hide();
   sendToClan(CommandKey::GET_CLAN_INFO);
 }
 
@@ -123,8 +140,6 @@ void InfoBangHoiController::GetClanInfoRsp(const GamePacket& packet) {
   clanValues().take(clan);
 
   showDeputies(clan);
-  InputNoiQuy.setText(clan.rule);
-  InputThongBao.setText(clan.notice);
   TxtThongBaoNgan.setText(clan.notice);
   Label(part("TxtTenBang")).setText(clan.name);
   Label(part("TxtBangChu")).setText(clan.ownerName);
@@ -147,31 +162,32 @@ void InfoBangHoiController::showDeputies(const ClanInfo& info) {
 
 void InfoBangHoiController::showRights(ClanRole role) {
   const bool owner = role == ClanRole::Owner;
-  const bool leader = role != ClanRole::Member;
+  leader = role != ClanRole::Member;
   tabs.leave.show(!owner);
   tabs.approvals.show(leader);
   tabs.settings.show(owner);
   tabs.aid.show(leader);
   BtnXinCuuTro.show(!owner);
   BtnLichSuCuuTro.show(leader);
-  BtnCapNhatNoiQuy.show(leader);
-  BtnCapNhatThongBao.show(leader);
-  for (const Input& input : {InputNoiQuy, InputThongBao}) input.set("readOnly", !leader);
+  showRuleAndNotice();
 }
 
 void InfoBangHoiController::showPicture(const Picture& picture, const QString& url) {
   if (!url.isEmpty()) picture.load(url);
 }
 
-// The rule, the notice and the logs take the same place; none for an empty node.
-void InfoBangHoiController::showPanel(const Node& panel) {
-  for (const Node& each : {noiquy, thongbao, lichsucuutro}) each.show(each == panel);
+void InfoBangHoiController::showPanel(Node Panels::* panel) {
+  if (!panel && !made) return;
+  Panels& all = panels();
+  for (Node Panels::* each : {&Panels::noiquy, &Panels::thongbao, &Panels::lichsucuutro}) {
+    (all.*each).show(each == panel);
+  }
 }
 
 void InfoBangHoiController::CapNhatNoiQuyVaThongBao() {
   ClanValues values = clanValues();
-  values.clan_rule = InputNoiQuy.text();
-  values.clan_notice = InputThongBao.text();
+  values.clan_rule = made->InputNoiQuy.text();
+  values.clan_notice = made->InputThongBao.text();
   sendSetUpConfig(values);
   TxtThongBaoNgan.setText(values.clan_notice);
 }
@@ -179,7 +195,7 @@ void InfoBangHoiController::CapNhatNoiQuyVaThongBao() {
 void InfoBangHoiController::ShowLichSuCuuTro() {
   CurIndex = 0;
   sendToClan(GamePacket(curCommand).Put("index", CurIndex));
-  showPanel(lichsucuutro);
+  showPanel(&Panels::lichsucuutro);
 }
 
 void InfoBangHoiController::selectLog(LogTab tab) {
@@ -201,10 +217,10 @@ void InfoBangHoiController::moveDay(int step) {
   sendToClan(GamePacket(curCommand).Put("index", CurIndex));
 }
 
-// A reply that arrives after the other log was chosen is not this log's.
+// A reply that arrives after the other log was chosen is not this log's; none is heard before the logs are made.
 void InfoBangHoiController::requestClanHepRsp(const GamePacket& packet) {
-  if (packet.cmd != curCommand) return;
-  ContainerLichsu.clear();
+  if (packet.cmd != curCommand || !made) return;
+  made->ContainerLichsu.clear();
   const bool contributions = curTab == Contributions;
   const auto entries = packet.GetObjects(contributions ? "contribute_logs" : "helplogs");
   for (const ParamObject& entry : entries) {
@@ -219,7 +235,7 @@ void InfoBangHoiController::requestClanHepRsp(const GamePacket& packet) {
 }
 
 void InfoBangHoiController::addLogRow(const ClanLogEntry& entry) {
-  const Node row = ContainerLichsu.addRow();
+  const Node row = made->ContainerLichsu.addRow();
   Label(row.part("TxtChucVu")).setText(entry.giver);
   Label(row.part("TxtUserCuuTro")).setText(entry.receiver);
   Label(row.part("TxtChip")).setText(Utilities::GetStringMoneyByLong(entry.chip));

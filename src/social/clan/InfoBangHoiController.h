@@ -2,6 +2,8 @@
 // logs, asking for aid and contributing chips. It sets which tabs the player's role may see.
 #pragma once
 
+#include <optional>
+
 #include "core/net/GamePacket.h"
 #include "engine/Component.h"
 #include "social/clan/ClanRecords.h"
@@ -51,11 +53,28 @@ class InfoBangHoiController : public Component {
  private:
   enum LogTab { Aid = 0, Contributions = 1 };
 
+  // The rule, the notice and the aid and contribution logs, which take the same place.
+  struct Panels {
+    Node noiquy;
+    Node thongbao;
+    Node lichsucuutro;
+    Input InputNoiQuy;
+    Input InputThongBao;
+    Node BtnCapNhatNoiQuy;
+    Node BtnCapNhatThongBao;
+    List ContainerLichsu;
+  };
+
   void GetClanInfoRsp(const GamePacket& packet);
   void showDeputies(const ClanInfo& info);
   void showRights(ClanRole role);
   void showPicture(const Picture& picture, const QString& url);
-  void showPanel(const Node& panel);
+  // Makes the panels the first time that one of them is opened.
+  Panels& panels();
+  // The rule and the notice, and whether the player may change them, in the panels once they are made.
+  void showRuleAndNotice();
+  // None for null.
+  void showPanel(Node Panels::* panel);
   void CapNhatNoiQuyVaThongBao();
   void ShowLichSuCuuTro();
   void selectLog(LogTab tab);
@@ -68,19 +87,13 @@ class InfoBangHoiController : public Component {
   LogTab curTab = Aid;
   QString curCommand;
   int CurIndex = 0;
+  bool leader = false;  // may change the rule and the notice
 
   Label TxtThongBaoNgan = part("TxtThongBaoNgan");
-  Input InputNoiQuy = part("noiquy/InputNoiQuy");
-  Input InputThongBao = part("thongbao/InputThongBao");
-  Node noiquy = part("noiquy");
-  Node thongbao = part("thongbao");
-  Node lichsucuutro = part("lichsucuutro");
-  List ContainerLichsu = part("lichsucuutro/ContainerLichsu");
+  std::optional<Panels> made;
   Node BtnLichSuCuuTro = part("BtnLichSuCuuTro");
   Node BtnXinCuuTro = part("BtnXinCuuTro");
   Node BtnQuyenGop = part("BtnQuyenGop");
-  Node BtnCapNhatNoiQuy = part("noiquy/BtnCapNhatNoiQuy");
-  Node BtnCapNhatThongBao = part("thongbao/BtnCapNhatThongBao");
   Picture AvatarBang = part("AvatarBang");
   Picture AvatarTrophy = part("AvatarTrophy");
   Lazy<CuuTroController> cuuTro{part("contribution")};

@@ -60,75 +60,84 @@ Item {
             kind: "gold"
         }
 
-        Panel {
-            objectName: "noiquy"
-            visible: false
+        // The rule, the notice and the logs are made when one of them is first opened.
+        Later {
+            objectName: "panels"
+            visible: made
             anchors.fill: parent
 
-            Label { x: 28; y: 16; text: "Nội quy bang"; size: Theme.large; bold: true; color: Theme.gold }
-            Input { objectName: "InputNoiQuy"; x: 28; y: 76; width: parent.width - 56; height: parent.height - 200; wraps: true; placeholder: "Chưa có nội quy" }
-            Button { objectName: "BtnCapNhatNoiQuy"; x: 28; y: parent.height - 104; width: 320; text: "Cập nhật"; kind: "green" }
-            IconButton { objectName: "closeRule"; x: parent.width - 100; y: 12; icon: "Icon/close" }
-        }
-        Panel {
-            objectName: "thongbao"
-            visible: false
-            anchors.fill: parent
+            sourceComponent: Item {
+                Panel {
+                    objectName: "noiquy"
+                    visible: false
+                    anchors.fill: parent
 
-            Label { x: 28; y: 16; text: "Thông báo của bang"; size: Theme.large; bold: true; color: Theme.gold }
-            Input { objectName: "InputThongBao"; x: 28; y: 76; width: parent.width - 56; height: parent.height - 200; wraps: true; placeholder: "Chưa có thông báo" }
-            Button { objectName: "BtnCapNhatThongBao"; x: 28; y: parent.height - 104; width: 320; text: "Cập nhật"; kind: "green" }
-            IconButton { objectName: "closeNotice"; x: parent.width - 100; y: 12; icon: "Icon/close" }
-        }
-        Panel {
-            objectName: "lichsucuutro"
-            visible: false
-            anchors.fill: parent
-
-            Label { objectName: "txtTitle"; x: 28; y: 16; text: "LỊCH SỬ CỨU TRỢ"; size: Theme.large; bold: true; color: Theme.gold }
-            IconButton { objectName: "closeLogs"; x: parent.width - 100; y: 12; icon: "Icon/close" }
-            Row {
-                x: 28; y: 84
-                spacing: 12
-
-                Tab { objectName: "tabCuuTro"; width: 220; text: "Cứu trợ"; checked: true }
-                Tab { objectName: "tabDongGop"; width: 220; text: "Đóng góp" }
-            }
-            Row {
-                x: 28; y: 176
-                width: parent.width - 56
-
-                Label { width: 190; text: "Người gửi"; size: Theme.small; color: Theme.muted }
-                Item {
-                    width: 190; height: 30
-
-                    Label { objectName: "txtCuutro"; width: 190; text: "Người nhận"; size: Theme.small; color: Theme.muted }
-                    Label { objectName: "txtDongGop"; width: 190; text: ""; size: Theme.small; color: Theme.muted; visible: false }
+                    Label { x: 28; y: 16; text: "Nội quy bang"; size: Theme.large; bold: true; color: Theme.gold }
+                    Input { objectName: "InputNoiQuy"; x: 28; y: 76; width: parent.width - 56; height: parent.height - 200; wraps: true; placeholder: "Chưa có nội quy" }
+                    Button { objectName: "BtnCapNhatNoiQuy"; x: 28; y: parent.height - 104; width: 320; text: "Cập nhật"; kind: "green" }
+                    IconButton { objectName: "closeRule"; x: parent.width - 100; y: 12; icon: "Icon/close" }
                 }
-                Label { width: 120; text: "Chip"; size: Theme.small; color: Theme.muted }
-                Label { width: 200; text: "Thời gian"; size: Theme.small; color: Theme.muted }
-            }
-            List {
-                id: logs
-                objectName: "ContainerLichsu"
-                x: 28; y: 216
-                width: parent.width - 56; height: parent.height - 326
+                Panel {
+                    objectName: "thongbao"
+                    visible: false
+                    anchors.fill: parent
 
-                row: Item {
-                    width: logs.rowWidth; height: 56
-
-                    Label { objectName: "TxtChucVu"; width: 180; height: parent.height; size: Theme.small; bold: true }
-                    Label { objectName: "TxtUserCuuTro"; x: 190; width: 180; height: parent.height; size: Theme.small }
-                    Label { objectName: "TxtChip"; x: 380; width: 110; height: parent.height; size: Theme.small; color: Theme.gold }
-                    Label { objectName: "TxtDate"; x: 500; width: parent.width - 500; height: parent.height; size: Theme.small; color: Theme.muted }
+                    Label { x: 28; y: 16; text: "Thông báo của bang"; size: Theme.large; bold: true; color: Theme.gold }
+                    Input { objectName: "InputThongBao"; x: 28; y: 76; width: parent.width - 56; height: parent.height - 200; wraps: true; placeholder: "Chưa có thông báo" }
+                    Button { objectName: "BtnCapNhatThongBao"; x: 28; y: parent.height - 104; width: 320; text: "Cập nhật"; kind: "green" }
+                    IconButton { objectName: "closeNotice"; x: parent.width - 100; y: 12; icon: "Icon/close" }
                 }
-            }
-            Row {
-                anchors { bottom: parent.bottom; bottomMargin: 18; horizontalCenter: parent.horizontalCenter }
-                spacing: 24
+                Panel {
+                    objectName: "lichsucuutro"
+                    visible: false
+                    anchors.fill: parent
 
-                Button { objectName: "BackDay"; width: 260; text: "Ngày trước"; size: 26 }
-                Button { objectName: "NextDay"; width: 260; text: "Ngày sau"; size: 26 }
+                    Label { objectName: "txtTitle"; x: 28; y: 16; text: "LỊCH SỬ CỨU TRỢ"; size: Theme.large; bold: true; color: Theme.gold }
+                    IconButton { objectName: "closeLogs"; x: parent.width - 100; y: 12; icon: "Icon/close" }
+                    Row {
+                        x: 28; y: 84
+                        spacing: 12
+
+                        Tab { objectName: "tabCuuTro"; width: 220; text: "Cứu trợ"; checked: true }
+                        Tab { objectName: "tabDongGop"; width: 220; text: "Đóng góp" }
+                    }
+                    Row {
+                        x: 28; y: 176
+                        width: parent.width - 56
+
+                        Label { width: 190; text: "Người gửi"; size: Theme.small; color: Theme.muted }
+                        Item {
+                            width: 190; height: 30
+
+                            Label { objectName: "txtCuutro"; width: 190; text: "Người nhận"; size: Theme.small; color: Theme.muted }
+                            Label { objectName: "txtDongGop"; width: 190; text: ""; size: Theme.small; color: Theme.muted; visible: false }
+                        }
+                        Label { width: 120; text: "Chip"; size: Theme.small; color: Theme.muted }
+                        Label { width: 200; text: "Thời gian"; size: Theme.small; color: Theme.muted }
+                    }
+                    List {
+                        id: logs
+                        objectName: "ContainerLichsu"
+                        x: 28; y: 216
+                        width: parent.width - 56; height: parent.height - 326
+
+                        row: Item {
+                            width: logs.rowWidth; height: 56
+
+                            Label { objectName: "TxtChucVu"; width: 180; height: parent.height; size: Theme.small; bold: true }
+                            Label { objectName: "TxtUserCuuTro"; x: 190; width: 180; height: parent.height; size: Theme.small }
+                            Label { objectName: "TxtChip"; x: 380; width: 110; height: parent.height; size: Theme.small; color: Theme.gold }
+                            Label { objectName: "TxtDate"; x: 500; width: parent.width - 500; height: parent.height; size: Theme.small; color: Theme.muted }
+                        }
+                    }
+                    Row {
+                        anchors { bottom: parent.bottom; bottomMargin: 18; horizontalCenter: parent.horizontalCenter }
+                        spacing: 24
+
+                        Button { objectName: "BackDay"; width: 260; text: "Ngày trước"; size: 26 }
+                        Button { objectName: "NextDay"; width: 260; text: "Ngày sau"; size: 26 }
+                    }
+                }
             }
         }
     }

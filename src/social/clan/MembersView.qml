@@ -36,23 +36,32 @@ Item {
             Button { objectName: "BtnTuChoi"; x: parent.width - 196; y: 6; width: 180; text: "Từ chối"; kind: "red"; size: 26; visible: false }
         }
     }
-    Cover { objectName: "BgAlpha"; visible: false }
-    Panel {
-        objectName: "ActionList"
-        visible: false
-        anchors.centerIn: parent
-        width: 460; height: actions.height + 60
+    // The menu is made when first opened.
+    Later {
+        objectName: "memberMenu"
+        visible: made
+        anchors.fill: parent
 
-        Column {
-            id: actions
-            x: 30; y: 30
-            spacing: 14
+        sourceComponent: Item {
+            Cover { objectName: "BgAlpha"; visible: false }
+            Panel {
+                objectName: "ActionList"
+                visible: false
+                anchors.centerIn: parent
+                width: 460; height: actions.height + 60
 
-            Button { objectName: "BtnNangCap"; width: 400; text: "Thăng chức"; icon: "⬆️" }
-            Button { objectName: "BtnGiangCap"; width: 400; text: "Giáng chức"; icon: "⬇️" }
-            Button { objectName: "BtnKickMember"; width: 400; text: "Đuổi khỏi bang"; kind: "red" }
-            Button { objectName: "BtnHelpMember"; width: 400; text: "Cứu trợ"; icon: "🆘"; kind: "green" }
-            Button { objectName: "BtnXemTaiSan"; width: 400; text: "Xem tài sản"; icon: "🏠" }
+                Column {
+                    id: actions
+                    x: 30; y: 30
+                    spacing: 14
+
+                    Button { objectName: "BtnNangCap"; width: 400; text: "Thăng chức"; icon: "⬆️" }
+                    Button { objectName: "BtnGiangCap"; width: 400; text: "Giáng chức"; icon: "⬇️" }
+                    Button { objectName: "BtnKickMember"; width: 400; text: "Đuổi khỏi bang"; kind: "red" }
+                    Button { objectName: "BtnHelpMember"; width: 400; text: "Cứu trợ"; icon: "🆘"; kind: "green" }
+                    Button { objectName: "BtnXemTaiSan"; width: 400; text: "Xem tài sản"; icon: "🏠" }
+                }
+            }
         }
     }
     // The aid form is made when first opened.

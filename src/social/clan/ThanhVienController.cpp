@@ -23,13 +23,21 @@ void MemberEstate::show(const QString& userId) {
   map.XemTaiSan(userId);
 }
 
-ThanhVienController::ThanhVienController(Node root) : Component(root) {
-  BtnNangCap.onClick([this] { act(UPGRADE_DEPUTY); });
-  BtnGiangCap.onClick([this] { act(DOWN_GRADE_DEPUTY); });
-  BtnKickMember.onClick([this] { act(KICK_MEMBER_BANG_HOI); });
-  BtnHelpMember.onClick([this] { ShowHelpMember(); });
+ThanhVienController::ThanhVienController(Node root) : Component(root) {}
+
+ThanhVienController::ActionMenu& ThanhVienController::actionMenu() {
+  if (menu) return *menu;
+  part("memberMenu").set("made", true);
+  const Node list = part("ActionList");
+  ActionMenu& made = menu.emplace(list, part("BgAlpha"), list.part("BtnNangCap"), list.part("BtnGiangCap"),
+                                  list.part("BtnKickMember"), list.part("BtnHelpMember"));
+  made.promote.onClick([this] { act(UPGRADE_DEPUTY); });
+  made.demote.onClick([this] { act(DOWN_GRADE_DEPUTY); });
+  made.kick.onClick([this] { act(KICK_MEMBER_BANG_HOI); });
+  made.aid.onClick([this] { ShowHelpMember(); });
   onClick("ActionList/BtnXemTaiSan", [this] { XemTaiSan(); });
-  Button(BgAlpha).onClick([this] { CloseActionList(); });
+  Button(made.cover).onClick([this] { CloseActionList(); });
+  return made;
 }
 
 void ThanhVienController::showList(Mode mode) {
@@ -96,18 +104,20 @@ void ThanhVienController::OnClickMenuAction(const QString& userId) {
   const bool owner = role == ClanRole::Owner;
   const bool deputy = role == ClanRole::Deputy;
   const bool aidList = typeShowMember == AidRequests;
-  BtnNangCap.show(owner && tapped == ClanRole::Member && !aidList);
-  BtnGiangCap.show(owner && tapped == ClanRole::Deputy && !aidList);
-  BtnKickMember.show(((owner && userId != myInfo().ID) || (deputy && tapped == ClanRole::Member)) && !aidList);
-  BtnHelpMember.show(owner || (deputy && tapped != ClanRole::Owner && aidList));
-  ActionList.show(!ActionList.active());
-  BgAlpha.show(!BgAlpha.active());
+  const ActionMenu& actions = actionMenu();
+  actions.promote.show(owner && tapped == ClanRole::Member && !aidList);
+  actions.demote.show(owner && tapped == ClanRole::Deputy && !aidList);
+  actions.kick.show(((owner && userId != myInfo().ID) || (deputy && tapped == ClanRole::Member)) && !aidList);
+  actions.aid.show(owner || (deputy && tapped != ClanRole::Owner && aidList));
+  actions.list.show(!actions.list.active());
+  actions.cover.show(!actions.cover.active());
   curUserIdClick = userId;
 }
 
 void ThanhVienController::CloseActionList() {
-  ActionList.hide();
-  BgAlpha.hide();
+  if (!menu) return;
+  menu->list.hide();
+  menu->cover.hide();
 }
 
 // No confirmation: the server judges.

@@ -2,6 +2,8 @@
 // the player's role allows on each: promote, demote, kick, grant aid, and a look at their estate.
 #pragma once
 
+#include <optional>
+
 #include "core/net/GamePacket.h"
 #include "engine/Component.h"
 #include "estate/map/MadControll.h"
@@ -77,13 +79,20 @@ class ThanhVienController : public Component {
   std::vector<AidRequestRow> LstThanhVien;
   Money chipCuuTro = 0;
 
+  // What the player may do to the member tapped, behind a cover that closes it.
+  struct ActionMenu {
+    Node list;
+    Node cover;
+    Button promote;
+    Button demote;
+    Button kick;
+    Button aid;
+  };
+  // Makes the menu the first time that it is opened.
+  ActionMenu& actionMenu();
+
   List container = part("container");
-  Node ActionList = part("ActionList");
-  Node BgAlpha = part("BgAlpha");
-  Button BtnNangCap = part("ActionList/BtnNangCap");
-  Button BtnGiangCap = part("ActionList/BtnGiangCap");
-  Button BtnKickMember = part("ActionList/BtnKickMember");
-  Button BtnHelpMember = part("ActionList/BtnHelpMember");
+  std::optional<ActionMenu> menu;
   Lazy<AidForm> HelpMember{part("aid"), [this](const AidForm& form) { bindAidForm(form); }};
   Lazy<MemberEstate> estate{part("estate")};
 };

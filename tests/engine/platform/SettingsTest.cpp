@@ -43,6 +43,8 @@ TEST(Settings, AFaultIsNamedInOneLineWithoutItsValue) {
            {kLeast + "[application]\ngate = kestra", "application.gate must be"},
            {kLeast + "[application]\nid = ../up", "application.id must be"},
            {kLeast + "[store]\nsandbox = yes", "store.sandbox must be"},
+           {kLeast + "[links]\nstore = store.example.com", "links.store must be"},
+           {kLeast + "[links]\nstore = https://store.example.com/apps", "links.store must be"},
            {kLeast + "[game_server]\nonline = false", "game_server.test_host is missing"},
            {kLeast + "[game_server]\ntest_port = 65536", "game_server.test_port must be"},
        }) {

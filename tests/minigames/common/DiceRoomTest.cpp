@@ -174,6 +174,23 @@ TEST_F(DiceRoomTest, TheHistoryIsMadeWhenFirstOpenedWithTheLastRound) {
   EXPECT_FALSE(sees("history"));
 }
 
+// A place's light is made when the place is first lit, and the alert when first shown.
+TEST_F(DiceRoomTest, TheLightsAndTheAlertAreMadeWhenFirstNeeded) {
+  const auto lightMade = [](int type) {
+    const Node light = stage().sceneLayer().part(QString("place%1/highlight").arg(type));
+    return light.get("item").value<QObject*>() != nullptr;
+  };
+  enter(GameScene::TaiXiuScene);
+  EXPECT_FALSE(lightMade(0));
+  EXPECT_FALSE(stage().sceneLayer().find("alert/message"));
+  endRound("6_4_1", "");
+  advance(11.5);
+  EXPECT_TRUE(sees("place0/highlight"));
+  EXPECT_FALSE(lightMade(-1));
+  deliver(Tag::GameController, ConnectionLost{});
+  EXPECT_TRUE(sees("alert/message/ok"));
+}
+
 TEST_F(DiceRoomTest, TheHistorySaysWhyItListsNoBets) {
   enter(GameScene::TaiXiuScene);
   tap("openHistory");

@@ -4,7 +4,7 @@
 namespace veska {
 namespace {
 
-using testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
 
 class TaiXiuMiniScreen : public ScreenTest {
  protected:
@@ -87,6 +87,50 @@ TEST_F(TaiXiuMiniScreen, TheSumDecidesTheSideSixSecondsAfterTheThrow) {
     advance(1);
     EXPECT_TRUE(sees(QString(side) + "/effect"));
   }
+}
+
+TEST_F(TaiXiuMiniScreen, DraggingTheCoverOffRevealsOnceAndEarly) {
+  tap("mask");
+  phase(2, 15);
+  push(GamePacket("9").Put("nd", "5#3#2").Put("logTX", "1"));
+  advance(4.5);
+  const Point cover = look("dice/cover").worldPosition();
+  drag(cover, cover + Point(-300, -120));
+  EXPECT_TRUE(sees("xiu/effect"));
+  EXPECT_EQ(sounds.played.count("Sounds/TaiXiuMini/Sum10"), 1);
+  advance(7);
+  EXPECT_EQ(sounds.played.count("Sounds/TaiXiuMini/Sum10"), 2);  // the scheduled reveal still comes
+}
+
+// A throw still under its cover when the next round opens goes on the trend but lights no side of the new round.
+TEST_F(TaiXiuMiniScreen, ARevealDueAfterTheNextRoundOpensLightsNothing) {
+  tap("mask");
+  phase(2, 8);
+  push(GamePacket("9").Put("nd", "6#4#1").Put("logTX", "1110"));
+  advance(8);
+  phase(1, 30);
+  advance(4);
+  EXPECT_FALSE(sees("effect"));
+  EXPECT_THAT(sounds.played, testing::Not(Contains(QString("Sounds/TaiXiuMini/Sum11"))));
+  const auto dots = look("historyBar").children();
+  EXPECT_EQ(Picture(dots[2]).sprite().name(), "Lucky/whitePoint");
+  EXPECT_EQ(Picture(dots[3]).sprite().name(), "Lucky/blackPoint");
+}
+
+TEST_F(TaiXiuMiniScreen, TagsInTheNameOrTheChatLineAreShownAsTyped) {
+  myInfo().NAME = "<color=red>Lan";
+  tap("openChat");
+  tap("roomChat/send");
+  EXPECT_THAT(server.texts, IsEmpty());
+
+  type("roomChat/input", "<color=red>x</color>");
+  tap("roomChat/send");
+  ASSERT_THAT(server.texts, SizeIs(1));
+  server.pushPublic(40, 1, server.texts[0].text);
+  frame();
+  const QString shown = textsOf("roomChat/line").value(0);
+  EXPECT_EQ(shown.count("<font"), 1) << shown.toStdString();
+  EXPECT_EQ(shown.count("&lt;color=red&gt;"), 2) << shown.toStdString();
 }
 
 TEST_F(TaiXiuMiniScreen, PairsAreXiuFirstAndALongTotalCountsAsNothing) {

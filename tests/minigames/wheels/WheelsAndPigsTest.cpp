@@ -106,6 +106,7 @@ TEST_F(WheelScreens, TheFreeWheelPaysNothingForAnUnreadableSpinAndCanBeStartedAg
     EXPECT_EQ(myInfo().CHIP(), kChips) << spin;
   }
   EXPECT_EQ(http.count("/event/requestadsfreewheel"), 4);
+  EXPECT_FALSE(log().join('\n').contains("KEY"));
 }
 
 TEST_F(WheelScreens, ASmashChangesOnlyItsOwnPigAndOnlyWhenItHasPaid) {
@@ -132,6 +133,29 @@ TEST_F(WheelScreens, ASmashChangesOnlyItsOwnPigAndOnlyWhenItHasPaid) {
   EXPECT_THAT(textsOf("pigs/hammers"), ElementsAre("1", "5", "0"));
 }
 
+TEST_F(WheelScreens, AWatchedVideoGivesAnIronHammerAndItsKeyIsNotLogged) {
+  const std::shared_ptr<ScriptedVideo> video = std::make_shared<ScriptedVideo>();
+  installRewardedVideo(video);
+  open<EvenDapHeo>();
+  http.reply("/event/pigdata", R"({"iron_hammer": 0, "silver_hammer": 0, "gold_hammer": 0})");
+  frame();
+  video->outcome = VideoOutcome::Skipped;
+  tap("iron/action");
+  http.reply("/event/requestadshammer", R"({"status": 1, "adsk": "KEY"})");
+  tap("alerts/alert/ok");
+  EXPECT_EQ(http.count("/event/rewardhammer"), 0);
+
+  video->outcome = VideoOutcome::Completed;
+  tap("iron/action");
+  http.reply("/event/requestadshammer", R"({"status": 1, "adsk": "KEY"})");
+  EXPECT_EQ(http.last("/event/rewardhammer").field("adsk"), "KEY");
+  http.reply("/event/rewardhammer", R"({"status": 1, "iron_hammer": 1})");
+  frame();
+  EXPECT_THAT(textsOf("pigs/hammers"), ElementsAre("1", "0", "0"));
+  EXPECT_EQ(textOf("iron/action"), "Đập Heo");
+  EXPECT_FALSE(log().join('\n').contains("KEY"));
+}
+
 // One gold button: the first pig that has hammers to smash it. The other offers are green, but for the iron pig's
 // video.
 TEST_F(WheelScreens, OnlyTheFirstPigThatCanBeSmashedHasTheGoldButton) {
@@ -154,28 +178,34 @@ TEST_F(WheelScreens, OnlyTheFirstPigThatCanBeSmashedHasTheGoldButton) {
   }
 }
 
+// The reply comes after the silver shop has closed: with the gold shop open in its place, or with none.
 TEST_F(WheelScreens, ALateHammerPurchaseCountsForTheKindItBought) {
   setAppStore(std::make_shared<SandboxStore>());
   http.answer("/game/inappId", R"({"products": ["silver_hammer_3", "gold_hammer_3"]})");
-  open<EvenDapHeo>();
   const QByteArray shop =
       R"({"item": [{"price_vnd": "20000", "price_usd": "0.99", "turn": "3", "store_id": "r46.%1_3"}]})";
-  http.reply("/event/pigdata", R"({"iron_hammer": 0, "silver_hammer": 0, "gold_hammer": 0, "shop": [)" +
-                                   QString(shop).arg("silver_hammer").toUtf8() + "," +
-                                   QString(shop).arg("gold_hammer").toUtf8() + "]}");
-  frame();
-  tap("silver/action");
-  tapText("0.99$");
-  tap("sandboxStore/buy");
-  EXPECT_EQ(http.last("/payment/hammer").field("product_id"), "r46.silver_hammer_3");
-  tap("hammerShop/close");
-  tap("gold/action");
+  for (const bool goldShopOpened : {true, false}) {
+    const Node event = open<EvenDapHeo>().root;
+    http.reply("/event/pigdata", R"({"iron_hammer": 0, "silver_hammer": 0, "gold_hammer": 0, "shop": [)" +
+                                     QString(shop).arg("silver_hammer").toUtf8() + "," +
+                                     QString(shop).arg("gold_hammer").toUtf8() + "]}");
+    frame();
+    tap("silver/action");
+    tapText("0.99$");
+    tap("sandboxStore/buy");
+    EXPECT_EQ(http.last("/payment/hammer").field("product_id"), "r46.silver_hammer_3");
+    tap("hammerShop/close");
+    if (goldShopOpened) tap("gold/action");
 
-  http.reply("/payment/hammer", R"({"status": 1, "msg": "Xong", "silver_hammer": 3})");
-  frame();
-  tap("alerts/alert/ok");
-  EXPECT_EQ(textOf("hammerShop/hammers"), "0");
-  EXPECT_THAT(textsOf("pigs/hammers"), ElementsAre("0", "3", "0"));
+    http.reply("/payment/hammer", R"({"status": 1, "msg": "Xong", "silver_hammer": 3})");
+    frame();
+    tap("alerts/alert/ok");
+    if (goldShopOpened) EXPECT_EQ(textOf("hammerShop/hammers"), "0");
+    EXPECT_THAT(textsOf("pigs/hammers"), ElementsAre("0", "3", "0")) << goldShopOpened;
+    EXPECT_EQ(look("silver/action").get("kind").toString(), "gold") << goldShopOpened;
+    event.destroy();
+    frame();
+  }
 }
 
 TEST_F(WheelScreens, ALatePosterGoesToTheEventThatAskedForIt) {

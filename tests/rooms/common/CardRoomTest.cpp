@@ -1,5 +1,6 @@
 #include <QQuickItem>
 
+#include "core/state/DataHelper.h"
 #include "engine/Stage.h"
 #include "support/ScreenTest.h"
 
@@ -85,6 +86,26 @@ TEST_F(CardRoom, ALevelUpShowsOnlyALevelItNames) {
   server.pushModerator(R"({"is_level_up":1,"cur_level":13})");
   frame();
   EXPECT_EQ(textOf("seat0/level"), "13");
+}
+
+// Who holds a protective item outlives the room that asked; a reply that is no list keeps what the last one said, or
+// this client would see plain hits where the others see the throw turned back.
+TEST_F(CardRoom, OnlyAListReplacesTheProtectedPlayers) {
+  for (const auto& [reply, binh, lan] : {std::tuple{"", 2, -1},
+                                         {"<html>502 Bad Gateway</html>", 2, -1},
+                                         {R"({"status": 0, "msg": "busy"})", 2, -1},
+                                         {"[]", -1, -1},
+                                         {R"([{"user_id": "lan", "item_id": "3"}, {"user_id": "x"}])", -1, 3}}) {
+    dataHelper().DicThanBai.clear();
+    dataHelper().DicThanBai["binh"] = 2;
+    server.join({.id = 40, .isGame = true});
+    gameHelper().currentGid = GAMEID::TLMN;
+    open(GameScene::TLMNScene);
+    http.reply("/userinfo/userAvoidItem", reply);
+    frame();
+    EXPECT_EQ(dataHelper().DicThanBai.value("binh", -1), binh) << reply;
+    EXPECT_EQ(dataHelper().DicThanBai.value("lan", -1), lan) << reply;
+  }
 }
 
 }  // namespace

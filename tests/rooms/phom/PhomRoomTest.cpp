@@ -130,6 +130,47 @@ TEST_F(PhomRoom, AnEatShowsOnlyTheBalancesItTells) {
   EXPECT_EQ(textOf("seat2/chips"), "8.000");
 }
 
+// Once the player has discarded, a doubled or late reply to a move, the player's or another's, must not pull that
+// discard back into a hand, lay it down or bring back a refusal.
+TEST_F(PhomRoom, RepliesToAMoveAfterTheTurnLeaveTheHandAlone) {
+  sitAndDeal();
+  push(turnOf(kMe));
+  advance(1);
+  const QString drawnHand = hand("As 3s 5s 7c 9c Jc Kd 2d 4h Qh");
+  const int drawn = cardOf("Qh");
+  push(GamePacket("DrawCardOK").Put("DrawnCardSlotId", kMe).Put("DrawnCardId", drawn).Put("Combination", drawnHand));
+  advance(1);
+  push(GamePacket("DiscardOK")
+           .Put("DiscardSlotId", kMe)
+           .Put("DiscardedCardId", drawn)
+           .Put("Combination", hand("As 3s 5s 7c 9c Jc Kd 2d 4h")));
+  advance(1);
+
+  const std::vector<GamePacket> lateReplies{
+      GamePacket("DrawCardOK").Put("DrawnCardSlotId", kMe).Put("DrawnCardId", drawn).Put("Combination", drawnHand),
+      GamePacket("DiscardOK").Put("DiscardSlotId", kMe).Put("DiscardedCardId", drawn).Put("Combination", drawnHand),
+      GamePacket("MeldCardsOK")
+          .Put("eatenSlotId", kMe)
+          .Put("beEatenSlotId", kLan)
+          .Put("beEatenCardId", drawn)
+          .Put("Combination", drawnHand),
+      GamePacket("LayDownOK").Put("LaidDownSlotId", kMe).Put("UpperLaidDownCards", QString::number(drawn)),
+      GamePacket("SendCardsOK").Put("SentSlotId", kMe).Put("SentGroups", "").Put("Combination", drawnHand),
+      GamePacket("ChangeCombo").Put("CanChangeCombo", true).Put("Combination", drawnHand),
+      GamePacket("DiscardNG"),
+      GamePacket("DiscardOK").Put("DiscardSlotId", kLan).Put("DiscardedCardId", drawn),
+      GamePacket("MeldCardsOK").Put("eatenSlotId", kLan).Put("beEatenSlotId", kMe).Put("beEatenCardId", drawn),
+  };
+  for (const GamePacket& late : lateReplies) {
+    SCOPED_TRACE(late.cmd.toStdString());
+    push(late);
+    advance(1.5);
+    EXPECT_EQ(look("seat0/discards").children().size(), 1);
+    EXPECT_EQ(look("seat0/hand").children().size(), 9);
+    EXPECT_FALSE(sees("refusal"));
+  }
+}
+
 TEST_F(PhomRoom, BadRepliesNeverBlockTheQueue) {
   sitAndDeal();
   expectFault("another type");

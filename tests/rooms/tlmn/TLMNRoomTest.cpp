@@ -184,6 +184,22 @@ TEST_F(TienLenRoom, EarlyRepliesWaitForTheSeats) {
   EXPECT_EQ(http.count("/files/assets/ring/r.png"), 1) << "a ring shows without a clan logo";
 }
 
+// A countdown or a deal that comes before the room information lets nothing that waits go ahead of it: the seats of
+// newcomers are known only once the own seat is.
+TEST_F(TienLenRoom, NothingBeforeTheSeatsOpensTheQueue) {
+  for (const auto& opener : {GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 10),
+                             GamePacket("8").Put("cl", joinInts(cardsOf("3s 4s 5s"), '_')).Put("ua", kLan)}) {
+    server.join({.id = kRoom, .isGame = true});
+    open(GameScene::TLMNScene);
+    push(opener);
+    push(GamePacket("6").Put("ui", "4#tu#Tư#100#t.png#0#1#-1##").Put("ps", 0));
+    advance(1);
+    EXPECT_FALSE(sees("name")) << qPrintable(opener.cmd);
+    seatEveryone();
+    EXPECT_EQ(textOf("seat2/name"), "Tư") << qPrintable(opener.cmd);
+  }
+}
+
 TEST_F(TienLenRoom, ASeatAndItsPopupShowOnlyTheCurrentPlayer) {
   myInfo().CHAT_STATUS = 1;
   seatEveryone();
@@ -252,6 +268,25 @@ TEST_F(TienLenRoom, AResultShowsForTenSecondsAndDelaysTheCountdown) {
   EXPECT_FALSE(sees("card1"));
 }
 
+// A hand won on the deal can end the game while the cards still fly.
+TEST_F(TienLenRoom, AGameThatEndsDuringTheDealShowsItsResultAlone) {
+  seatEveryone();
+  const std::vector<int> hand = cardsOf("3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks As 2h");
+  push(GamePacket("8").Put("cl", joinInts(hand, '_')).Put("ua", kLan));
+  advance(0.1);
+  push(GamePacket("15")
+           .Put("grs", "1#2#-1000##$2#1#3000##" + joinInts(cardsOf("2s 2c 2d 3h"), '_') + "$3#3#-2000##")
+           .Put("wp", "2#7"));
+  push(GamePacket("6").Put("ui", "4#tu#Tư#100#t.png#0#1#-1##").Put("ps", 0));
+  advance(2);
+  for (const int card : hand) EXPECT_TRUE(sees("card" + QString::number(card))) << card;
+  EXPECT_FALSE(sees("seat1/pile") || sees("seat3/pile")) << "no card back lands after the result";
+  EXPECT_TRUE(sees("seat1/specialHand"));
+  EXPECT_FALSE(sees("seat2/name")) << "a newcomer waits for the reset";
+  advance(9);
+  EXPECT_EQ(textOf("seat2/name"), "Tư");
+}
+
 TEST_F(TienLenRoom, ANewDealCancelsThePendingReset) {
   deal();
   push(GamePacket("15").Put("grs", "2#1#100##"));
@@ -314,6 +349,19 @@ TEST_F(TienLenRoom, EachThrowInFlightReportsItself) {
         GamePacket("bomb").Put("sfsid_nem", from).Put("sfsid_binem", to).Put("bomb_type", kind)};
   };
   EXPECT_THAT(server.requestsOf("bomb"), ElementsAre(report(kBinh, kMe, 6), report(kMe, kLan, 2)));
+}
+
+// The popup of a player who has left may still be open when someone else sits down there: its items hit nobody.
+TEST_F(TienLenRoom, AnItemPickedForAPlayerWhoLeftIsNotThrown) {
+  seatEveryone();
+  tap("seat1/info");
+  advance(0.4);
+  push(GamePacket("110").Put("uid", kLan).Put("hn", "Bình"));
+  push(GamePacket("6").Put("ui", "4#tu#Tư#100#t.png#0#1#-1##").Put("ps", 3));
+  tap("throw2");
+  advance(2);
+  EXPECT_FALSE(sees("thrownItem"));
+  EXPECT_THAT(server.requestsOf("bomb"), IsEmpty());
 }
 
 // A seat list that lacks the player leaves the own seat empty; a throw still goes out in the player's name.
