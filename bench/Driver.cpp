@@ -15,28 +15,13 @@
 #include <ctime>
 
 #include "engine/Stage.h"
+#include "engine/Visible.h"
 
 namespace veska::bench {
 namespace {
 
 constexpr double kFrameMilliseconds = 1000.0 / 60;
 constexpr double kSlowFrame = 8;
-
-void visit(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor) {
-  if (!item->isVisible()) return;
-  visitor(item);
-  QList<QQuickItem*> children = item->childItems();
-  std::ranges::stable_sort(children, {}, &QQuickItem::z);
-  for (QQuickItem* child : children) visit(child, visitor);
-}
-
-bool matches(QQuickItem* item, QStringList names) {
-  if (item->objectName() != names.takeLast()) return false;
-  for (QQuickItem* above = item->parentItem(); above && !names.isEmpty(); above = above->parentItem()) {
-    if (above->objectName() == names.last()) names.removeLast();
-  }
-  return names.isEmpty();
-}
 
 void sendMouse(QEvent::Type type, QPointF place) {
   static QElapsedTimer sinceStart = [] {
@@ -166,12 +151,8 @@ void Driver::idle(double seconds) {
 }
 
 QQuickItem* Driver::find(const QString& path) const {
-  QQuickItem* found = nullptr;
-  const QStringList names = path.split('/');
-  visit(stage().canvas().item(), [&](QQuickItem* item) {
-    if (item->objectName() == names.last() && matches(item, names)) found = item;
-  });
-  return found;
+  const std::vector<QQuickItem*> found = visibleAt(stage().canvas().item(), path);
+  return found.empty() ? nullptr : found.back();
 }
 
 void Driver::tap(const QString& path) {

@@ -13,7 +13,7 @@ class RobustJourney : public RandomPlay, public testing::WithParamInterface<unsi
 
 // Random play from home on, with one reply in three spoiled (one in two in the long form), web and game alike,
 // and the connection cut once in each round, at a random moment: the player always finds the way back.
-// The long form takes 28 seeds × 40 rounds × 1,000 steps; it is meant to be run in parallel shards.
+// The long form takes 40 seeds × 40 rounds × 1,000 steps; it is meant to be run in parallel shards.
 TEST_P(RobustJourney, StandsSpoiledRepliesRandomPlayAndCutConnections) {
   const unsigned seed = GetParam();
   random.seed(seed);
@@ -42,7 +42,7 @@ TEST_F(RandomPlay, AWronglyTypedPacketIsIgnored) {
   EXPECT_TRUE(std::ranges::any_of(log(), [](const QString& line) { return line.contains("ignored bad input"); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RobustJourney, testing::Range(1u, 1u + RandomPlay::sized(2, 28)));
+INSTANTIATE_TEST_SUITE_P(Seeds, RobustJourney, testing::Range(1u, 1u + RandomPlay::sized(2, 40)));
 
 // Each scene is brought to the moment of the cut, mid-animation where it has one.
 class CutJourney : public RandomPlay, public testing::WithParamInterface<std::string> {

@@ -4,15 +4,16 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 
+#include "engine/Visible.h"
+
 namespace veska {
 namespace {
 
 using standin::Damage;
 
+// What the careless player may see and tap, in the order that the items were made: a seed's taps depend on it.
 void visit(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor) {
-  if (!item->isVisible() || item->opacity() <= 0) return;
-  visitor(item);
-  for (QQuickItem* child : item->childItems()) visit(child, visitor);
+  visitVisible(item, visitor, {.backToFront = false, .transparentHides = true});
 }
 
 // "Thành công" (success), but not "không thành công" (no success), which failures say.

@@ -39,14 +39,6 @@ std::vector<Node> visibleItems(const std::function<bool(QQuickItem*)>& wanted) {
   return found;
 }
 
-bool matches(QQuickItem* item, QStringList names) {
-  if (item->objectName() != names.takeLast()) return false;
-  for (QQuickItem* above = item->parentItem(); above && !names.isEmpty(); above = above->parentItem()) {
-    if (above->objectName() == names.last()) names.removeLast();
-  }
-  return names.isEmpty();
-}
-
 QString labelText(QQuickItem* item) { return item->inherits("QQuickText") ? Label(Node(item, {})).text() : QString(); }
 
 // Rows and columns place their children only when they are about to be drawn.
@@ -91,14 +83,6 @@ void savePicture(const QString& name) {
 }
 
 }  // namespace
-
-void visitVisible(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor) {
-  if (!item->isVisible()) return;
-  visitor(item);
-  QList<QQuickItem*> children = item->childItems();
-  std::ranges::stable_sort(children, {}, &QQuickItem::z);
-  for (QQuickItem* child : children) visitVisible(child, visitor);
-}
 
 SceneTest::SceneTest() {
   captured = {};
@@ -155,9 +139,9 @@ void SceneTest::waitForScene(const QString& name, Seconds limit) {
 }
 
 std::vector<Node> SceneTest::lookAll(const QString& path) const {
-  return visibleItems([names = path.split('/')](QQuickItem* item) {
-    return item->objectName() == names.last() && matches(item, names);
-  });
+  std::vector<Node> found;
+  for (QQuickItem* item : visibleAt(stage().canvas().item(), path)) found.emplace_back(item, Lifetime());
+  return found;
 }
 
 Node SceneTest::look(const QString& path) const {

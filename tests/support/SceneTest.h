@@ -10,11 +10,9 @@
 #include <QEvent>
 
 #include "engine/Stage.h"
+#include "engine/Visible.h"
 
 namespace veska {
-
-// Visits what is visible, back to front.
-void visitVisible(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor);
 
 class SceneTest : public testing::Test {
  protected:
