@@ -77,8 +77,7 @@ bool StudRoomController::showPickedCard(const GamePacket& packet) {
   SoundManager::PlaySound(SoundManager::SELECT_CARD);
   const XTPlayerView* seat = playerInHand(packet.GetInt(ParamKey::USER_ID));
   // Without the card, a missing key would read as the ace of spades.
-  const CardId picked =
-      packet.ContainKey(ParamKey::CARD_ID) ? packet.GetInt(ParamKey::CARD_ID) : XTCardItem::kUnknown;
+  const CardId picked = packet.ContainKey(ParamKey::CARD_ID) ? packet.GetInt(ParamKey::CARD_ID) : XTCardItem::kUnknown;
   if (!seat) return false;
 
   XTCardItem& hidden = CardView.card(seat->ClientPos, kHidden);
