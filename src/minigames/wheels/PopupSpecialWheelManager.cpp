@@ -102,16 +102,18 @@ void PopupSpecialWheelManager::StartWheelOnClick(int type) {
   if (type != wheels::kPayWithTurn && me.CHIP() < me.SPEC_WHEEL_CHIP_REQUIRED) {
     return alert("Bạn đã hết chip! bạn có thể mua thêm tại cửa hàng", {this, &PopupSpecialWheelManager::openShop});
   }
-  IsRolling = true;
+  IsRolling = awaitingSpin = true;
   SFS::Instance().SendZoneRequest(GamePacket(CommandKey::START_ROLL_SPEC_WHEEL).Put("wt", type));
 }
 
+// One answer for each spin asked for: a repeated or late one would add its gems and its card again.
 void PopupSpecialWheelManager::onStartWheelResponse(const GamePacket& packet) {
+  if (!std::exchange(awaitingSpin, false)) return;
   const bool outOfTurns = packet.ContainKey("we");
   const auto spin = Spin::parse(packet);
   if (!outOfTurns && !spin) {
-    if (std::exchange(IsRolling, false)) alert(ConstText::ErrorConnectionLow);
-    return;
+    IsRolling = false;
+    return alert(ConstText::ErrorConnectionLow);
   }
 
   MyInfo& me = myInfo();

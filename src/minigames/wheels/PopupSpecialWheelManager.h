@@ -44,6 +44,7 @@ class PopupSpecialWheelManager : public Component {
   QString productOne;
   QString productFive;
   bool IsRolling = false;
+  bool awaitingSpin = false;  // "146" has been sent and not yet answered
 };
 
 }  // namespace veska

@@ -8,7 +8,8 @@ namespace veska {
 
 struct BaiCaoPlayerResult {
   static constexpr int kHandSize = 3;
-  static constexpr int kBaCao = 33;  // the score of three court cards, the best hand
+  static constexpr int kBaCao = 33;    // the score of three court cards, the best hand
+  static constexpr int kNoPoint = -1;  // shows no score
 
   int sfsId = -1;
   Cards cards;

@@ -30,7 +30,9 @@ std::vector<BaiCaoPlayerResult> parseResults(const GamePacket& packet) {
     if (std::ranges::find(results, entry.GetInt("sfsid"), &BaiCaoPlayerResult::sfsId) != results.end()) continue;
     Cards cards = parseCards(entry.GetString("card"));
     if (cards.size() > BaiCaoPlayerResult::kHandSize) cards.resize(BaiCaoPlayerResult::kHandSize);
-    results.push_back({entry.GetInt("sfsid"), cards, entry.GetLong("changed_chip"), entry.GetInt("point")});
+    // Without its key a score would read as none at all ("bù").
+    const int point = entry.ContainKey("point") ? entry.GetInt("point") : BaiCaoPlayerResult::kNoPoint;
+    results.push_back({entry.GetInt("sfsid"), cards, entry.GetLong("changed_chip"), point});
   }
   return results;
 }

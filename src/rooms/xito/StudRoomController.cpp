@@ -76,7 +76,8 @@ bool StudRoomController::showPickedCard(const GamePacket& packet) {
   constexpr int kHidden = 0, kOpen = 1;
   SoundManager::PlaySound(SoundManager::SELECT_CARD);
   const XTPlayerView* seat = playerInHand(packet.GetInt(ParamKey::USER_ID));
-  const CardId picked = packet.GetInt(ParamKey::CARD_ID);
+  // Without the card, a missing key would read as the ace of spades.
+  const CardId picked = packet.ContainKey(ParamKey::CARD_ID) ? packet.GetInt(ParamKey::CARD_ID) : XTCardItem::kUnknown;
   if (!seat) return false;
 
   XTCardItem& hidden = CardView.card(seat->ClientPos, kHidden);

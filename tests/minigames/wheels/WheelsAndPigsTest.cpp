@@ -90,6 +90,42 @@ TEST_F(WheelScreens, TheSpecialWheelIsFreeAgainAfterARefusalOrAnUnreadableSpin) 
   EXPECT_TRUE(sees("buyTurns"));
 }
 
+// The gems of a prize come on top of the reply's balance, so only the answer to a spin asked for may pay.
+TEST_F(WheelScreens, TheSpecialWheelPaysEachPrizeOnceWhateverTheServerRepeats) {
+  auto& wheel = open<PopupSpecialWheelManager>();
+  wheel.showPopupSpecWhell();
+  frame();
+  const auto gems = GamePacket("146").Put("rt", 1).Put("wi", 2).Put("w", 0).Put("grw", 50);
+  const auto card = GamePacket("146").Put("rt", 2).Put("wi", 3).Put("w", 0).Put("tc", QString("Viettel"));
+  myInfo().GEM = 10;
+  wheel.onStartWheelResponse(gems);
+  advance(12);
+  EXPECT_FALSE(sees("alerts/alert")) << "nothing was asked for";
+  EXPECT_EQ(myInfo().GEM, 10);
+
+  tap("spinWithChips");
+  wheel.onStartWheelResponse(gems);
+  advance(1);
+  wheel.onStartWheelResponse(gems);
+  advance(12);
+  tap("alerts/alert/ok");
+  wheel.onStartWheelResponse(gems);
+  wheel.onStartWheelResponse(GamePacket("146").Put("we", true));
+  advance(12);
+  EXPECT_FALSE(sees("alerts/alert"));
+  EXPECT_FALSE(sees("buyTurns"));
+  EXPECT_EQ(myInfo().GEM, 60);
+
+  tap("spinWithChips");
+  wheel.onStartWheelResponse(card);
+  advance(12);
+  tap("alerts/alert/ok");
+  wheel.onStartWheelResponse(card);
+  advance(12);
+  EXPECT_EQ(myInfo().UNREAD_INBOX, 1);
+  EXPECT_THAT(server.requestsOf("146"), testing::SizeIs(2));
+}
+
 TEST_F(WheelScreens, TheFreeWheelPaysNothingForAnUnreadableSpinAndCanBeStartedAgain) {
   installRewardedVideo(std::make_shared<ScriptedVideo>());
   open<PopupEventManager>().Show();

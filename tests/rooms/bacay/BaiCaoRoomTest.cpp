@@ -41,6 +41,15 @@ TEST_F(BaCayRoom, AnEarlyOrRepeatedEndRevealsAndPaysOnce) {
   EXPECT_EQ(myInfo().CHIP(), kChips + 1000);
 }
 
+TEST_F(BaCayRoom, AnOutcomeWithoutItsScoreShowsNone) {
+  ParamObject own;
+  deal(own.Put("sfsid", 1).Put("card", "0_1_2").Put("changed_chip", Money{-1000}));
+  push(GamePacket("15"));
+  EXPECT_FALSE(sees("seat0/point"));
+  EXPECT_EQ(textOf("seat0/result"), "-1000");
+  EXPECT_EQ(myInfo().CHIP(), kChips - 1000);
+}
+
 TEST_F(BaCayRoom, ArrivalsWaitForTheResultWhichANewDealCutsShort) {
   deal(ParamObject().Put("sfsid", 1));
   advance(4);

@@ -147,6 +147,8 @@ TEST_F(StudRoom, BadRepliesNeverBlockTheQueue) {
   dealXiTo();
   expectFault("another type");
   push(GamePacket("111").Put("uid", kLan).Put("cid", 99));
+  push(GamePacket("111").Put("uid", kBinh));
+  EXPECT_EQ(faceAt("seat3/card1"), -1) << "no card is named";
   push(GamePacket("115").Put("ul", "x#1#77#2").Put("cl", "1#-5#3"));
   push(GamePacket("115").Put("ul", 5));
   push(GamePacket("116").Put("ul", "1#2").Put("cid", 52));
