@@ -34,7 +34,7 @@ class ItemBoomControll : public Component {
   Node burst = part("burst");
   Tween spin;
   std::optional<Node> effectMet;  // the effect that it is passing through
-  bool BiHuy = false;  // an effect has knocked it down
+  bool BiHuy = false;             // an effect has knocked it down
 };
 
 }  // namespace veska

@@ -14,8 +14,8 @@ constexpr Point kLeft{-540, 0}, kRight{540, 0};
 class ThrownItem : public ScreenTest {
  protected:
   ThrownItem() {
-    EXPECT_TRUE(AssetBundleUltility::SaveFile(
-        LoadBundleLogin::AssetName, Bundle::pack({{"0_efect", {{QImage::fromData(pngFile(Qt::yellow))}}}})));
+    EXPECT_TRUE(AssetBundleUltility::SaveFile(LoadBundleLogin::AssetName,
+                                              Bundle::pack({{"0_efect", {{QImage::fromData(pngFile(Qt::yellow))}}}})));
     open(GameScene::TLMNScene);
     layer = look("thrownItems");
     spawn<ItemBoomControll>(layer, LOAIBOOM_PHANDAME, layer.worldPosition()).becomeEffect("0_efect");
