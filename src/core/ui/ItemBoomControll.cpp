@@ -23,6 +23,7 @@ constexpr std::array<Kind, LOAIBOOM_PHANDAME + 1> kKinds{{
 }};
 
 constexpr auto kEffectName = "reflectEffect";
+constexpr auto kSpentEffectName = "spentEffect";
 constexpr double kSpinDegrees = -720;
 constexpr Seconds kSpinTime = 5;
 constexpr Seconds kVanishTime = 0.6;
@@ -49,14 +50,20 @@ void ItemBoomControll::NemBoom(Point worldTarget, Seconds duration, Callback<> o
   });
 }
 
-// An item is knocked down at the moment when it has passed through an effect.
+// An item is knocked down at the moment when it has passed through an effect. An effect stops one item only: once
+// an item has come out of it, the next ones fly through.
 void ItemBoomControll::onUpdate(Seconds) {
   if (BiHuy || root.name() == kEffectName) return;
-  const bool touching = std::ranges::any_of(root.parent().children(), [this](const Node& other) {
-    return other.name() == kEffectName && other.overlaps(root);
-  });
-  BiHuy = std::exchange(touchingEffect, touching) && !touching;
-  if (BiHuy) animate(body).scaleTo(0, kVanishTime / 2);
+  if (!effectMet) {
+    for (const Node& other : root.parent().children()) {
+      if (other.name() == kEffectName && other.overlaps(root)) effectMet = other;
+    }
+    return;
+  }
+  if (*effectMet && effectMet->overlaps(root)) return;
+  BiHuy = true;
+  if (*effectMet) effectMet->setName(kSpentEffectName);
+  animate(body).scaleTo(0, kVanishTime / 2);
 }
 
 void ItemBoomControll::land() {

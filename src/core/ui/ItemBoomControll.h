@@ -1,6 +1,8 @@
 // One thrown item: it spins on its way, lands with a sound and a burst, and removes itself.
 #pragma once
 
+#include <optional>
+
 #include "engine/Component.h"
 
 namespace veska {
@@ -31,8 +33,8 @@ class ItemBoomControll : public Component {
   Picture body = part("body");
   Node burst = part("burst");
   Tween spin;
-  bool touchingEffect = false;
-  bool BiHuy = false;  // an effect has knocked it down
+  std::optional<Node> effectMet;  // the effect that it is passing through
+  bool BiHuy = false;             // an effect has knocked it down
 };
 
 }  // namespace veska

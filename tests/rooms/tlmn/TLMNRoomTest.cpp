@@ -241,6 +241,22 @@ TEST_F(TienLenRoom, BadRepliesNeverBlockTheQueue) {
   EXPECT_EQ(myInfo().CHIP(), kChips);
 }
 
+// A refused play is told in a toast; a second toast starts over and lives its whole second.
+TEST_F(TienLenRoom, ARefusedPlayIsToldAndNotSent) {
+  deal();
+  tap("play");
+  EXPECT_EQ(textOf("toast/text"), "Vui lòng chọn bài");
+  advance(0.3);
+  for (const int card : cardsOf("3s 4s")) tapAt(look("card" + QString::number(card)).worldPosition() + Point{-30, 0});
+  tap("play");
+  EXPECT_EQ(textOf("toast/text"), "Bài chọn không hợp lệ");
+  advance(0.8);
+  EXPECT_TRUE(sees("toast"));
+  advance(0.3);
+  EXPECT_FALSE(sees("toast"));
+  EXPECT_THAT(server.requestsOf("12"), IsEmpty());
+}
+
 TEST_F(TienLenRoom, AResultShowsForTenSecondsAndDelaysTheCountdown) {
   deal();
   // The last card of the hand, which no neighbour covers, is left selected as the hand ends.
