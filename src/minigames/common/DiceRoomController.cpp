@@ -187,6 +187,9 @@ void DiceRoomController::onEndGame(const GamePacket& packet) {
     endRoutine.stop();
     clearRound();
   }
+  // The stakes were taken from the balance as they were laid. A round that settles none of them, or that
+  // cannot be read, says nothing of what became of them: only the server knows the balance now.
+  if (PlayerBettedMoney > 0 && !(round && round->result)) SFS::Instance().SendZoneRefreshData();
   // The result may overtake the countdown.
   countDownRoutine.stop();
   if (!GrayPanel.active()) closeBetting();

@@ -60,7 +60,9 @@ TEST_F(DiceRoomTest, BettingReopensOnTimeAfterAnEmptyOrUnreadableResult) {
       SCOPED_TRACE(testing::Message() << dice << " " << result);
       enter(scene);
       tap("place2");
+      server.forgetSent();
       endRound(dice, result);
+      EXPECT_THAT(server.requestsOf("122"), SizeIs(1)) << "the stake's fate is asked for";
       advance(pause - 0.3);
       EXPECT_FALSE(takesBets());
       advance(0.5);
@@ -92,10 +94,12 @@ TEST_F(DiceRoomTest, TheSoundComparesThePayWithTheStake) {
     enter(GameScene::TaiXiuScene);
     tap("place0");
     sounds.played.clear();
+    server.forgetSent();
     endRound("6_4_1", QString("0:10000:%1#%1#5000000").arg(paid));
     advance(3);
     EXPECT_EQ(sounds.played.count(SoundManager::WIN), wins) << paid;
     EXPECT_EQ(sounds.played.count(SoundManager::LOSE), losses) << paid;
+    EXPECT_THAT(server.requestsOf("122"), IsEmpty()) << "a settled round brings its balance";
   }
 }
 
@@ -198,6 +202,7 @@ TEST_F(DiceRoomTest, TheHistorySaysWhyItListsNoBets) {
   endRound("4_4_4", "");
   advance(2.2);
   EXPECT_EQ(textOf("history/remark"), "BẠN KHÔNG CHƠI VÒNG NÀY.");
+  EXPECT_THAT(server.requestsOf("122"), IsEmpty()) << "nothing was staked";
 }
 
 TEST_F(DiceRoomTest, ALostConnectionLeadsToTheLogin) {
