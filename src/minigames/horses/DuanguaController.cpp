@@ -81,6 +81,8 @@ void DuanguaController::GetGameRoomInfoRes(const GamePacket& reply) {
 
   SoundManager::PlaySound(SoundManager::ENTER_ROOM);
   showBoard(board);
+  // The server's balance, which the stakes to come are taken from and the stake total below shows.
+  myInfo().setCHIP(chips);
   userInfo.ShowInfoUser(name, chips);
   if (reply.ContainKey("myBets")) userInfo.updateInfoBet(myInfo().CHIP(), staked);
   if (!isRun) return openBetting(time);

@@ -51,6 +51,19 @@ TEST_F(HorseScreen, OnlyThePlayersOwnStakesCostAndCount) {
               ElementsAre(styledTextOf("1-2\n<color=#ff0000ff>x5</color>\n<color=#ffa500ff>60K</color>")));
 }
 
+// The room's balance is the one that the server gives on entering, whether or not stakes are brought back.
+TEST_F(HorseScreen, EnteringTakesTheServersBalanceAndBringsBackTheStakes) {
+  push(withBoard("10", 5)
+           .Put("chip", Money{3'000'000})
+           .Put("myBets", ParamObject().Put("1-2", Money{10'000}).Put("3-4", Money{20'000})));
+  EXPECT_EQ(textOf("chips"), "3M");
+  EXPECT_EQ(textOf("moneyBet"), "30000");
+  push(stake("3-4", 10'000).Put("uname", myInfo().NAME));
+  EXPECT_EQ(myInfo().CHIP(), 2'990'000);
+  EXPECT_EQ(textOf("chips"), "2,99M");
+  EXPECT_EQ(textOf("moneyBet"), "40K");
+}
+
 // The race is hidden when the room opens: its horses are made when it first shows, and its finish line when that
 // comes in sight.
 TEST_F(HorseScreen, TheRaceIsMadeWhenItFirstShows) {
