@@ -74,7 +74,7 @@ void DuanguaController::GetGameRoomInfoRes(const GamePacket& reply) {
   const QString name = reply.ContainKey("uname") ? reply.GetString("uname") : myInfo().NAME;
   const Money chips = chipsOf(reply);
   Money staked = 0;
-  for (const auto& [slot, stake] : readStakesBySlot(reply.GetSFSObject("myBets"))) staked += stake;
+  for (const auto& [slot, stake] : readStakesBySlot(reply.GetSFSObject("myBets"))) staked = addMoney(staked, stake);
   const bool isRun = reply.GetBool("isrun");
   const int time = secondsAt(reply, isRun ? "timeremain" : "timebet");
   slotHorseWin = slotOf(FinishingOrder::read(reply));

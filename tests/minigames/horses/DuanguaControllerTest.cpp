@@ -82,6 +82,10 @@ TEST_F(HorseScreen, AnExtremeStakeKeepsTheTotalsAtTheLargestAmount) {
   const QString largest = Utilities::GetStringMoneyByLongBigSmall(std::numeric_limits<Money>::max());
   EXPECT_EQ(textOf("slot1-2/staked"), largest);
   EXPECT_EQ(textOf("moneyBet"), largest);
+
+  const auto atMost = std::numeric_limits<Money>::max();
+  push(withBoard("10", 5).Put("myBets", ParamObject().Put("1-2", atMost).Put("3-4", atMost)));
+  EXPECT_EQ(textOf("moneyBet"), QString::number(atMost));
 }
 
 TEST_F(HorseScreen, BettingClosesThreeSecondsEarlyAndNoLateTickCoversTheStart) {
