@@ -128,6 +128,15 @@ TEST_F(HorseScreen, AResultListsKnownSlotsAtTheRatiosOfItsOwnRace) {
   EXPECT_THAT(textsOf("result/ratio"), ElementsAre("x5"));
   EXPECT_EQ(textOf("slot3-4/ratio"), "x9");
   EXPECT_EQ(myInfo().CHIP(), 777);
+  // Gold flies from the winning row to the balance.
+  const Point winningRow = look("result/highlight").worldPosition();
+  const Point balance = look("chips").worldPosition();
+  frame();
+  const Point gold = look("gold").worldPosition();
+  const auto length = [](Point vector) { return std::hypot(vector.x(), vector.y()); };
+  EXPECT_NEAR(length(gold - winningRow) + length(balance - gold), length(balance - winningRow), 1) << "on its way";
+  advance(0.7);
+  EXPECT_FALSE(sees("gold"));
 
   push(race({1, 2, 3, 4, 5, 6}));
   push(withBoard("212", 9).Put("chip", Money{1}));
