@@ -87,6 +87,22 @@ TEST_F(JourneyDiceRooms, TaiXiuRestoresAStakeThatATripleThenTakes) {
   EXPECT_EQ(player.chip, 4'500'000);
 }
 
+// The chips were spent elsewhere, so the server turns the bet down without a word. The round that settles
+// nothing brings the client's balance back in step.
+TEST_F(JourneyDiceRooms, TaiXiuTakesTheServersBalanceAfterARoundThatSettledNoStake) {
+  controls.botsJoinTables = false;
+  reachHomeWith(5'000'000);
+  enter("taixiu", "TaiXiuScene");
+  player.chip = 40'000;
+  tap("stake100K");
+  tap("place0");
+  EXPECT_EQ(textOf("playerChips"), "4,9M");
+  waitForNextWindow();
+  EXPECT_EQ(myInfo().CHIP(), 40'000);
+  EXPECT_EQ(textOf("playerChips"), "40K");
+  EXPECT_EQ(player.chip, 40'000);
+}
+
 TEST_F(JourneyDiceRooms, BauCuaPaysAFaceAndAPairAndKeepsStepWithTheServer) {
   controls.fix("baucua", {1, 3, 5});
   controls.fix("baucua", {6, 6, 2});

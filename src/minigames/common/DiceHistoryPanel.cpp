@@ -36,8 +36,8 @@ void DiceHistoryPanel::listBets(std::vector<BetOutcome> bets) {
   std::optional<int> shownType;
   for (const BetOutcome& bet : bets) {
     if (std::exchange(shownType, bet.type) != bet.type) ShowItem(bet);
-    staked += bet.stake;
-    won += bet.won;
+    staked = addMoney(staked, bet.stake);
+    won = addMoney(won, bet.won);
   }
   TotalBet.setText(TXUtil::ConvertMoneyToText(staked));
   TotalGet.setText(TXUtil::ConvertMoneyToText(won));

@@ -28,10 +28,13 @@ QString moneyText(Money money) { return Utilities::GetStringMoneyByLongBigSmall(
 
 void SendGetGameRoomInfoRequest() { SFS::Instance().SendRoomRequest(GamePacket(CommandKey::GET_GAME_ROOM_INFO)); }
 
-// Whoever comes in the last moments of a round waits out the break for the next one.
+// Whoever comes in the last moments of a round waits out the break for the next one. No server time asks
+// for a longer wait than that: one beyond it is taken for the longest.
 int timeLeftAt(int serverTime, int roundTime) {
+  const int longestWait = kClosingLead - 1 + TaiXiuConst::BREAK_TIME + roundTime;
   const bool tooLate = serverTime >= 0 && serverTime < kClosingLead;
-  return tooLate ? serverTime + TaiXiuConst::BREAK_TIME + roundTime : std::max(serverTime, kClosingLead) - kClosingLead;
+  if (tooLate) return serverTime + TaiXiuConst::BREAK_TIME + roundTime;
+  return std::min(std::max(serverTime, kClosingLead) - kClosingLead, longestWait);
 }
 
 }  // namespace
@@ -167,7 +170,7 @@ void DiceRoomController::OnBetTypeButtonClick(int type) {
   SendBetRequest(type, stake);
   myInfo().setCHIP(myInfo().CHIP() - stake);
   showBalance();
-  setPlayerBettedMoney(PlayerBettedMoney + stake);
+  setPlayerBettedMoney(addMoney(PlayerBettedMoney, stake));
   table.throwOwnChip(type, stake, stakes.buttonOf(stake));
 }
 
@@ -187,6 +190,9 @@ void DiceRoomController::onEndGame(const GamePacket& packet) {
     endRoutine.stop();
     clearRound();
   }
+  // The stakes were taken from the balance as they were laid. A round that settles none of them, or that
+  // cannot be read, says nothing of what became of them: only the server knows the balance now.
+  if (PlayerBettedMoney > 0 && !(round && round->result)) SFS::Instance().SendZoneRefreshData();
   // The result may overtake the countdown.
   countDownRoutine.stop();
   if (!GrayPanel.active()) closeBetting();

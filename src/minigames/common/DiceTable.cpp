@@ -53,7 +53,7 @@ Node DiceTable::pileOf(Place& place) {
 
 void DiceTable::throwOwnChip(int type, Money stake, const Node& from) {
   Place& place = places[type];
-  setOwnStake(place, place.ownStake + stake);
+  setOwnStake(place, addMoney(place.ownStake, stake));
   ownChips.push_back(throwChip(pileOf(place).part("chips"), stake, from, false));
 }
 

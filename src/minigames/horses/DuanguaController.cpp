@@ -74,13 +74,15 @@ void DuanguaController::GetGameRoomInfoRes(const GamePacket& reply) {
   const QString name = reply.ContainKey("uname") ? reply.GetString("uname") : myInfo().NAME;
   const Money chips = chipsOf(reply);
   Money staked = 0;
-  for (const auto& [slot, stake] : readStakesBySlot(reply.GetSFSObject("myBets"))) staked += stake;
+  for (const auto& [slot, stake] : readStakesBySlot(reply.GetSFSObject("myBets"))) staked = addMoney(staked, stake);
   const bool isRun = reply.GetBool("isrun");
   const int time = secondsAt(reply, isRun ? "timeremain" : "timebet");
   slotHorseWin = slotOf(FinishingOrder::read(reply));
 
   SoundManager::PlaySound(SoundManager::ENTER_ROOM);
   showBoard(board);
+  // The server's balance, which the stakes to come are taken from and the stake total below shows.
+  myInfo().setCHIP(chips);
   userInfo.ShowInfoUser(name, chips);
   if (reply.ContainKey("myBets")) userInfo.updateInfoBet(myInfo().CHIP(), staked);
   if (!isRun) return openBetting(time);

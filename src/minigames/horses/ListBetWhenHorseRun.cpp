@@ -12,7 +12,7 @@ void ListBetWhenHorseRun::Init() {
 void ListBetWhenHorseRun::SetData(const QString& slot, int ratio, Money betmoney) {
   auto entry = std::ranges::find(lstHashSlot, slot, &Entry::slot);
   if (entry == lstHashSlot.end()) entry = lstHashSlot.insert(entry, {slot, ratio, 0, lstText.addRow().part("entry")});
-  entry->bet += betmoney;
+  entry->bet = addMoney(entry->bet, betmoney);
   entry->text.setColouredText(slot + "\n<color=#ff0000ff>x" + QString::number(entry->ratio) + "</color>\n" +
                               "<color=#ffa500ff>" + Utilities::GetStringMoneyByLongBigSmall(entry->bet) + "</color>");
 }

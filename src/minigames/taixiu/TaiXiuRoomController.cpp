@@ -27,7 +27,7 @@ void TaiXiuRoomController::SendBetRequest(int type, Money stake) {
   SFS::Instance().SendRoomRequest(
       GamePacket(CommandKey::BET).Put(ParamKey::BET_TYPE, type).Put(ParamKey::BET_MONEY, stake));
   // The next update includes this bet, and must not draw it again.
-  CurrentAllBets[type] += stake;
+  CurrentAllBets[type] = addMoney(CurrentAllBets.value(type), stake);
 }
 
 int TaiXiuRoomController::pickCrowdBet() const {
@@ -45,7 +45,7 @@ bool TaiXiuRoomController::restoreStakes(const GamePacket& info) {
   Money total = 0;
   for (const auto& [type, stake] : *stakes) {
     table.AnimatePlayerReBetMoney(type, stake);
-    total += stake;
+    total = addMoney(total, stake);
   }
   setPlayerBettedMoney(total);
   return true;

@@ -1,4 +1,5 @@
 #include "core/net/Messages.h"
+#include "core/text/Utilities.h"
 #include "core/ui/SoundManager.h"
 #include "minigames/baucua/BauCuaRules.h"
 #include "support/ScreenTest.h"
@@ -32,7 +33,8 @@ class DiceRoomTest : public ScreenTest {
 };
 
 TEST_F(DiceRoomTest, TheServersTimeDecidesWhetherThePlayerWaitsBetsOrWatches) {
-  for (const auto& [serverTime, wait] : {std::pair{0, 8}, {1, 9}, {18, 1}, {20, 3}}) {
+  constexpr int kEndless = std::numeric_limits<int>::max();
+  for (const auto& [serverTime, wait] : {std::pair{0, 8}, {1, 9}, {18, 1}, {20, 3}, {kEndless, 9}}) {
     enter(GameScene::TaiXiuScene, serverTime);
     EXPECT_EQ(textOf("notice/text"), QString("Vui lòng chờ %1 giây").arg(wait));
     endRound("1_2_3", "1:10000:20000#20000#1");
@@ -60,7 +62,9 @@ TEST_F(DiceRoomTest, BettingReopensOnTimeAfterAnEmptyOrUnreadableResult) {
       SCOPED_TRACE(testing::Message() << dice << " " << result);
       enter(scene);
       tap("place2");
+      server.forgetSent();
       endRound(dice, result);
+      EXPECT_THAT(server.requestsOf("122"), SizeIs(1)) << "the stake's fate is asked for";
       advance(pause - 0.3);
       EXPECT_FALSE(takesBets());
       advance(0.5);
@@ -92,10 +96,12 @@ TEST_F(DiceRoomTest, TheSoundComparesThePayWithTheStake) {
     enter(GameScene::TaiXiuScene);
     tap("place0");
     sounds.played.clear();
+    server.forgetSent();
     endRound("6_4_1", QString("0:10000:%1#%1#5000000").arg(paid));
     advance(3);
     EXPECT_EQ(sounds.played.count(SoundManager::WIN), wins) << paid;
     EXPECT_EQ(sounds.played.count(SoundManager::LOSE), losses) << paid;
+    EXPECT_THAT(server.requestsOf("122"), IsEmpty()) << "a settled round brings its balance";
   }
 }
 
@@ -123,6 +129,23 @@ TEST_F(DiceRoomTest, RoomInformationReplacesTheStakesUnlessItIsUnreadable) {
   }
   push(GamePacket("10"));
   EXPECT_EQ(myInfo().CHIP(), kChips);
+}
+
+// Stakes at the largest amount, added up, leave the totals at that amount instead of wrapping round.
+TEST_F(DiceRoomTest, ExtremeStakesKeepTheTotalsAtTheLargestAmount) {
+  constexpr Money kLargest = std::numeric_limits<Money>::max();
+  const QString largest = QString::number(kLargest);
+  enter(GameScene::TaiXiuScene);
+  push(GamePacket("1418").Put("tlbd", "0:" + largest));
+  describe(kWindowStart, QString("0:%1$17:%1").arg(largest));
+  tap("place0");
+  EXPECT_EQ(textOf("betted"), Utilities::GetStringMoneyByLongBigSmall(kLargest));
+  EXPECT_EQ(textOf("pile0/stake"), Utilities::GetStringMoneyByLongBigSmall(10'000));
+  endRound("6_4_1", QString("0:%1:%1$17:%1:0#0#5000000").arg(largest));
+  advance(11.5);
+  tap("openHistory");
+  EXPECT_EQ(textOf("history/totalBet"), TXUtil::ConvertMoneyToText(kLargest));
+  EXPECT_EQ(textOf("history/totalWon"), TXUtil::ConvertMoneyToText(kLargest));
 }
 
 // A place's pile of chips is made with its first chip or stake, not with the room.
@@ -198,6 +221,7 @@ TEST_F(DiceRoomTest, TheHistorySaysWhyItListsNoBets) {
   endRound("4_4_4", "");
   advance(2.2);
   EXPECT_EQ(textOf("history/remark"), "BẠN KHÔNG CHƠI VÒNG NÀY.");
+  EXPECT_THAT(server.requestsOf("122"), IsEmpty()) << "nothing was staked";
 }
 
 TEST_F(DiceRoomTest, ALostConnectionLeadsToTheLogin) {

@@ -51,6 +51,19 @@ TEST_F(HorseScreen, OnlyThePlayersOwnStakesCostAndCount) {
               ElementsAre(styledTextOf("1-2\n<color=#ff0000ff>x5</color>\n<color=#ffa500ff>60K</color>")));
 }
 
+// The room's balance is the one that the server gives on entering, whether or not stakes are brought back.
+TEST_F(HorseScreen, EnteringTakesTheServersBalanceAndBringsBackTheStakes) {
+  push(withBoard("10", 5)
+           .Put("chip", Money{3'000'000})
+           .Put("myBets", ParamObject().Put("1-2", Money{10'000}).Put("3-4", Money{20'000})));
+  EXPECT_EQ(textOf("chips"), "3M");
+  EXPECT_EQ(textOf("moneyBet"), "30000");
+  push(stake("3-4", 10'000).Put("uname", myInfo().NAME));
+  EXPECT_EQ(myInfo().CHIP(), 2'990'000);
+  EXPECT_EQ(textOf("chips"), "2,99M");
+  EXPECT_EQ(textOf("moneyBet"), "40K");
+}
+
 // The race is hidden when the room opens: its horses are made when it first shows, and its finish line when that
 // comes in sight.
 TEST_F(HorseScreen, TheRaceIsMadeWhenItFirstShows) {
@@ -69,6 +82,10 @@ TEST_F(HorseScreen, AnExtremeStakeKeepsTheTotalsAtTheLargestAmount) {
   const QString largest = Utilities::GetStringMoneyByLongBigSmall(std::numeric_limits<Money>::max());
   EXPECT_EQ(textOf("slot1-2/staked"), largest);
   EXPECT_EQ(textOf("moneyBet"), largest);
+
+  const auto atMost = std::numeric_limits<Money>::max();
+  push(withBoard("10", 5).Put("myBets", ParamObject().Put("1-2", atMost).Put("3-4", atMost)));
+  EXPECT_EQ(textOf("moneyBet"), QString::number(atMost));
 }
 
 TEST_F(HorseScreen, BettingClosesThreeSecondsEarlyAndNoLateTickCoversTheStart) {
@@ -111,6 +128,15 @@ TEST_F(HorseScreen, AResultListsKnownSlotsAtTheRatiosOfItsOwnRace) {
   EXPECT_THAT(textsOf("result/ratio"), ElementsAre("x5"));
   EXPECT_EQ(textOf("slot3-4/ratio"), "x9");
   EXPECT_EQ(myInfo().CHIP(), 777);
+  // Gold flies from the winning row to the balance.
+  const Point winningRow = look("result/highlight").worldPosition();
+  const Point balance = look("chips").worldPosition();
+  frame();
+  const Point gold = look("gold").worldPosition();
+  const auto length = [](Point vector) { return std::hypot(vector.x(), vector.y()); };
+  EXPECT_NEAR(length(gold - winningRow) + length(balance - gold), length(balance - winningRow), 1) << "on its way";
+  advance(0.7);
+  EXPECT_FALSE(sees("gold"));
 
   push(race({1, 2, 3, 4, 5, 6}));
   push(withBoard("212", 9).Put("chip", Money{1}));
