@@ -39,8 +39,11 @@ XTPlayerView* StudRoomController::playerInHand(int sfsId) const {
 
 // The start of a hand
 
+// A start that repeats the one of the running hand would take the ante twice.
 void StudRoomController::StartGame(const GamePacket& packet) {
-  if (!seats[kOwnSeat]->isTaken()) return;
+  if (!seats[kOwnSeat]->isTaken() || (State == TableState::Started && packet == lastStart)) return;
+  lastStart = packet;
+  lastBet = GamePacket({});
   const std::vector<int> players = parseInts(packet.GetString(ParamKey::USER_LIST), '#');
   const Cards ownCards = parseCards(packet.GetString(ParamKey::CARD_LIST), ',');
   const int firstPlayerId = packet.GetInt(ParamKey::USER_FIRST_RAISE);
@@ -113,7 +116,10 @@ void StudRoomController::requestAction(XTAction action) {
   send(GamePacket(XTCommandKey::RAISE).Put(ParamKey::ACTION_RAISE_XT, static_cast<int>(action)));
 }
 
+// Every bet adds to the pot, so one just like the last, pot and all, is a repeat. Outside a hand a bet is stale.
 void StudRoomController::Raise(const GamePacket& packet) {
+  if (State != TableState::Started || packet == lastBet) return;
+  lastBet = packet;
   const Money amount = packet.GetLong(ParamKey::BET_MONEY);
   const auto code = static_cast<XTAction>(packet.GetInt(ParamKey::ACTION_RAISE_XT));
   BetTotal = packet.GetLong(ParamKey::BET_MONEY_TOTAL);

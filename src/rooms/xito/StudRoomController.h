@@ -59,6 +59,8 @@ class StudRoomController : public StakeRoomController {
   std::vector<XTPlayerView*> InfoAllView;
   Money BetTotal = 0;
   bool isRaised = false;  // somebody has bet in this round
+  GamePacket lastStart{{}};  // of the running hand
+  GamePacket lastBet{{}};
 };
 
 }  // namespace veska
