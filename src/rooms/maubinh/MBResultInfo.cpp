@@ -20,8 +20,10 @@ MBResultInfo MBResultInfo::parse(const QString& text) {
   const auto number = [&](int field, qsizetype index) { return parseLong(lists[field].value(index)); };
   const auto idsOf = [&](int field) { return QSet<QString>(lists[field].begin(), lists[field].end()); };
   const QSet<QString> failed = idsOf(kFailed), winners = idsOf(kWinners), died = idsOf(kDied);
-  QHash<QString, qsizetype> amongCompared;
-  for (qsizetype index = lists[kCompared].size() - 1; index >= 0; --index) amongCompared[lists[kCompared][index]] = index;
+  QHash<QString, qsizetype> amongCompared;  // an id's first place
+  for (qsizetype index = 0; index < lists[kCompared].size(); ++index) {
+    if (!amongCompared.contains(lists[kCompared][index])) amongCompared.insert(lists[kCompared][index], index);
+  }
 
   MBResultInfo result;
   result.comparedCount = static_cast<int>(lists[kCompared].size());

@@ -58,7 +58,7 @@ class StudRoomController : public StakeRoomController {
 
   std::vector<XTPlayerView*> InfoAllView;
   Money BetTotal = 0;
-  bool isRaised = false;  // somebody has bet in this round
+  bool isRaised = false;     // somebody has bet in this round
   GamePacket lastStart{{}};  // of the running hand
   GamePacket lastBet{{}};
 };
