@@ -165,7 +165,7 @@ TEST_F(StudRoom, BadRepliesNeverBlockTheQueue) {
   EXPECT_FALSE(sees("face"));
 }
 
-TEST_F(StudRoom, ARepeatedStartOrBetAndALateBetTakeNoChips) {
+TEST_F(StudRoom, ARepeatedStartOrBetAndALateMoveChangeNothing) {
   enter(GameScene::LiengScene);
   const GamePacket deal = GamePacket("8").Put("ul", "3#1#2").Put("cl", listOf("As Kd 2c", ',')).Put("auid", kMe);
   push(deal);
@@ -180,9 +180,11 @@ TEST_F(StudRoom, ARepeatedStartOrBetAndALateBetTakeNoChips) {
 
   walkover();
   bet(kMe, 2, 4000, kLan);
+  push(GamePacket("113").Put("uid", kLan).Put("auid", kBinh));
+  push(GamePacket("114").Put("uid", kBinh).Put("auid", kMe));
   advance(6);
   EXPECT_EQ(myInfo().CHIP(), 5'002'000);
-  EXPECT_FALSE(sees("action"));
+  EXPECT_FALSE(sees("action") || sees("fold"));
 }
 
 TEST_F(StudRoom, LiengPlaysRepliesDuringItsDealAndKeepsItsButtons) {
