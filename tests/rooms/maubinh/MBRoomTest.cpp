@@ -100,6 +100,9 @@ TEST_F(MauBinhRoom, OnlyADropOnAnotherCardSwapsAndTheEchoHasTheLastWord) {
   EXPECT_EQ(lastSent(), GamePacket("106").Put("c1", 0).Put("c2", 7));
   EXPECT_EQ(look("big7").get("cardId").toInt(), cardOf("Ks"));
   EXPECT_FALSE(look("big7").get("dimmed").toBool());
+  push(GamePacket("8").Put("cl", cardsOf(kStrong)));
+  advance(2);
+  EXPECT_EQ(look("big7").get("cardId").toInt(), cardOf("Ks")) << "a repeated start undoes no swap";
 
   push(GamePacket("106").Put("cl", "1,x,99"));
   EXPECT_EQ(textOf("board/type0"), "Cù lũ");
