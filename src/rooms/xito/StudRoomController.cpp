@@ -105,7 +105,7 @@ void StudRoomController::beginBettingRound() {
 }
 
 void StudRoomController::giveTurn(int sfsId, BetMoment moment) {
-  XTPlayerView* seat = playerOf(sfsId);
+  XTPlayerView* seat = playerInHand(sfsId);
   if (seat) seat->ShowCountDown(XTConst::TIME_COUNT_DOWN);
   seat && seat->isOwn() ? View.ShowBtnActions(moment, raiseOptions()) : View.hideBtnActions();
 }

@@ -177,6 +177,9 @@ TEST_F(StudRoom, ARepeatedStartOrBetAndALateMoveChangeNothing) {
   EXPECT_EQ(textOf("seat0/action/text"), "Tố") << "the repeat is no call";
   bet(kLan, 1, 1000, kBinh);
   EXPECT_EQ(textOf("seat1/chips"), "7.000");
+  push(GamePacket("114").Put("uid", kMe).Put("auid", kBinh));
+  push(GamePacket("113").Put("uid", kBinh).Put("auid", kMe));
+  EXPECT_FALSE(sees("fold")) << "one who has folded is never to act";
 
   walkover();
   bet(kMe, 2, 4000, kLan);
