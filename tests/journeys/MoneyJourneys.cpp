@@ -294,7 +294,7 @@ TEST_F(JourneyShopMoney, GoldBuysAPhoneCardThatComesByLetter) {
   EXPECT_FALSE(sees("cards/value"));
   tap("cardTab");
   tapText("Mobifone");
-  snapshot("shop/exchange-cards");
+  snapshot("shop/exchange-phone-cards");
   tapText("10.000");
   tap("confirm/yes");
   waitForText("Đổi thẻ thành công! Mã thẻ ở trong hộp thư.");
