@@ -3,6 +3,8 @@
 namespace veska {
 namespace {
 
+constexpr Point kOutOfSight{-10000, -10000};
+
 // Makes the next few of the `count` views that are not made yet.
 template <class IsMade, class Make>
 void makeAFew(std::size_t& unmade, std::size_t count, IsMade isMade, Make make) {
@@ -37,8 +39,12 @@ void Deck::onUpdate(Seconds /*elapsed*/) {
   makeAFew(
       unmade, kDeckSize, [this](std::size_t id) { return cards.at(id).has_value(); },
       [this](std::size_t id) { makeCard(static_cast<CardId>(id)); });
-  // Then the backs, one a frame.
-  if (unmade == kDeckSize && backsMade < backsMadeAhead) giveBack(newCardBack());
+  // Then the backs, one a frame, each drawn once out of sight so that its pictures are ready for its flight.
+  if (warming) giveBack(*std::exchange(warming, std::nullopt));
+  if (unmade == kDeckSize && backsMade < backsMadeAhead) {
+    warming = newCardBack();
+    warming->setPosition(kOutOfSight);
+  }
 }
 
 const Card& Deck::deal(CardId id, const Node& parent, double scale) {

@@ -72,6 +72,7 @@ class Deck : public Component {
   const std::size_t backsMadeAhead;
   std::size_t backsMade = 0;  // for flights, in the air or not
   std::vector<Node> idleBacks;
+  std::optional<Node> warming;  // drawn once before it joins them
 };
 
 // Makes the cards of places that have not made theirs. A place makes its card when it is first shown.
