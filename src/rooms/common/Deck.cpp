@@ -3,6 +3,8 @@
 namespace veska {
 namespace {
 
+constexpr Point kOutOfSight{-10000, -10000};
+
 // Makes the next few of the `count` views that are not made yet.
 template <class IsMade, class Make>
 void makeAFew(std::size_t& unmade, std::size_t count, IsMade isMade, Make make) {
@@ -15,7 +17,8 @@ void makeAFew(std::size_t& unmade, std::size_t count, IsMade isMade, Make make) 
 
 }  // namespace
 
-Deck::Deck(Node root, QString cardScene) : Component(root), cardScene(std::move(cardScene)) {}
+Deck::Deck(Node root, QString cardScene, std::size_t backsMadeAhead)
+    : Component(root), cardScene(std::move(cardScene)), backsMadeAhead(backsMadeAhead) {}
 
 const Card& Deck::operator[](CardId id) const {
   const std::optional<Card>& card = cards.at(id);
@@ -36,6 +39,12 @@ void Deck::onUpdate(Seconds /*elapsed*/) {
   makeAFew(
       unmade, kDeckSize, [this](std::size_t id) { return cards.at(id).has_value(); },
       [this](std::size_t id) { makeCard(static_cast<CardId>(id)); });
+  // Then the backs, one a frame, each drawn once out of sight so that its pictures are ready for its flight.
+  if (warming) giveBack(*std::exchange(warming, std::nullopt));
+  if (unmade == kDeckSize && backsMade < backsMadeAhead) {
+    warming = newCardBack();
+    warming->setPosition(kOutOfSight);
+  }
 }
 
 const Card& Deck::deal(CardId id, const Node& parent, double scale) {
@@ -72,6 +81,27 @@ Node Deck::makeCardBack(double scale) const {
   const Node back = make(scale);
   back.set("flying", true);
   return back;
+}
+
+Node Deck::newCardBack() {
+  ++backsMade;
+  return makeCardBack();
+}
+
+Node Deck::takeCardBack() {
+  if (idleBacks.empty()) return newCardBack();
+  const Node back = idleBacks.back();
+  idleBacks.pop_back();
+  back.bringToFront();
+  back.setPosition({0, 0});
+  back.show();
+  return back;
+}
+
+void Deck::giveBack(const Node& back) {
+  animate(back).stop();
+  back.hide();
+  idleBacks.push_back(back);
 }
 
 Node Deck::make(double scale) const {

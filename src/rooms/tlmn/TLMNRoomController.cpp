@@ -132,13 +132,13 @@ Task TLMNRoomController::DealCard(int firstPlayerId) {
 }
 
 void TLMNRoomController::flyCardBack(TLMNBasePlayer& seat, int index) {
-  const Node back = deck.makeCardBack();
+  const Node back = deck.takeCardBack();
   const Seconds flight = seat.isOwn() ? kOwnCardFlight : kOpponentCardFlight;
   animate(back)
       .flyTo(seat.dealTarget(index), flight)
       .ease(Ease::Linear)
       .then([this, back, &seat, index, deal = dealNumber] {
-        back.destroy();
+        deck.giveBack(back);
         if (deal == dealNumber) seat.receiveCard(index);
       });
 }

@@ -12,6 +12,8 @@ namespace veska {
 class TLMNRoomController : public QueuedRoomController {
  public:
   static constexpr auto kScene = "rooms/tlmn/TLMNScene.qml";
+  // As many card backs as fly at once in a deal at sixty frames a second, which deals a card a frame.
+  static constexpr std::size_t kBacksInTheAir = 25;
 
   explicit TLMNRoomController(Node root);
 
@@ -43,7 +45,7 @@ class TLMNRoomController : public QueuedRoomController {
   TLMNBasePlayer* GetPlayerBySFSId(int id) const { return static_cast<TLMNBasePlayer*>(seatOf(id)); }
 
   TLMNTurn turn;
-  Deck& deck = attach<Deck>("deck");
+  Deck& deck = attach<Deck>("deck", "ui/Card.qml", kBacksInTheAir);
   TLMNTable& table = attach<TLMNTable>("centre", deck);
   TLMNPlayer& player = attachSeat<TLMNPlayer>(deck, turn, part("controls"));
   std::array<TLMNEnemyPlayer*, 3> enemies{&attachSeat<TLMNEnemyPlayer>(deck, turn),

@@ -9,8 +9,9 @@ namespace {
 
 using CardRoom = ScreenTest;
 
+// The backs that fly in a deal are none of them.
 int cardsIn(const QQuickItem* item) {
-  int cards = item->metaObject()->indexOfProperty("showsFace") >= 0 ? 1 : 0;
+  int cards = item->metaObject()->indexOfProperty("showsFace") >= 0 && !item->property("flying").toBool() ? 1 : 0;
   for (const QQuickItem* child : item->childItems()) cards += cardsIn(child);
   return cards;
 }

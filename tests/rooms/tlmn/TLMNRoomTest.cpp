@@ -312,6 +312,31 @@ TEST_F(TienLenRoom, ANewDealCancelsThePendingReset) {
   EXPECT_TRUE(sees("card40"));
 }
 
+// The backs that fly in a deal are made while the table waits, and land to serve the next deal, cut short or not.
+TEST_F(TienLenRoom, EveryDealFliesTheSameCardBacks) {
+  const auto backs = [this](bool inTheAir) {
+    return std::ranges::count_if(look("deck").children(), [inTheAir](const Node& child) {
+      return child.get("flying").toBool() && child.active() == inTheAir;
+    });
+  };
+  advance(3);
+  const auto made = backs(false);
+  EXPECT_GT(made, 0);
+
+  seatEveryone();
+  push(GamePacket("8").Put("cl", joinInts(cardsOf("3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks As 2h"), '_')).Put("ua", kLan));
+  advance(0.2);
+  EXPECT_GT(backs(true), 0);
+  push(GamePacket("15").Put("grs", "2#1#100##"));
+  advance(1);
+  EXPECT_EQ(backs(true), 0);
+  advance(10);
+  deal();
+  EXPECT_EQ(backs(true), 0);
+  EXPECT_EQ(backs(false), made);
+  EXPECT_TRUE(sees("seat1/pile") && sees("card40"));
+}
+
 TEST_F(TienLenRoom, NobodySpeaksFromAnotherSeat) {
   seatEveryone();
   server.pushPublic(kRoom, kBinh, "2#2#giả mạo");
