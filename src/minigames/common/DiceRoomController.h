@@ -53,6 +53,7 @@ class DiceRoomController : public Component {
   void onHidden() override { storeSettledBalance(); }
 
   void onRoomInfo(const GamePacket& info);
+  int breakTime() const;
   void showPlayer();
   Task joinRound();
   void restartCountdown();
