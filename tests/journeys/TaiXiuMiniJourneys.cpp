@@ -66,5 +66,25 @@ TEST_F(JourneyDiceMini, BetUncoverTheDiceWinAndLookAround) {
   waitForScene("HomeSceneV2");
 }
 
+// The server settles a round only once a covered throw has had time to show itself: the balance never tells the
+// result before the dice do.
+TEST_F(JourneyDiceMini, TheBalanceWaitsForACoveredThrowToShow) {
+  controls.fix("luckyDice", {6, 4, 1});
+  reachHome();
+  const Money before = player.chip;
+  tap("taixiumini");
+  waitFor("timeRing");
+  for (const char* button : {"mask", "tai/choose", "add100K", "bet"}) tap(button);
+  waitFor("dice/cover");
+  for (int step = 0; step < 150 && !sees("tai/effect"); ++step) {
+    ASSERT_EQ(myInfo().CHIP(), before - 100'000) << step;
+    advance(0.1);
+  }
+  EXPECT_TRUE(sees("tai/effect"));
+  waitForText("+$200.000");
+  EXPECT_EQ(myInfo().CHIP(), before + 100'000);
+  EXPECT_EQ(player.chip, myInfo().CHIP());
+}
+
 }  // namespace
 }  // namespace veska
