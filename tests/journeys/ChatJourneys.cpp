@@ -137,7 +137,8 @@ TEST_F(JourneySocialChat, EveryPopupPutsTheChatButtonOutOfTheWay) {
   const Node button = look("worldChat");
   ASSERT_TRUE(button.active());
   EXPECT_EQ(button.opacity(), 1);
-  for (const auto& [opener, closer] : {std::pair{"openSettings", "settings/close"}, {"header/profile", "ownProfile/close"}}) {
+  for (const auto& [opener, closer] :
+       {std::pair{"openSettings", "settings/close"}, {"header/profile", "ownProfile/close"}}) {
     SCOPED_TRACE(opener);
     tap(opener);
     advance(0.5);

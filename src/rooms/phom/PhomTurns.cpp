@@ -231,8 +231,8 @@ Task PhomRoomController::AnimatePlayerEndGameOK(GamePacket packet) {
     PhomSlot* seat = GetSlotById(record.SfsId);
     if (!seat || record.IsWatcher) continue;
     isWin |= seat->isOwn() && record.IsWin;
-    seat->AnimateShowCombination(seat->isOwn() ? record.combination
-                                               : Combination{.Trashs = tableCards(record.combination.GetSortedCards())});
+    seat->AnimateShowCombination(
+        seat->isOwn() ? record.combination : Combination{.Trashs = tableCards(record.combination.GetSortedCards())});
     co_await seconds(kRevealInterval);
     // The player may have left meanwhile.
     if (GetSlotById(record.SfsId) == seat) showResult(*seat, record, *records);

@@ -128,7 +128,10 @@ TEST_F(PhomRoom, AnotherSeatNeverTakesTheOwnCards) {
           .Put("oldRoundStarterId", kLan)
           .Put("beEatenCardId", cardOf("3s"))
           .Put("beMovedCardId", cardOf("5s")),
-      GamePacket("LayDownOK").Put("LaidDownSlotId", kLan).Put("UpperLaidDownCards", mine).Put("LowerLaidDownCards", mine),
+      GamePacket("LayDownOK")
+          .Put("LaidDownSlotId", kLan)
+          .Put("UpperLaidDownCards", mine)
+          .Put("LowerLaidDownCards", mine),
       GamePacket("SendCardsOK").Put("SentSlotId", kLan).Put("SentGroups", QString("%1;0;0;%2;%2").arg(kBinh).arg(mine)),
   };
   const auto expectOwnHandWhole = [this] {
