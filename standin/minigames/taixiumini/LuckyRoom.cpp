@@ -122,7 +122,8 @@ void LuckyRoom::roll() {
   records()["round"] = records()["round"].get<int>() + 1;
   records()["trend"] = trend(kLongTrend - 1).append(winner == Xiu ? '1' : '0');
   broadcast("9", ParamObject().Put("nd", joinInts(dice, '#')).Put("logTX", trend(kShortTrend)));
-  server.after(kSettlementDelay, {this, [=, this] { settle(winner, joinInts(dice, '-')); }});
+  settlementAt = server.clock.now() + kSettlementDelay;
+  settlement = server.after(kSettlementDelay, {this, [=, this] { settle(winner, joinInts(dice, '-')); }});
 }
 
 void LuckyRoom::settle(Side winner, const QString& dice) {
