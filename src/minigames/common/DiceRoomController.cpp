@@ -21,7 +21,6 @@ constexpr int kTickingFrom = 9;
 constexpr Seconds kMessageTime = 1;
 constexpr Seconds kLeastPayOutTime = 3;
 constexpr Seconds kResultRest = 2;
-constexpr Seconds kTimerDelay = 1;  // from a countdown's start until its timer shows
 constexpr int kWinCountSteps = 150;
 constexpr Seconds kWinCountTime = 1.5;
 
@@ -29,12 +28,12 @@ QString moneyText(Money money) { return Utilities::GetStringMoneyByLongBigSmall(
 
 void SendGetGameRoomInfoRequest() { SFS::Instance().SendRoomRequest(GamePacket(CommandKey::GET_GAME_ROOM_INFO)); }
 
-// Whoever comes in the last moments of a round waits out the game's break for the next one. No server time asks
+// Whoever comes in the last moments of a round waits out the break for the next one. No server time asks
 // for a longer wait than that: one beyond it is taken for the longest.
-int timeLeftAt(int serverTime, int roundTime, int breakTime) {
-  const int longestWait = kClosingLead - 1 + breakTime + roundTime;
+int timeLeftAt(int serverTime, int roundTime) {
+  const int longestWait = kClosingLead - 1 + TaiXiuConst::BREAK_TIME + roundTime;
   const bool tooLate = serverTime >= 0 && serverTime < kClosingLead;
-  if (tooLate) return serverTime + breakTime + roundTime;
+  if (tooLate) return serverTime + TaiXiuConst::BREAK_TIME + roundTime;
   return std::min(std::max(serverTime, kClosingLead) - kClosingLead, longestWait);
 }
 
@@ -97,13 +96,8 @@ void DiceRoomController::onRoomInfo(const GamePacket& info) {
   if (TimeLeft > game.roundTime) openBetting();
   joinRoutine.stop();
   countDownRoutine.stop();
-  TimeLeft = timeLeftAt(serverTime, game.roundTime, breakTime());
+  TimeLeft = timeLeftAt(serverTime, game.roundTime);
   joinRoutine = start(joinRound());
-}
-
-// From the throw until the next window opens, when no win is flown: the time that a round's end is shown.
-int DiceRoomController::breakTime() const {
-  return static_cast<int>(game.revealTime + kLeastPayOutTime + kResultRest + kTimerDelay);
 }
 
 void DiceRoomController::showPlayer() {
@@ -128,7 +122,7 @@ Task DiceRoomController::joinRound() {
     openBetting();
   }
   restartCountdown();
-  co_await seconds(kTimerDelay);
+  co_await seconds(1);
   Timer.show(countDownRoutine.running());
 }
 
@@ -231,7 +225,7 @@ Task DiceRoomController::showRound() {
 
   TimeLeft = game.roundTime;
   restartCountdown();
-  co_await seconds(kTimerDelay);
+  co_await seconds(1);
   clearRound();
   Timer.show();
   openBetting();

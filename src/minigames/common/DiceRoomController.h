@@ -53,7 +53,6 @@ class DiceRoomController : public Component {
   void onHidden() override { storeSettledBalance(); }
 
   void onRoomInfo(const GamePacket& info);
-  int breakTime() const;
   void showPlayer();
   Task joinRound();
   void restartCountdown();

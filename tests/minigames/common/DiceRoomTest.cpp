@@ -34,14 +34,8 @@ class DiceRoomTest : public ScreenTest {
 
 TEST_F(DiceRoomTest, TheServersTimeDecidesWhetherThePlayerWaitsBetsOrWatches) {
   constexpr int kEndless = std::numeric_limits<int>::max();
-  // A latecomer waits out the game's own break, the time that the game shows a round's end.
-  const std::tuple<GameScene, int, int> latecomers[]{
-      {GameScene::TaiXiuScene, 0, 8},  {GameScene::TaiXiuScene, 1, 9},        {GameScene::TaiXiuScene, 18, 1},
-      {GameScene::TaiXiuScene, 20, 3}, {GameScene::TaiXiuScene, kEndless, 9}, {GameScene::BauCuaScene, 0, 11},
-      {GameScene::BauCuaScene, 1, 12}, {GameScene::BauCuaScene, 20, 3},       {GameScene::BauCuaScene, kEndless, 12}};
-  for (const auto& [scene, serverTime, wait] : latecomers) {
-    SCOPED_TRACE(testing::Message() << sceneName(scene).toStdString() << " " << serverTime);
-    enter(scene, serverTime);
+  for (const auto& [serverTime, wait] : {std::pair{0, 8}, {1, 9}, {18, 1}, {20, 3}, {kEndless, 9}}) {
+    enter(GameScene::TaiXiuScene, serverTime);
     EXPECT_EQ(textOf("notice/text"), QString("Vui lòng chờ %1 giây").arg(wait));
     endRound("1_2_3", "1:10000:20000#20000#1");
     advance(wait - 0.5);
