@@ -51,7 +51,11 @@ void TestItemInHome::buy(const QString& currency) {
 }
 
 void TestItemInHome::showOutcome(const Offer& bought, const Settlement& result) {
-  if (!result.paid) return ThongBaoLoi(result.reply.failureText());
+  // A refusal is told only in the panel that asked, while it is still shown.
+  if (!result.paid) {
+    if (root.active()) ThongBaoLoi(result.reply.failureText());
+    return;
+  }
   popup.hide();
   if (bought.isSkin) return onSkinBought();
   onItemBought(CheckType(bought.id));

@@ -21,9 +21,10 @@ Tap {
         SceneCovers.shown += counts ? 1 : -1;
     }
 
+    // Twice the window: a popup opened inside another is centred on a view that lies off the window's centre.
     anchors.centerIn: parent
-    width: viewport.width + 2
-    height: viewport.height + 2
+    width: 2 * viewport.width + 2
+    height: 2 * viewport.height + 2
     silent: true
     pressedScale: 1
 

@@ -45,10 +45,7 @@ Item {
                 GradientStop { position: 1; color: "#00d9a843" }
             }
         }
-        Item {
-            id: body
-            anchors { fill: parent; margins: 32; topMargin: 116 }
-        }
+        // Below the content, so that a popup opened inside this one dims it too.
         Tap {
             objectName: "close"
             visible: popup.closable
@@ -62,6 +59,10 @@ Item {
 
                 Picture { anchors.centerIn: parent; width: 38; height: 38; source: "Icon/close" }
             }
+        }
+        Item {
+            id: body
+            anchors { fill: parent; margins: 32; topMargin: 116 }
         }
     }
 }

@@ -30,9 +30,32 @@ bool isWellFormedCard(const WebCall& call) {
          std::ranges::count(kCarriers, call.text("cardtype")) == 1;
 }
 
+// What the card history shows of a PIN or serial: its last digits. The rest is never kept.
+QString masked(const QString& secret) {
+  constexpr qsizetype kShown = 3;
+  const qsizetype shown = secret.size() > 2 * kShown ? kShown : 0;
+  return QString(secret.size() - shown, '*') + secret.right(shown);
+}
+
+// A world saved before cards were masked keeps them in the clear until this runs.
+void maskKeptCards(World& world) {
+  for (Account& account : world.accounts) {
+    const auto payments = account.sections.find("payments");
+    if (payments == account.sections.end() || !payments->second.contains("cards")) continue;
+    for (Json& card : payments->second.at("cards")) {
+      if (!card.is_object() || !card.contains("info")) continue;
+      for (const char* secret : {"code", "serial"}) {
+        if (Json& info = card.at("info"); info.contains(secret) && info.at(secret).is_string())
+          info[secret] = masked(info.at(secret).get<QString>());
+      }
+    }
+  }
+}
+
 }  // namespace
 
 Payments::Payments(StandIn& server) : Feature(server) {
+  maskKeptCards(world);
   web.api("/game/inappId", {this, [this](WebCall& call) { call.reply({{"products", generalIds}}); }});
   web.api("/users/checkpayment/", {this, [](WebCall& call) { call.reply({{"payment_status", 1}}); }});
   web.api("/users/paymenthistory", {this, &Payments::tellHistory});
@@ -111,7 +134,8 @@ bool Payments::complete(Sale& sale, const Grant& grant) {
 }
 
 void Payments::recordCard(const WebCall& call, bool accepted) {
-  const Json card = {{"amount", call.text("cardprice")}, {"code", call.text("code")}, {"serial", call.text("serial")}};
+  const Json card = {
+      {"amount", call.text("cardprice")}, {"code", masked(call.text("code"))}, {"serial", masked(call.text("serial"))}};
   call.account().section("payments")["cards"].push_back(
       Json{{"created_date", server.clock.dateTime().toString("dd/MM/yyyy HH:mm")},
            {"from", call.text("cardtype")},

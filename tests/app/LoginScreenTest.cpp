@@ -1,5 +1,6 @@
 #include "app/login/Credentials.h"
 #include "core/state/DataHelper.h"
+#include "core/text/ConstText.h"
 #include "core/web/GameConfigScript.h"
 #include "support/ScreenTest.h"
 
@@ -60,14 +61,25 @@ TEST_F(LoginScreen, ADamagedReplySignsNobodyInAndBlocksNothing) {
   http.answer("/game/initv2", kInit);
   const QByteArray withoutChips = QByteArray(kPlayer).replace("\"9000000000\"", "\"many\"");
   const QByteArray numberForToken = QByteArray(kPlayer).replace("\"k\"", "7");
-  for (const QByteArray& damaged :
-       {QByteArray(), QByteArray("<html>"), QByteArray("{}"), withoutChips, numberForToken}) {
+  const struct {
+    QByteArray reply;
+    QString error;
+  } refusals[] = {
+      {"", ConstText::ErrorConnectionLow},
+      {"<html>", ConstText::ErrorConnectionLow},
+      {"{}", ConstText::ErrorConnectionLow},
+      {withoutChips, ConstText::ErrorConnectionLow},
+      {numberForToken, ConstText::ErrorConnectionLow},
+      {R"({"code": 0, "msg": "Tài khoản đang bị khóa"})", "Tài khoản đang bị khóa"},
+  };
+  for (const auto& [damaged, error] : refusals) {
     signIn();
     http.reply("/users/login", damaged);
     EXPECT_EQ(myInfo().CHIP(), kChips);
     EXPECT_EQ(myInfo().ID, "me");
-    advance(31);
-    tapText("Đóng");
+    frame();
+    EXPECT_EQ(textOf("signIn/error"), error) << damaged.toStdString();
+    EXPECT_FALSE(sees("loading")) << "the player learns at once, not at the time-out";
   }
   EXPECT_THAT(server.addresses, IsEmpty());
 

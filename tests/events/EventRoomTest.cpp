@@ -1,4 +1,5 @@
 #include "core/net/Messages.h"
+#include "core/state/GameHelper.h"
 #include "core/ui/LoadingManager.h"
 #include "events/room/EventRecords.h"
 #include "support/ScreenTest.h"
@@ -162,6 +163,24 @@ TEST_F(EventScreen, TheLobbyGivesWayToTheDiceGameOnlyOnceThePlayerIsPlaced) {
   EXPECT_EQ(textOf("diceGame/chips"), "250K");
   EXPECT_EQ(textOf("diceGame/points"), "1,5K");
   EXPECT_EQ(lastSent(), GamePacket("20"));
+}
+
+// The server refuses the dice game by sending the player back to the event's lobby, after the end or not.
+TEST_F(EventScreen, ARefusedJoinLeavesThePlayerInTheLobbyAndOutOfTheGame) {
+  for (const bool ended : {false, true}) {
+    push(eventInfo(true, true));
+    tap("join");
+    EXPECT_EQ(gameHelper().currentGid, GAMEID::TaiXiuMini);
+    if (ended) {
+      push(GamePacket("eev"));
+      tap("alerts/alert/ok");
+    }
+    push(GamePacket("jelt"));
+    EXPECT_EQ(gameHelper().currentGid, GAMEID::Event) << ended;
+    EXPECT_FALSE(sees("loading"));
+    push(GamePacket("241"));
+    EXPECT_TRUE(sees("waiting/join")) << "a placement nobody asked for opens nothing";
+  }
 }
 
 TEST_F(EventScreen, TheRankingShowsTheServersOrder) {

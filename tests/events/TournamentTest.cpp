@@ -222,6 +222,28 @@ TEST_F(Tournament, ReopeningTheSameGameWaitsUnlessTheRoomWasClosed) {
   EXPECT_EQ(leaderboardRequests().size(), 3u);
 }
 
+// A server that never lets the player out of the waiting room does not keep them there.
+TEST_F(Tournament, TheWaitingRoomCanBeLeftWithoutTheServersAnswer) {
+  reachGames();
+  tap("tournament/winCount");
+  for (const bool tapsAgain : {true, false}) {
+    server.forgetSent();
+    tap("tournament/game6");
+    pushRoom(false);
+    tap("tournamentRoom/close");
+    advance(1);
+    EXPECT_TRUE(sees("tournamentRoom")) << "the answer is awaited a while";
+    if (tapsAgain) {
+      tap("tournamentRoom/close");
+    } else {
+      advance(TournamentWaitRoom::kExitWait);
+    }
+    advance(0.5);
+    EXPECT_FALSE(sees("tournamentRoom")) << tapsAgain;
+    EXPECT_EQ(server.requestsOf(CommandKey::EXIT_GAME_EVENT).size(), 1u);
+  }
+}
+
 // A second game tapped before the first one's room has come asks for nothing: the first room's answer could come
 // after the server had moved the player on to the second, and open a room the player is no longer in.
 TEST_F(Tournament, OneWaitingRoomIsAskedForAtATime) {

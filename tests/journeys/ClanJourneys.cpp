@@ -16,14 +16,17 @@ class JourneyClan : public Journey {
   standin::World& world() { return server.world; }
 
   // The row of the clan list, or of the war's challenge list, that names the clan.
-  Node rowOf(const QString& clanName) {
+  Node rowOf(const QString& clanName) { return rowWith("TxtTenBang", clanName); }
+
+  // The row whose label of that name reads `text`.
+  Node rowWith(const QString& label, const QString& text) {
     Node row;
     EXPECT_TRUE(eventually([&] {
-      for (const Node& name : lookAll("TxtTenBang")) {
-        if (Label(name).text() == clanName) row = name.parent();
+      for (const Node& name : lookAll(label)) {
+        if (Label(name).text() == text) row = name.parent();
       }
       return static_cast<bool>(row);
-    })) << clanName.toStdString();
+    })) << text.toStdString();
     return row;
   }
 
@@ -373,6 +376,48 @@ TEST_F(JourneyClan, FightTheMatchThroughAPauseToItsEnd) {
   EXPECT_EQ(textOf("ContentLichSu/TxtStatus"), kOpenClan);
   EXPECT_EQ(textOf("ContentLichSu/TxtBangKC"), kApprovalClan);
   snapshot("clan/war-history");
+}
+
+// A newcomer of a clan that bots lead becomes its deputy, and a clan of bots takes up his challenge
+// and fights it: one player alone can play a war through, to the end of its time.
+TEST_F(JourneyClan, ANewcomerFightsAClanOfBotsUntilTheTimeIsUp) {
+  using standin::ClanWars;
+  reachHome();
+  tap("clan");
+  ok();
+  tap(rowOf(kOpenClan).part("BtnThamGia"));
+  waitForText("Chào mừng bạn đến với bang Long Hổ Môn!");
+  ok();
+  EXPECT_EQ(clans().roleOf(player), Clans::Role::Deputy);
+  tap("clanList/close");
+
+  openOwnClan();
+  tap("BangChien");
+  tap(rowOf(kApprovalClan).part("BtnThamGia"));
+  tapText("+500M");
+  tapText("+500M");
+  tap("TLMN");
+  tap(rowWith("TxtName", player.name).part("choose"));
+  ok();
+  waitForText("Đã gửi lời khiêu chiến tới bang Ưng Vương Các.");
+  ok();
+  waitForText("Bang Ưng Vương Các đã nhận lời khiêu chiến!", ClanWars::kBotAnswerDelay + 5);
+  tap("alerts/notice/close");
+  tapWhenShown("BtnThamChien");
+  waitForScene("TLMNScene");
+  ok();
+  waitForText("Bang Chiến Kết Thúc Sau", 5);
+  snapshot("clan/war-against-bots");
+
+  const QString rival = server.feature<Clans>().find("clan1")->at("owner").get<QString>();
+  const Money vaults = clans().vault("clan0") + clans().vault("clan1");
+  const Money ownVault = clans().vault("clan0");
+  waitForText("đã thắng bang chiến", ClanWars::kMatchLength + 5);
+  EXPECT_FALSE(sees("clanWar"));
+  EXPECT_EQ(clans().vault("clan0") + clans().vault("clan1"), vaults);
+  EXPECT_THAT(clans().vault("clan0") - ownVault, testing::AnyOf(1'000'000'000, -1'000'000'000));
+  EXPECT_TRUE(server.world.find(rival)->bot);
+  snapshot("clan/war-against-bots-end");
 }
 
 }  // namespace

@@ -146,6 +146,45 @@ TEST_F(JourneyEstateMap, UpgradesAndAfterAnAttackRepairs) {
   EXPECT_EQ(Gauge(look("map/spot1/health")).fill(), 1);
 }
 
+// A reply that comes once the player has left the estate still pays and records, and the next visit
+// shows neither its notice nor the list it would have reopened.
+TEST_F(JourneyEstateMap, ShowsNothingOfAPurchaseAnsweredAfterLeaving) {
+  furnish(player);
+  player.gem = 3;
+  player.chip = 50'000'000;
+  reachHome();
+  const auto leaveWhileAsking = [this](const QString& path, const QString& send, const QString& panel) {
+    controls.stall(path);
+    tap(send);
+    tap(panel + "/close");
+    tap("items/close");
+    tap("PanelUI_Home/back");
+    controls.release(path);
+    advance(0.5);
+  };
+  openEstate();
+  tap("map/spot1");
+  tap("ownedItem/improve");
+  leaveWhileAsking("/userassetsv2/upgrade", "upgradePanel/gems", "upgradePanel");
+  EXPECT_EQ(myInfo().GEM, 0);
+  openEstate();
+  EXPECT_FALSE(seesText("Nâng Cấp Thành Công!"));
+  EXPECT_FALSE(sees("items"));
+  EXPECT_EQ(textOf("map/spot1/level"), "Level 2");
+
+  tap("map/spot2");
+  tapText("Tiệm tạp hóa");
+  const Money before = player.chip;
+  leaveWhileAsking("/userassetsv2/buyAsset", "buyPanel/chips", "buyPanel");
+  EXPECT_EQ(player.chip, before - 1'000'000);
+  EXPECT_EQ(myInfo().CHIP(), player.chip);
+  openEstate();
+  EXPECT_FALSE(seesText("Giao dịch thành công!"));
+  EXPECT_FALSE(sees("items"));
+  tap("map/spot2");
+  EXPECT_EQ(lookAll("ownedItem").size(), 2u);
+}
+
 TEST_F(JourneyEstateMap, SavesTheChosenLooksOnLeaving) {
   player.section("borders")["owned"] = {5, 2};
   standin::Wardrobe::of(player)["skins"].push_back(kWizard);

@@ -269,8 +269,8 @@ TEST_F(JourneyShopMoney, GoodsAreOrderedAndGoldBuysChips) {
   EXPECT_FALSE(log().join('\n').contains("0901234567"));
 
   tapInMenu("exchange");
-  waitFor("packs/value");
-  EXPECT_FALSE(sees("cardTab"));
+  waitFor("cards/value");
+  tap("chipTab");
   snapshot("shop/exchange");
   tapText("14M");
   tap("confirm/yes");
@@ -281,6 +281,26 @@ TEST_F(JourneyShopMoney, GoodsAreOrderedAndGoldBuysChips) {
   waitForText("Đổi chip thành công!");
   expectChips(before - 1'200'000);
   EXPECT_EQ(myInfo().GOLD, player.gold);
+}
+
+// The rates name the carriers, so the card tab is there; the card comes by letter.
+TEST_F(JourneyShopMoney, GoldBuysAPhoneCardThatComesByLetter) {
+  player.setVipLevel(1);
+  reachHome();
+  const Money gold = player.gold;
+  tapInMenu("exchange");
+  waitFor("cards/value");
+  tap("chipTab");
+  EXPECT_FALSE(sees("cards/value"));
+  tap("cardTab");
+  tapText("Mobifone");
+  snapshot("shop/exchange-phone-cards");
+  tapText("10.000");
+  tap("confirm/yes");
+  waitForText("Đổi thẻ thành công! Mã thẻ ở trong hộp thư.");
+  EXPECT_EQ(player.gold, gold - 12'000);
+  EXPECT_EQ(myInfo().GOLD, player.gold);
+  EXPECT_EQ(player.section("inbox").at("messages").back().at("title"), "Thẻ cào mobifone");
 }
 
 }  // namespace

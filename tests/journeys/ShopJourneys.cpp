@@ -65,13 +65,16 @@ TEST_F(JourneyShopTopUp, ACardPaysOnceAndShowsInTheHistory) {
 
   tap("history");
   tap("cardTab");
-  waitForText("Pin:0012345678\nSeri:10004783347");
+  waitForText("Pin:*******678\nSeri:********347");
   EXPECT_THAT(textsOf("cards/price"), ElementsAre("10000", "20000"));
   snapshot("shop/card-history");
   tap("paymentHistory/close");
   tap("shopPopup/close");
   EXPECT_EQ(textOf("header/chips"), Utilities::GetStringMoneyByLong(player.chip));
   EXPECT_FALSE(log().join('\n').contains("0012345678"));
+  const std::string kept = player.section("payments").dump();
+  EXPECT_EQ(kept.find("0012345678"), std::string::npos) << "the stand-in keeps no PIN in the clear";
+  EXPECT_EQ(kept.find("10004783347"), std::string::npos);
 
   tap("topUpRewards");
   waitFor("tiers/claim");

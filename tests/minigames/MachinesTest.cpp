@@ -14,10 +14,16 @@ class SlotScreen : public ScreenTest {
   SlotController& slot = open<SlotController>();
 };
 
+// The figure is shown anew four times a second, so it may lag by a quarter of a second and a frame.
 TEST_F(SlotScreen, TheJackpotGrowsAHundredASecondAtAnyFrameRate) {
   http.reply("/event/pokerinit", R"({"now": 12900, "last_vorlix": "10000"})");
-  for (int frames = 0; frames < 240; ++frames) stage().frame(1.0 / 120, 1.0 / 120);
-  EXPECT_NEAR(textOf("jackpot").toInt(), 400, 1);
+  frame();
+  EXPECT_EQ(textOf("jackpot"), "200");
+  for (const int perSecond : {120, 30}) {
+    const int before = textOf("jackpot").toInt();
+    for (int frames = 0; frames < 2 * perSecond; ++frames) stage().frame(1.0 / perSecond, 1.0 / perSecond);
+    EXPECT_NEAR(textOf("jackpot").toInt() - before, 200, 30) << perSecond;
+  }
 }
 
 TEST_F(SlotScreen, AJackpotOfUnknownAgeIsNotCounted) {

@@ -329,6 +329,10 @@ TEST_F(ClanScreen, AVipClansGrantCarriesTimesAndEndsTheRequest) {
   tapText("+1M");
   tap("CuuTroClick");
   EXPECT_EQ(lastSent(), GamePacket("helpMember").Put("memberid", "an").Put("chip", Money{1'000'000}));
+  // A grant from the member list leaves the form open: a reply that names no vault leaves its figure.
+  push(GamePacket("helpMember").Put("status", 1).Put("owner", "me").Put("memberid", "an"));
+  answerAlert();
+  EXPECT_EQ(textOf("TxtNganKho"), "50000000");
 }
 
 TEST_F(ClanScreen, ApplicantsGoAtOnceAndOnlyARefusalIsReported) {

@@ -9,7 +9,7 @@
 namespace veska {
 namespace {
 
-using testing::HasSubstr;
+using testing::HasSubstr, testing::IsEmpty;
 
 const QByteArray kBrokenReplies[] = {"", "<html>502</html>", "[]", R"({"status": 0})"};
 
@@ -170,6 +170,29 @@ TEST_F(ProfileScreens, ALateRankingIsNotShownUnderAnotherTab) {
   tap("visit");
   answer("/userassetsv2/getUserAsset", "false");
   EXPECT_TRUE(sees("visitedEstate"));
+}
+
+// Each ranking's reply fills its own list, whichever tab is shown when it comes.
+TEST_F(ProfileScreens, ARankingAnsweredUnderAnotherTabFillsOnlyItsOwnList) {
+  open<PopupAchivementManager>();
+  frame();
+  tap("chipTab");
+  answer("/top/asset", R"({"data": [{"username": "Nhà", "asset_point": 7000, "user_id": {"$id": "e1"}}]})");
+  answer("/top/vip", R"({"data": [{"username": "Vip", "items": {"vip_collect": 9000}}]})");
+  EXPECT_THAT(lookAll("entry"), IsEmpty()) << "the chip ranking has not come yet";
+  EXPECT_TRUE(sees("waiting"));
+  answer("/top/chip", R"({"data": [{"username": "Chip", "id": "c1", "items": {"chip": 5000}}]})");
+  EXPECT_EQ(textsOf("entry/player"), QStringList{"Chip"});
+  EXPECT_EQ(textsOf("entry/value"), QStringList{"5.000"});
+  EXPECT_FALSE(sees("waiting"));
+
+  tap("gemTab");
+  tap("estateTab");
+  answer("/top/gem", R"({"data": [{"username": "Gem", "items": {"gem": 3}}]})");
+  EXPECT_EQ(textsOf("entry/player"), QStringList{"Nhà"});
+  answer("/top/asset", R"({"data": [{"username": "Nhà mới", "asset_point": 8000, "user_id": {"$id": "e2"}}]})");
+  EXPECT_EQ(textsOf("entry/player"), QStringList{"Nhà mới"});
+  EXPECT_EQ(textsOf("entry/value"), QStringList{"8.000"});
 }
 
 TEST_F(ProfileScreens, AMissionPaysOnceHoweverOftenTheServerRepeatsItself) {

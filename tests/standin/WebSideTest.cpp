@@ -181,6 +181,8 @@ TEST(StandInWorld, OutlastsARunWithoutItsSecrets) {
     lan.chip = 9'000'000'000;
     lan.section("bank")["saved"] = 7;
     server.world.section("lottery")["draw"] = 68;
+    // As a world saved before the card history was masked holds it.
+    lan.section("payments")["cards"] = {{{"info", {{"code", "0012345678"}, {"serial", "10004783347"}}}}};
     token = server.world.issueToken(lan);
   }
   EXPECT_FALSE(contentOf(options.worldFile).contains("hunter22"));
@@ -192,6 +194,9 @@ TEST(StandInWorld, OutlastsARunWithoutItsSecrets) {
   EXPECT_EQ(lan.chip, 9'000'000'000);
   EXPECT_EQ(lan.section("bank")["saved"], 7);
   EXPECT_EQ(server.world.section("lottery")["draw"], 68);
+  const Json card = lan.section("payments")["cards"][0]["info"];
+  EXPECT_EQ(card["code"], "*******678");
+  EXPECT_EQ(card["serial"], "********347");
 }
 
 // A client keeps the key and the addresses that it was configured with, as it would a real service's, so a

@@ -188,8 +188,9 @@ bool SceneTest::tapIfReachable(const Node& node) {
   const QPointer<QQuickItem> tappable = tappableAt(node.item());
   sendPointer(QEvent::MouseButtonPress, node.worldPosition());
   const bool reached = tappable && (tappable->property("pressed").toBool() || tappable->property("typing").toBool());
-  // A press that something in front takes is dragged away, so that it clicks nothing.
-  if (!reached) moveTo({kCanvas.width(), kCanvas.height()});
+  // A press that something in front takes is dragged away, so that it clicks nothing: beyond a popup's cover
+  // too, which reaches a window's width and height past the window.
+  if (!reached) moveTo({2 * kCanvas.width(), 2 * kCanvas.height()});
   release();
   return reached;
 }

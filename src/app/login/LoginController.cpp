@@ -205,7 +205,8 @@ void LoginController::RspSignIn(const QString& text) {
   if (reply["code"].asInt() == kWrongCredentials) return refuseSignIn("Tên đăng nhập hoặc mật khẩu không đúng.");
 
   awaitServer();
-  if (!takeSignInReply(reply)) return;
+  // A refusal without its own code, or a reply cut short, says why at once rather than at the time-out.
+  if (!takeSignInReply(reply)) return refuseSignIn(reply.failureText());
   isRequestLogin = true;
   requestBelongings();
   IsFinishInitConfig ? Login() : RequestInit();

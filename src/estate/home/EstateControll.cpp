@@ -91,6 +91,9 @@ void EstateControll::addLockedRow(const My_Item& item) {
 }
 
 void EstateControll::onBought(const QString& kind) {
+  // A reply that comes after the player has left is paid and recorded, and shown by nothing: the next
+  // opening draws the estate afresh.
+  if (!root.active()) return;
   side.CapNhatLEFT();
   // The player may have gone on to a spot of another kind while the reply was on its way.
   if (kind == kindOfSlot(slotToChange)) OpenItemScroll(kind);
@@ -98,6 +101,7 @@ void EstateControll::onBought(const QString& kind) {
 }
 
 void EstateControll::onImproved(const My_Item_SoHuu& owned, const QString& notice) {
+  if (!root.active()) return;
   side.CapNhatLEFT();
   Mad.Init();
   if (owned.InMad) {

@@ -56,7 +56,10 @@ void UpdateItem::repair() {
 
 Callback<const Settlement&> UpdateItem::outcome(const QString& notice) {
   return {this, [this, notice, id = MyId_Rieng](const Settlement& result) {
-            if (!result.paid) return alert.Show(escapeMarkup(result.reply.failureText()));
+            if (!result.paid) {
+              if (root.active()) alert.Show(escapeMarkup(result.reply.failureText()));
+              return;
+            }
             popup.hide();
             onImproved(dataHelper().DuLieuSoHuu_V2.value(id), notice);
           }};

@@ -79,6 +79,8 @@ void ShopBorderAvatar::InitScroll_Skin() {
 
 // The purchase has just spent chips or gems, which the top of the shop shows.
 void ShopBorderAvatar::ThongBaoMuaThanhCong() {
+  // Opening the shop again shows the balance; a notice kept for then would be stale.
+  if (!root.active()) return;
   UpDatePrice();
   popupAlert.Show(kPurchaseSucceeded);
 }

@@ -112,11 +112,15 @@ void EventController::OnSFSResponse(const GamePacket& packet) {
 void EventController::dispatch(const GamePacket& packet) {
   if (packet.cmd == Command::JOIN_EVENT_GAME) {
     LoadingManager::ENABLE(false);
+    forgetDiceJoin();
     if (!hasLeft) eventRoom = SFS::Instance().currentRoom();
     return GetEventInfo();
   }
   // The dice game tells of the end itself, once it has handed back.
-  if (packet.cmd == Command::END_EVENT && Waiting.active()) return AlertController::api().showAlert(kEventEndedText);
+  if (packet.cmd == Command::END_EVENT && Waiting.active()) {
+    forgetDiceJoin();
+    return AlertController::api().showAlert(kEventEndedText);
+  }
   if (packet.cmd == Command::GET_EVENT_TOP_HEAD) return topEvent.Open(readEventRanking(packet));
   if (packet.cmd == Command::GET_EVENT_INFO) return onEventInfo(EventInfo::read(packet));
   if (packet.cmd == LuckyMiniCommandKey::JOIN_LUCKY_MINi_GAME) return onDiceRoomJoined();
@@ -142,6 +146,14 @@ void EventController::onEventInfo(const EventInfo& info) {
 }
 
 // A placement that the lobby did not ask for, a reply that came twice say, leaves the player in the lobby.
+// The server refuses the dice game by telling of the end, or by placing the player in the event's lobby again:
+// the player is in the event, not in its game.
+void EventController::forgetDiceJoin() {
+  if (!std::exchange(diceAsked, false)) return;
+  gameHelper().currentGid = GAMEID::Event;
+  LoadingManager::ENABLE(false);
+}
+
 void EventController::onDiceRoomJoined() {
   if (!std::exchange(diceAsked, false)) return;
   Waiting.hide();

@@ -45,6 +45,7 @@ class EventController : public Component {
   void OnSFSResponse(const GamePacket& packet);
   void dispatch(const GamePacket& packet);
   void onEventInfo(const EventInfo& info);
+  void forgetDiceJoin();
   void onDiceRoomJoined();
   void CompleteCountDownNextEvent();
   void CompleteCountDownEndEvent();

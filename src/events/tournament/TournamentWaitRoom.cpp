@@ -18,8 +18,10 @@ TournamentWaitRoom::TournamentWaitRoom(Node root, TournamentAlert& betCap) : Com
   onClick("join", [this] {
     if (joinBound) joinEvent();
   });
+  // The player can always leave: a second tap, or a server that does not answer the first, closes the room here.
   panel.onClose([this] {
-    if (exitBound) requestExitRoomEvent();
+    if (exitBound) return requestExitRoomEvent();
+    if (exitAsked) closeTournamentWaitRoom();
   });
 }
 
@@ -43,6 +45,8 @@ void TournamentWaitRoom::showWaitRoom(const GamePacket& packet) {
   Label(part("valueHead")).setText(moneyWon ? "Tiền thắng" : "Trận Thắng");
 
   joinBound = exitBound = true;
+  exitAsked = false;
+  stopTasks();
   tabsBound = false;
   dayTab.setOn();
   weekTab.setOn(false);
@@ -112,10 +116,16 @@ void TournamentWaitRoom::callStartEvent(Money cap) {
 void TournamentWaitRoom::requestExitRoomEvent() {
   SFS::Instance().SendRoomRequest(GamePacket(CommandKey::EXIT_GAME_EVENT));
   unbind();
+  exitAsked = true;
+  after(kExitWait, [this] {
+    if (exitAsked) closeTournamentWaitRoom();
+  });
 }
 
 void TournamentWaitRoom::closeTournamentWaitRoom() {
   unbind();
+  exitAsked = false;
+  stopTasks();
   curWaitRoomType = TournamentStatus::None;
   panel.hide();
 }

@@ -16,6 +16,8 @@ class TournamentWaitRoom : public Component {
 
   // Day leaderboards are asked for at most this often.
   static constexpr Seconds kLeaderBoardInterval = 300;
+  // How long the room waits for the server to let the player out before it lets them out itself.
+  static constexpr Seconds kExitWait = 5;
 
   TournamentWaitRoom(Node root, TournamentAlert& betCap);
 
@@ -55,6 +57,7 @@ class TournamentWaitRoom : public Component {
   bool tabsBound = false;
   bool exitBound = false;
   bool joinBound = false;
+  bool exitAsked = false;
 };
 
 }  // namespace veska

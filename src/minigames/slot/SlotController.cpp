@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::array kDefaultHand{47, 48, 49, 50, 51};
 constexpr int kJackpotPerSecond = 100;
+// The jackpot gains more than a frame rate's worth a second: a new figure on every frame would redraw the
+// window on every frame while the machine is open, which took two cores where the drawing is done in software.
+constexpr Seconds kJackpotRefresh = 0.25;
 constexpr Point kOneUnitDown{0, -kWorldUnit};
 constexpr Seconds kLeverTime = 0.3;
 constexpr Seconds kReelStagger = 0.1;
@@ -75,11 +78,18 @@ void SlotController::SetInitSlotMachine(const QString& text) {
   if (!now || !lastWon || *lastWon < 0 || *lastWon > *now) return;
   const std::int64_t wholeSeconds = (*now - *lastWon) / 1000;
   curScore = static_cast<double>(wholeSeconds * kJackpotPerSecond);
+  showJackpot();
 }
 
 void SlotController::onUpdate(Seconds elapsed) {
   if (!curScore) return;
   *curScore += kJackpotPerSecond * elapsed;
+  sinceJackpotShown += elapsed;
+  if (sinceJackpotShown >= kJackpotRefresh) showJackpot();
+}
+
+void SlotController::showJackpot() {
+  sinceJackpotShown = 0;
   txtNohu.setText(QString::number(std::trunc(*curScore), 'f', 0));
 }
 
@@ -136,7 +146,9 @@ void SlotController::showOutcome(const WebReply& reply) {
   if (reply["card_index"].asInt() < 0) return;
   txtResult.setText(reply["card_type"].text());
   txtResult.show();
-  if (reply["isvorlix"].asInt() == 1) curScore = 0;
+  if (reply["isvorlix"].asInt() != 1) return;
+  curScore = 0;
+  showJackpot();
 }
 
 void SlotController::CloseSpin() {

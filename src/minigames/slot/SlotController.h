@@ -37,6 +37,7 @@ class SlotController : public Component {
   void onUpdate(Seconds elapsed) override;
   void onHidden() override { redrawHeader(); }
   void SetInitSlotMachine(const QString& text);
+  void showJackpot();
   void Spin();
   void onSpinComplete(const Settlement& spin);
   void showOutcome(const WebReply& reply);
@@ -57,6 +58,7 @@ class SlotController : public Component {
 
   bool isRun = false;
   std::optional<double> curScore;  // the jackpot, once the service has told its age
+  Seconds sinceJackpotShown = 0;
 };
 
 }  // namespace veska

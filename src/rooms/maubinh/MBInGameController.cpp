@@ -42,7 +42,10 @@ MBInGameController::MBInGameController(Node root)
 
 // The deal
 
+// A start that repeats the one of the running round would undo the player's arrangement.
 void MBInGameController::StartGame(const GamePacket& packet) {
+  if (State == TableState::Started && packet == lastStart) return;
+  lastStart = packet;
   hand = packet.GetIntArray(ParamKey::CARD_LIST);
   hand.resize(kMBCards, -1);
   beginHand();

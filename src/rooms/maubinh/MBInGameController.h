@@ -59,6 +59,7 @@ class MBInGameController : public StakeRoomController {
   Button btnSortAgain = part("sortAgain");
   Node dealtBacks = part("dealtBacks");
 
+  GamePacket lastStart{{}};  // of the running round
   Cards hand;
   MBVerdict verdict;  // of the hand that the server last confirmed
   TaskHandle dealing;

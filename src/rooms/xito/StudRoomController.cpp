@@ -39,8 +39,11 @@ XTPlayerView* StudRoomController::playerInHand(int sfsId) const {
 
 // The start of a hand
 
+// A start that repeats the one of the running hand would take the ante twice.
 void StudRoomController::StartGame(const GamePacket& packet) {
-  if (!seats[kOwnSeat]->isTaken()) return;
+  if (!seats[kOwnSeat]->isTaken() || (State == TableState::Started && packet == lastStart)) return;
+  lastStart = packet;
+  lastBet = GamePacket({});
   const std::vector<int> players = parseInts(packet.GetString(ParamKey::USER_LIST), '#');
   const Cards ownCards = parseCards(packet.GetString(ParamKey::CARD_LIST), ',');
   const int firstPlayerId = packet.GetInt(ParamKey::USER_FIRST_RAISE);
@@ -103,7 +106,7 @@ void StudRoomController::beginBettingRound() {
 }
 
 void StudRoomController::giveTurn(int sfsId, BetMoment moment) {
-  XTPlayerView* seat = playerOf(sfsId);
+  XTPlayerView* seat = playerInHand(sfsId);
   if (seat) seat->ShowCountDown(XTConst::TIME_COUNT_DOWN);
   seat && seat->isOwn() ? View.ShowBtnActions(moment, raiseOptions()) : View.hideBtnActions();
 }
@@ -114,7 +117,11 @@ void StudRoomController::requestAction(XTAction action) {
   send(GamePacket(XTCommandKey::RAISE).Put(ParamKey::ACTION_RAISE_XT, static_cast<int>(action)));
 }
 
+// A move that comes when no hand is being played is stale. Every bet adds to the pot, so one just like the
+// last, pot and all, is a repeat.
 void StudRoomController::Raise(const GamePacket& packet) {
+  if (State != TableState::Started || packet == lastBet) return;
+  lastBet = packet;
   const Money amount = packet.GetLong(ParamKey::BET_MONEY);
   const auto code = static_cast<XTAction>(packet.GetInt(ParamKey::ACTION_RAISE_XT));
   BetTotal = packet.GetLong(ParamKey::BET_MONEY_TOTAL);
@@ -137,6 +144,7 @@ void StudRoomController::Raise(const GamePacket& packet) {
 }
 
 void StudRoomController::Check(const GamePacket& packet) {
+  if (State != TableState::Started) return;
   XTDataHelper::playVoice(XTAction::Check);
   if (XTPlayerView* seat = playerOf(packet.GetInt(ParamKey::USER_ID))) endTurn(*seat, XTAction::Check);
   isOpened = true;
@@ -146,6 +154,7 @@ void StudRoomController::Check(const GamePacket& packet) {
 
 // The turn moves on even without a seat: one who leaves in turn has lost it by the time of the fold.
 void StudRoomController::Fold(const GamePacket& packet) {
+  if (State != TableState::Started) return;
   XTDataHelper::playVoice(XTAction::Fold);
   View.HideRaiseParent();
   if (XTPlayerView* seat = playerOf(packet.GetInt(ParamKey::USER_ID))) {

@@ -29,7 +29,7 @@ class StudRoomController : public StakeRoomController {
 
   // Forgets the last round's bets and moves.
   void beginBettingRound();
-  // Shows the buttons if the turn is the player's, and starts that seat's ring.
+  // Shows the buttons if the turn is the player's, and starts that seat's ring. One who holds no cards has no turn.
   void giveTurn(int sfsId, BetMoment moment);
   // Null for someone who is not seated or holds no cards.
   XTPlayerView* playerInHand(int sfsId) const;
@@ -58,7 +58,9 @@ class StudRoomController : public StakeRoomController {
 
   std::vector<XTPlayerView*> InfoAllView;
   Money BetTotal = 0;
-  bool isRaised = false;  // somebody has bet in this round
+  bool isRaised = false;     // somebody has bet in this round
+  GamePacket lastStart{{}};  // of the running hand
+  GamePacket lastBet{{}};
 };
 
 }  // namespace veska

@@ -39,6 +39,8 @@ void PopupExchangeManager::ResponseAPI(const QString& json) {
   const WebReply reply(json);
   if (!reply["gold_to_chip"].isObject()) return AlertController::api().showAlert(reply.failureText());
   rates.update(reply);
+  // Phone cards are offered wherever the service names the carriers and the cards they sell.
+  gameHelper().EnableExchange = !rates.providers.isEmpty() && !rates.cards.empty();
   Show();
 }
 

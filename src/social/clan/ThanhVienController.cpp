@@ -208,7 +208,8 @@ void ThanhVienController::onHelp(const GamePacket& packet) {
   if (!leaders.leads(myInfo().ID)) return;
   chipCuuTro = 0;
   clanAlert("Cứu Trợ Thành Công!");
-  clanValues().chip = packet.GetLong("chip");
+  // A reply that does not say what the vault holds now leaves the last known figure.
+  if (const auto vault = packet.FindLong("chip")) clanValues().chip = *vault;
   // A form not yet made is filled when it opens.
   if (const AidForm* form = HelpMember.ifCreated()) {
     form->TxtChipCuuTro.setText("0");

@@ -134,6 +134,17 @@ void ClanWars::challenge(Command& command) {
       ParamObject().Put("status", 1).Put("message", "Đã gửi lời khiêu chiến tới bang " + text(*rival, "name") + "."));
   tellClan(text(*rival, "id"), "receiveClanDue",
            ParamObject().Put("noti", "Bang " + text(*own, "name") + " gửi lời khiêu chiến tới bang của bạn!"));
+  if (clans.ledByBots(*rival)) {
+    server.after(kBotAnswerDelay, {this, [this, id = text(duels.back(), "id")] { answerForBots(id); }});
+  }
+}
+
+// The owner of a clan that bots lead takes up a challenge that is still open, and fights it himself.
+void ClanWars::answerForBots(const QString& duelId) {
+  Json* duel = byId(duelId);
+  Json* own = duel ? clans.find(text(*duel, "clan_receive_duel_id")) : nullptr;
+  if (!own || duel->at("status").get<int>() != Sent || !clans.ledByBots(*own)) return;
+  if (const Account* owner = world.find(text(*own, "owner"))) accept(*duel, *own, *owner);
 }
 
 void ClanWars::answer(Command& command) {
@@ -153,18 +164,26 @@ void ClanWars::answer(Command& command) {
                     ParamObject().Put("noti", "Bang " + text(*own, "name") + " đã từ chối lời khiêu chiến."));
   }
   const Account* fighter = world.find(command.params.GetString("fight_member_id"));
-  if (!fighter || fighter->clanId != ownId) return refuse("Người đại diện không thuộc bang.");
-  const Money stake = duel->at("betting_money").get<Money>();
-  if (stake > clans.vault(ownId) || stake > clans.vault(challenger)) return refuse("Ngân khố không đủ chip.");
-  (*duel)["status"] = Accepted;
-  (*duel)["fight_member"] = fighter->id;
-  (*duel)["fight_member_name"] = fighter->name;
-  (*duel)["deadline"] = server.clock.dateTime().addSecs(kTimeToFight).toString(Qt::ISODate);
-  server.after(kTimeToFight, {this, [this, id = text(*duel, "id")] { expireIfNotFought(id); }});
+  if (!fighter) return refuse("Người đại diện không thuộc bang.");
+  if (const QString refusal = accept(*duel, *own, *fighter); !refusal.isEmpty()) return refuse(refusal);
   command.reply(
       ParamObject().Put("response", 1).Put("message", "Đã nhận lời khiêu chiến. Hãy gọi người thi đấu vào bàn!"));
+}
+
+QString ClanWars::accept(Json& duel, const Json& own, const Account& fighter) {
+  const QString ownId = text(own, "id");
+  const QString challenger = text(duel, "clan_duel_id");
+  if (fighter.clanId != ownId) return "Người đại diện không thuộc bang.";
+  const Money stake = duel.at("betting_money").get<Money>();
+  if (stake > clans.vault(ownId) || stake > clans.vault(challenger)) return "Ngân khố không đủ chip.";
+  duel["status"] = Accepted;
+  duel["fight_member"] = fighter.id;
+  duel["fight_member_name"] = fighter.name;
+  duel["deadline"] = server.clock.dateTime().addSecs(kTimeToFight).toString(Qt::ISODate);
+  server.after(kTimeToFight, {this, [this, id = text(duel, "id")] { expireIfNotFought(id); }});
   tellClan(challenger, "receiveClanDue",
-           ParamObject().Put("noti", "Bang " + text(*own, "name") + " đã nhận lời khiêu chiến!"));
+           ParamObject().Put("noti", "Bang " + text(own, "name") + " đã nhận lời khiêu chiến!"));
+  return {};
 }
 
 void ClanWars::cancel(Command& command) {
@@ -201,6 +220,7 @@ void ClanWars::fight(Command& command) {
   match.chipsAtStart.try_emplace(me, command.account().chip);
   command.reply(ParamObject().Put("message", "Mời bạn vào bàn bang chiến!"));
   lobby.seat(command.player, *table);
+  seatBotFighters(*duel, match, *table);
   if (duel->at("status").get<int>() == Paused) {
     tellBoth(*duel, "noticeUserRejoin", ParamObject().Put("rejoinuser", command.account().name));
   }
@@ -213,6 +233,18 @@ void ClanWars::timeLeft(Command& command) {
   if (!duel || !matches.contains(text(*duel, "id"))) return;
   matches.at(text(*duel, "id")).ready.insert(command.account().id);
   startIfReady(text(*duel, "id"));
+}
+
+// A bot who fights for his clan leaves whatever table he is at for the war's, and is ready at once.
+void ClanWars::seatBotFighters(const Json& duel, Match& match, CardTable& table) {
+  for (const char* key : {"duel_member", "fight_member"}) {
+    const Account* fighter = world.find(text(duel, key));
+    Player* bot = fighter && fighter->bot ? zone.find(*fighter) : nullptr;
+    if (!bot || table.has(*bot) || table.isFull()) continue;
+    lobby.seat(*bot, table);
+    match.chipsAtStart.try_emplace(bot->account.id, bot->account.chip);
+    match.ready.insert(bot->account.id);
+  }
 }
 
 Json* ClanWars::byId(const QString& duelId) {

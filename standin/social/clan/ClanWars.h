@@ -17,6 +17,8 @@ class ClanWars : public Feature {
   static constexpr int kTimeToFight = 300;
   static constexpr int kMatchLength = 600;
   static constexpr int kTimeToRejoin = 60;
+  // How long a clan that bots lead takes to take up a challenge.
+  static constexpr int kBotAnswerDelay = 10;
 
   explicit ClanWars(StandIn& server);
 
@@ -27,6 +29,9 @@ class ClanWars : public Feature {
   void info(Command& command);
   void challenge(Command& command);
   void answer(Command& command);
+  void answerForBots(const QString& duelId);
+  // Names the challenged clan's fighter and starts the time to sit down; empty, or why not.
+  QString accept(Json& duel, const Json& own, const Account& fighter);
   void cancel(Command& command);
   void fight(Command& command);
   void timeLeft(Command& command);
@@ -47,6 +52,7 @@ class ClanWars : public Feature {
   };
 
   Json* byId(const QString& duelId);
+  void seatBotFighters(const Json& duel, Match& match, CardTable& table);
   std::vector<Player*> fightersAt(const Json& duel, const CardTable* table);
   void startIfReady(const QString& duelId);
   void watch(const QString& duelId);

@@ -286,7 +286,21 @@ void Clans::join(Command& command) {
     return command.reply(status(1, "Đã gửi yêu cầu gia nhập, vui lòng chờ bang chủ duyệt.").Put("member_status", 0));
   }
   command.reply(status(1, "Chào mừng bạn đến với bang " + text(*clan, "name") + "!").Put("member_status", 1));
-  enrol(account, id);
+  enrol(account, id, roleForNewcomer(*clan));
+}
+
+// A clan that bots alone lead makes the first player to join it a deputy while a deputy's seat is free, so that
+// a player can challenge another clan and fight its war.
+Clans::Role Clans::roleForNewcomer(const Json& clan) const {
+  return ledByBots(clan) && !(clan.contains("deputy") && clan.contains("deputy2")) ? Role::Deputy : Role::Member;
+}
+
+bool Clans::ledByBots(const Json& clan) const {
+  for (const char* slot : {"owner", "deputy", "deputy2"}) {
+    const Account* leader = clan.contains(slot) ? world.find(text(clan, slot)) : nullptr;
+    if (leader && !leader->bot) return false;
+  }
+  return true;
 }
 
 // The owner cannot leave his clan: no one could take his place.

@@ -23,6 +23,8 @@ class Clans : public Feature {
   // The ids of the seeded clans, in catalogue order.
   QStringList ids() const;
   Money vault(const QString& clanId);
+  // Whether no player holds the clan's owner or deputy seats.
+  bool ledByBots(const Json& clan) const;
 
   // What every clan command addresses: the asker's clan. Null with a refusal already sent.
   struct Asked {
@@ -35,6 +37,7 @@ class Clans : public Feature {
   void openRooms();
   void placeInRoom(Player& player);
   void leaveClan(Account& account);
+  Role roleForNewcomer(const Json& clan) const;
   std::vector<Account*> membersOf(const QString& clanId);
   ParamObject describeMember(const Account& member);
   ParamObject leaders(const Json& clan) const;

@@ -1,3 +1,4 @@
+#include "rooms/maubinh/MBResultInfo.h"
 #include "standin/rooms/maubinh/MBRules.h"
 #include "support/CardNames.h"
 #include "support/ScreenTest.h"
@@ -21,6 +22,32 @@ TEST(MauBinhStakes, ScoresADuelTheSameFromBothSides) {
     EXPECT_EQ(standin::MBDuel::between(cardsOf(second), cardsOf(first)).total(), -chi) << second << " / " << first;
   }
   EXPECT_EQ(MBVerdict::of(standin::arrangeForBot(cardsOf(kInvalid))).status, MBVerdict::Status::Rows);
+}
+
+// Row amounts follow the compared list and the rest the list of everyone, however long the lists run.
+TEST(MauBinhResult, ReadsEachPlayersLinesFromTheirOwnPlaces) {
+  constexpr int kCrowd = 20'000;
+  QStringList everyone, compared, aces;
+  for (int id = 1; id <= kCrowd; ++id) {
+    everyone << QString::number(id);
+    compared.prepend(QString::number(id));
+    aces << QString::number(id % 7);
+  }
+  const QString crowd = everyone.join('$');
+  const auto result = MBResultInfo::parse(
+      QString("%1##%1#5#%2#%3#%3#%3#%4#%1###").arg(crowd, compared.join('$'), compared.join('$'), aces.join('$')));
+  ASSERT_THAT(result.players, testing::SizeIs(kCrowd));
+  const MBResultInfo::Player& last = result.players.back();
+  EXPECT_EQ(last.rowChi[0], kCrowd);
+  EXPECT_EQ(last.aceChi, kCrowd % 7);
+  EXPECT_TRUE(last.failed && last.died && last.compared && !last.wonOutright);
+  EXPECT_TRUE(result.players[4].wonOutright);
+  EXPECT_EQ(result.players[0].rowChi[2], 1);
+
+  const auto doubled = MBResultInfo::parse("3$3#####1$2#4$5#6$7#1$1##0$0#-9$9#10$x");
+  EXPECT_EQ(doubled.players[0].rowChi, (std::array<Money, kMBRows>{0, 0, 0}));
+  EXPECT_EQ(doubled.players[1].change, 9);
+  EXPECT_EQ(doubled.players[1].balance, std::nullopt);
 }
 
 using MauBinhRoomUnseated = ScreenTest;
@@ -73,6 +100,9 @@ TEST_F(MauBinhRoom, OnlyADropOnAnotherCardSwapsAndTheEchoHasTheLastWord) {
   EXPECT_EQ(lastSent(), GamePacket("106").Put("c1", 0).Put("c2", 7));
   EXPECT_EQ(look("big7").get("cardId").toInt(), cardOf("Ks"));
   EXPECT_FALSE(look("big7").get("dimmed").toBool());
+  push(GamePacket("8").Put("cl", cardsOf(kStrong)));
+  advance(2);
+  EXPECT_EQ(look("big7").get("cardId").toInt(), cardOf("Ks")) << "a repeated start undoes no swap";
 
   push(GamePacket("106").Put("cl", "1,x,99"));
   EXPECT_EQ(textOf("board/type0"), "Cù lũ");

@@ -167,6 +167,31 @@ TEST_F(StudRoom, BadRepliesNeverBlockTheQueue) {
   EXPECT_FALSE(sees("face"));
 }
 
+TEST_F(StudRoom, ARepeatedStartOrBetAndALateMoveChangeNothing) {
+  enter(GameScene::LiengScene);
+  const GamePacket deal = GamePacket("8").Put("ul", "3#1#2").Put("cl", listOf("As Kd 2c", ',')).Put("auid", kMe);
+  push(deal);
+  push(deal);
+  advance(3);
+  bet(kMe, 1, 1000, kLan);
+  bet(kMe, 1, 1000, kLan);
+  EXPECT_EQ(myInfo().CHIP(), kChips - 2000);
+  EXPECT_EQ(textOf("seat0/action/text"), "Tố") << "the repeat is no call";
+  bet(kLan, 1, 1000, kBinh);
+  EXPECT_EQ(textOf("seat1/chips"), "7.000");
+  push(GamePacket("114").Put("uid", kMe).Put("auid", kBinh));
+  push(GamePacket("113").Put("uid", kBinh).Put("auid", kMe));
+  EXPECT_FALSE(sees("fold")) << "one who has folded is never to act";
+
+  walkover();
+  bet(kMe, 2, 4000, kLan);
+  push(GamePacket("113").Put("uid", kLan).Put("auid", kBinh));
+  push(GamePacket("114").Put("uid", kBinh).Put("auid", kMe));
+  advance(6);
+  EXPECT_EQ(myInfo().CHIP(), 5'002'000);
+  EXPECT_FALSE(sees("action") || sees("fold"));
+}
+
 TEST_F(StudRoom, LiengPlaysRepliesDuringItsDealAndKeepsItsButtons) {
   enter(GameScene::LiengScene);
   push(GamePacket("8").Put("ul", "3#1#2").Put("cl", listOf("As Kd 2c", ',')).Put("auid", kBinh));
