@@ -26,6 +26,7 @@ StandIn::StandIn(const Options& options)
       web(world, controls, portFor(world, "webPort", options.webPort)),
       zone(world, controls),
       sockets(*this, portFor(world, "gamePort", options.gamePort)) {
+  if (options.startsAt.isValid()) clock.setDateTime(options.startsAt);
   Json& service = world.section("service");
   service["webPort"] = web.listeningPort();
   service["gamePort"] = sockets.port();

@@ -20,6 +20,7 @@ struct Options {
   QString worldFile;    // empty: nothing is saved
   quint16 webPort = 0;  // 0: any free port
   quint16 gamePort = 0;
+  QDateTime startsAt;  // where the calendar begins; invalid: now
 };
 
 class StandIn {

@@ -70,6 +70,11 @@ void EventRoom::callLastBets() {
 }
 
 void EventRoom::close() {
+  // A throw before the end is paid, and counts, before the ranking is taken.
+  if (dice.owesPayment()) {
+    change = server.after(std::max(0.0, dice.paysAt() - server.clock.now()), {this, &EventRoom::close});
+    return;
+  }
   isRunning = false;
   Json& event = world.section("event");
   event["ranking"] = std::exchange(event["players"], Json::object());

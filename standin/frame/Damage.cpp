@@ -48,14 +48,20 @@ QString kindName(Kind kind) {
 }
 
 void Damage::start(unsigned seed, int every, const QString& accountId) {
-  random.seed(seed);
+  this->seed = seed;
+  drawsByName.clear();
   oneIn = every;
   target = accountId;
   held.reset();
 }
 
-bool Damage::chosen() {
+bool Damage::chosen(const QString& name) {
   ++considered;
+  const QByteArray bytes = name.toUtf8();
+  std::vector<std::uint32_t> key{seed, static_cast<std::uint32_t>(++drawsByName[name])};
+  key.insert(key.end(), bytes.begin(), bytes.end());
+  std::seed_seq sequence(key.begin(), key.end());
+  random.seed(sequence);
   return std::uniform_int_distribution(1, oneIn)(random) == 1;
 }
 
@@ -68,7 +74,7 @@ Kind Damage::pick(std::initializer_list<Kind> kinds) {
 }
 
 std::optional<Kind> Damage::spoil(WebCall& call) {
-  if (!active() || (call.caller && call.caller->id != target) || !chosen()) return {};
+  if (!active() || (call.caller && call.caller->id != target) || !chosen("web " + call.path)) return {};
   lastOnWeb = true;
   const bool json = call.contentType.startsWith("application/json");
   const Kind kind = json ? pick({Kind::DropKey, Kind::WrongType, Kind::ExtremeNumber, Kind::CutList, Kind::EmptyText,
@@ -171,8 +177,10 @@ std::vector<protocol::Message> Damage::spoil(const QString& accountId, const pro
     if (const auto late = takeHeld(accountId)) messages.push_back(*late);
     return messages;
   };
-  if (!active() || accountId != target || message.id != protocol::MessageId::Extension || !chosen())
+  if (!active() || accountId != target || message.id != protocol::MessageId::Extension ||
+      !chosen("game " + message.body.GetString(protocol::key::kCommand))) {
     return withHeld({message});
+  }
 
   lastOnWeb = false;
   const Kind kind = pick({Kind::DropKey, Kind::WrongType, Kind::ExtremeNumber, Kind::CutList, Kind::EmptyText,

@@ -1,12 +1,15 @@
 // Spoils one reply in N, by chance but the same way for the same seed, so that a test sees how the
 // client stands a faulty server: a key dropped, a wrong type, an extreme number, a cut list or
 // record, empty text, an error page, a reply doubled or one that comes after the next.
+// What befalls a reply depends on the seed, its path or command and how many went before it by the same name,
+// not on the order in which replies of different names happen to come: web requests sent at once race.
 // Only what goes to one account is spoiled (and the web replies that need no token), so the
 // test's other players read sound replies.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
 #include <random>
 #include <vector>
@@ -47,11 +50,14 @@ class Damage {
   bool lastOnWeb = false;
 
  private:
-  bool chosen();
+  // Draws for the reply named so, and whether it is to be spoiled.
+  bool chosen(const QString& name);
   Kind pick(std::initializer_list<Kind> kinds);
   void spoilJson(Json& reply, Kind kind);
   void spoilParams(protocol::ParamObject& params, Kind kind);
 
+  unsigned seed = 0;
+  std::map<QString, int> drawsByName;
   std::mt19937 random;
   int oneIn = 0;
   QString target;

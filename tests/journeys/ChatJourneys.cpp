@@ -129,27 +129,35 @@ TEST_F(JourneySocialChat, TapANameToMakeAFriendAndGiveChips) {
   EXPECT_EQ(myInfo().CHIP(), player.chip);
 }
 
-// The chat button floats above the scene, yet a popup's backdrop dims it and takes its taps, as it does
-// to all else; an alert's backdrop lies over it already. Nothing of that outlasts the popup or its screen.
-TEST_F(JourneySocialChat, EveryPopupDimsTheChatButtonAlike) {
+// The chat button floats above the scene, yet it steps out of the way of every popup and takes no taps under it, so
+// that it never lies on a wide popup's frame; an alert's backdrop lies over it already. Nothing of that outlasts the
+// popup or its screen.
+TEST_F(JourneySocialChat, EveryPopupPutsTheChatButtonOutOfTheWay) {
   reachHome();
   const Node button = look("worldChat");
   ASSERT_TRUE(button.active());
-  tap("openSettings");
-  EXPECT_TRUE(sees("worldChat/dim"));
-  EXPECT_FALSE(tapIfReachable(button));
-  EXPECT_FALSE(sees("chat"));
-  snapshot("social/chat-button-under-popup");
-  tap("settings/close");
-  EXPECT_FALSE(sees("worldChat/dim"));
+  EXPECT_EQ(button.opacity(), 1);
+  for (const auto& [opener, closer] :
+       {std::pair{"openSettings", "settings/close"}, {"header/profile", "ownProfile/close"}}) {
+    SCOPED_TRACE(opener);
+    tap(opener);
+    advance(0.5);
+    EXPECT_EQ(button.opacity(), 0);
+    EXPECT_FALSE(tapIfReachable(button));
+    EXPECT_FALSE(sees("chat"));
+    snapshot(QString("social/chat-button-under-") + (opener == std::string("openSettings") ? "popup" : "wide-popup"));
+    tap(closer);
+    advance(0.5);
+    EXPECT_EQ(button.opacity(), 1);
+  }
 
   AlertController::api().showAlert("Kiểm tra");
-  EXPECT_FALSE(sees("worldChat/dim"));
+  EXPECT_EQ(button.opacity(), 1);
   EXPECT_FALSE(tapIfReachable(button));
   tap("alerts/alert/ok");
 
   logOutAndSignInAgain(player.login);  // from the settings popup
-  EXPECT_FALSE(sees("worldChat/dim"));
+  EXPECT_EQ(look("worldChat").opacity(), 1);
   EXPECT_TRUE(tapIfReachable(look("worldChat")));
   waitFor("chat");
 }

@@ -3,15 +3,22 @@
 namespace veska {
 namespace {
 
-using JourneyDiceMini = Journey;
 using testing::Contains, testing::ElementsAre, testing::SizeIs;
 
+class JourneyDiceMini : public Journey {
+ protected:
+  // From home, with the next throw fixed.
+  void enter(const standin::Json& dice) {
+    controls.fix("luckyDice", dice);
+    reachHome();
+    tap("taixiumini");
+    waitFor("timeRing");
+  }
+};
+
 TEST_F(JourneyDiceMini, BetUncoverTheDiceWinAndLookAround) {
-  controls.fix("luckyDice", {5, 3, 2});
-  reachHome();
+  enter({5, 3, 2});
   const Money before = player.chip;
-  tap("taixiumini");
-  waitFor("timeRing");
   for (const char* button : {"xiu/choose", "add100K", "add50K", "bet", "mask", "add10K"}) tap(button);
   advance(4);
   EXPECT_EQ(textOf("xiu/own"), "$150.000");
@@ -64,6 +71,23 @@ TEST_F(JourneyDiceMini, BetUncoverTheDiceWinAndLookAround) {
   EXPECT_EQ(textOf("tai/own"), "$0");
   tap("leave");
   waitForScene("HomeSceneV2");
+}
+
+// The server settles a round only once a covered throw has had time to show itself: the balance never tells the
+// result before the dice do.
+TEST_F(JourneyDiceMini, TheBalanceWaitsForACoveredThrowToShow) {
+  enter({6, 4, 1});
+  const Money before = player.chip;
+  for (const char* button : {"mask", "tai/choose", "add100K", "bet"}) tap(button);
+  waitFor("dice/cover");
+  for (int step = 0; step < 150 && !sees("tai/effect"); ++step) {
+    ASSERT_EQ(myInfo().CHIP(), before - 100'000) << step;
+    advance(0.1);
+  }
+  EXPECT_TRUE(sees("tai/effect"));
+  waitForText("+$200.000");
+  EXPECT_EQ(myInfo().CHIP(), before + 100'000);
+  EXPECT_EQ(player.chip, myInfo().CHIP());
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ class Journey : public SceneTest {
   void expectNoSecretLeft() const;
   FakeAudio& sounds() const { return static_cast<FakeAudio&>(audio()); }
 
-  standin::StandIn server;
+  // Its calendar starts at one moment whenever the journey runs, so that a journey plays the same way at any hour.
+  standin::StandIn server{{.startsAt = QDateTime(QDate(2026, 5, 20), QTime(10, 0))}};
   standin::Controls& controls = server.controls;
   standin::Account& player = server.world.addAccount("nguoichoi", kPassword);
   // The edition that launch() starts; empty for the one with all games.

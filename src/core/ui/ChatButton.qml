@@ -1,5 +1,6 @@
-// Every scene keeps this spot, below its top right corner, free. It floats above the scene, so a popup
-// there dims it and keeps it from taps, as that popup's backdrop does to the rest of the screen.
+// Every scene keeps this spot, below its top right corner, free. It floats above the scene, so while a popup is up
+// in the scene it steps out of the way, as though that popup's backdrop lay over it: the frame of a wide popup
+// reaches the spot, and nothing may lie on a frame.
 import QtQuick
 import "qrc:/ui"
 
@@ -10,19 +11,12 @@ IconButton {
 
     objectName: "worldChat"
     visible: false
+    opacity: covered ? 0 : 1
     x: 1504; y: 112
     z: Theme.layer.chatButton
     icon: "Icon/globe"
     fill: Theme.deepFelt
     takesTaps: !covered
 
-    Marker { id: marker; objectName: "marker"; visible: false; x: 56 }
-    Repeater {
-        model: SceneCovers.shown
-        Rectangle {
-            objectName: "dim"; width: button.width; height: width; radius: width / 2; color: Theme.dim
-            // The dot stands out of the button's round.
-            Rectangle { visible: marker.visible; x: marker.x; y: marker.y; width: marker.width; height: width; radius: width / 2; color: Theme.dim }
-        }
-    }
+    Marker { objectName: "marker"; visible: false; x: 56 }
 }

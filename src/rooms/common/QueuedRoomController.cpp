@@ -82,6 +82,12 @@ void QueuedRoomController::ExitGame() {
                                    }});
 }
 
+void QueuedRoomController::hideCountDown() {
+  countDown.stop();
+  countDownText.setText({});
+  statusTextObject.hide();
+}
+
 // The server's seconds run while the last result is still on show.
 Task QueuedRoomController::CountDownAtStartGame(int secondsUntilStart) {
   const Seconds arrival = Clock::realNow();
@@ -90,7 +96,6 @@ Task QueuedRoomController::CountDownAtStartGame(int secondsUntilStart) {
   const int waited = static_cast<int>(Clock::realNow() - arrival);
 
   if (countDown.running()) hideCountDown();
-  countDown.stop();
   if (CountCurentPlayer() > 0) countDown = start(CountDownTimeToStartGame(std::max(secondsUntilStart, 0) - waited - 1));
 }
 

@@ -14,7 +14,8 @@ class QueuedRoomController : public CardRoomController {
   virtual void SetGameRoomInfo(const GamePacket& packet);
   // Where a player who cannot pay goes after reading so.
   virtual void leaveTable() { requestRoomList(); }
-  void hideCountDown() { statusTextObject.hide(); }
+  // Stops the countdown to the next game, if one runs, and hides it.
+  void hideCountDown();
   // Lets the queue go on once the seats are known: whatever came before the room information waits for it, or a
   // player who joined would be seated by a guess of where the own seat is.
   void playNext() {

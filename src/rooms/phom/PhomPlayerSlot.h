@@ -16,6 +16,7 @@ class PhomPlayerSlot : public PhomSlot {
   void Reset() override;
   void addEatenCard(CardId card) override { EatenCards.push_back(card); }
   bool hasEaten(CardId card) const { return holds(EatenCards, card); }
+  bool holdsInHand(CardId card) const { return deck[card].parent() == HandZone; }
   // The own hand is on show already.
   void AnimateShowCombination(const Combination& hand) override { combination = hand; }
 

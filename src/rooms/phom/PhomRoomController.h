@@ -64,6 +64,10 @@ class PhomRoomController : public CardRoomController {
   bool isMyTurn() const { return turnPlayerId != kNoTurn && GetSlotById(turnPlayerId) == &PlayerSlot; }
   // False when the packet's hand is malformed.
   bool takeOwnHand(const GamePacket& packet);
+  // Only the player moves a card out of the own hand: a card that a packet gives another seat from it is left out.
+  bool isTableCard(int card) const { return isCardId(card) && !PlayerSlot.holdsInHand(card); }
+  Cards tableCards(Cards cards) const;
+  LaidDownRows tableRows(const LaidDownRows& rows) const { return {tableCards(rows.upper), tableCards(rows.lower)}; }
 
   PhomSlot* GetSlotById(int sfsId) const { return static_cast<PhomSlot*>(seatOf(sfsId)); }
   std::vector<PhomSlot*> GetAllActiveSlots() const;

@@ -35,21 +35,16 @@ QString bannerOf(PhomStatus status) {
 
 }  // namespace
 
-void PhomSlot::ShowPlayer(const BaseUserInfo& user, const UserVariableRecord& variables) {
-  hasLeft = false;
-  BasePlayerView::ShowPlayer(user, variables);
-}
-
 void PhomSlot::AnimateExit() {
-  hasLeft = true;
-  root.set("taken", false);
-  stopTimer();
+  HidePlayer();
   markRoundStarter(false);
   collectCards();
+  hideEndGame();
+  noteLife.stop();
+  StatusText.setText({});
 }
 
 void PhomSlot::Reset() {
-  if (std::exchange(hasLeft, false)) HidePlayer();
   collectCards();
   DiscardedCards.clear();
   EatenCards.clear();

@@ -13,9 +13,8 @@ class PhomSlot : public BasePlayerView {
 
   PhomSlot(Node root, int position, PhomDeck& deck) : BasePlayerView(root, position), deck(deck) {}
 
-  void ShowPlayer(const BaseUserInfo& user, const UserVariableRecord& variables) override;
-  bool IsActive() const { return isTaken() && !hasLeft; }
-  // The seat looks free at once, but answers to the player's id until Reset(), so that a result still finds it.
+  bool IsActive() const { return isTaken(); }
+  // Frees the seat at once: a player who has left answers to nothing at it, a result, a tap or a throw.
   void AnimateExit();
   // Takes back the seat's cards and forgets its game.
   virtual void Reset();
@@ -81,7 +80,6 @@ class PhomSlot : public BasePlayerView {
 
   TaskHandle noteLife;
   TaskHandle endGameLife;
-  bool hasLeft = false;
 };
 
 class PhomEnemySlot : public PhomSlot {

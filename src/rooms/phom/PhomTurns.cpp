@@ -38,6 +38,11 @@ bool PhomRoomController::takeOwnHand(const GamePacket& packet) {
   return hand.has_value();
 }
 
+Cards PhomRoomController::tableCards(Cards cards) const {
+  std::erase_if(cards, [this](CardId card) { return !isTableCard(card); });
+  return cards;
+}
+
 std::optional<CardId> PhomRoomController::lastDiscardOf(int sfsId) const {
   const PhomSlot* seat = GetSlotById(sfsId);
   return seat ? seat->lastDiscard() : std::nullopt;
@@ -126,7 +131,8 @@ void PhomRoomController::AnimateDiscardOK(const GamePacket& packet) {
   PhomSlot* seat = GetSlotById(discarderId);
   if (!seat) return;
   turnPlayerId = kNoTurn;
-  if (const int card = packet.GetInt(ParamKey::DiscardedCardId); isCardId(card)) {
+  const int card = packet.GetInt(ParamKey::DiscardedCardId);
+  if (seat == &PlayerSlot ? isCardId(card) : isTableCard(card)) {
     for (PhomSlot* each : GetAllActiveSlots()) each->AnimateSortDiscardZone();
     seat->addDiscard(card);
     deck.SetMaskColor(card, PhomColor::LastDiscardedCardColor);
@@ -154,14 +160,14 @@ Task PhomRoomController::AnimateMeldCardsOK(GamePacket packet) {
   PhomSlot* oldStarter = GetSlotById(packet.GetInt(ParamKey::OldRoundStarterId));
   if (PhomSlot* eaten = GetSlotById(packet.GetInt(ParamKey::BeEatenSlotId))) {
     eaten->removeDiscard(card);
-    if (isCardId(moved) && oldStarter) oldStarter->removeDiscard(moved);
-    if (isCardId(moved)) eaten->addDiscard(moved);
+    if (isTableCard(moved) && oldStarter) oldStarter->removeDiscard(moved);
+    if (isTableCard(moved)) eaten->addDiscard(moved);
     eaten->AnimateMinusMoney(price, balanceIn(packet, ParamKey::BeEatenSlotNewMoney));
     eaten->AnimateShowBeLaidOffRound(laidOffRound, gameRound);
   }
   PhomSlot* eater = GetSlotById(packet.GetInt(ParamKey::EatenSlotId));
   if (eater) {
-    if (isCardId(card)) eater->addEatenCard(card);
+    if (isTableCard(card)) eater->addEatenCard(card);
     eater->AnimatePlusMoney(PhomUtil::eatGain(price), balanceIn(packet, ParamKey::EatenSlotNewMoney));
     eater->AnimateShowLaidOffRound(laidOffRound, gameRound);
   }
@@ -174,8 +180,9 @@ Task PhomRoomController::AnimateLayDownOK(GamePacket packet) {
   SoundManager::PlaySound(SoundManager::PHOM_HA_PHOM);
   PhomSlot* seat = GetSlotById(packet.GetInt(ParamKey::LaidDownSlotId));
   if (!seat) co_return;
-  seat->AnimateSortLayDownZones({parseCards(packet.GetString(ParamKey::UpperLaidDownCards)),
-                                 parseCards(packet.GetString(ParamKey::LowerLaidDownCards))});
+  const LaidDownRows rows{parseCards(packet.GetString(ParamKey::UpperLaidDownCards)),
+                          parseCards(packet.GetString(ParamKey::LowerLaidDownCards))};
+  seat->AnimateSortLayDownZones(seat == &PlayerSlot ? rows : tableRows(rows));
   if (seat != &PlayerSlot) co_return;
 
   PlayerSlot.clearSelection();
@@ -192,11 +199,14 @@ Task PhomRoomController::AnimateSendCardsOK(GamePacket packet) {
   SoundManager::PlaySound(SoundManager::PHOM_HA_PHOM);
   const auto groups = PhomUtil::ConvertStringToSentGroups(packet.GetString(ParamKey::SentGroups));
   if (!groups) co_return;
+  // The player sends from the own hand; another player's sent cards cannot come from it.
+  const bool isMine = GetSlotById(packet.GetInt(ParamKey::SentSlotId)) == &PlayerSlot;
   for (const SentGroup& group : *groups) {
-    if (PhomSlot* taker = GetSlotById(group.TakenSlotId)) taker->AnimateSortLayDownZones(group.rows);
+    PhomSlot* taker = GetSlotById(group.TakenSlotId);
+    if (taker) taker->AnimateSortLayDownZones(isMine ? group.rows : tableRows(group.rows));
   }
   co_await seconds(kStepPause);
-  if (GetSlotById(packet.GetInt(ParamKey::SentSlotId)) != &PlayerSlot || !takeOwnHand(packet)) co_return;
+  if (!isMine || !takeOwnHand(packet)) co_return;
   PlayerSlot.HideButton(PhomButton::SendCard);
   PlayerSlot.ShowButton(PhomButton::Discard);
 }
@@ -221,9 +231,11 @@ Task PhomRoomController::AnimatePlayerEndGameOK(GamePacket packet) {
     PhomSlot* seat = GetSlotById(record.SfsId);
     if (!seat || record.IsWatcher) continue;
     isWin |= seat->isOwn() && record.IsWin;
-    seat->AnimateShowCombination(record.combination);
+    seat->AnimateShowCombination(
+        seat->isOwn() ? record.combination : Combination{.Trashs = tableCards(record.combination.GetSortedCards())});
     co_await seconds(kRevealInterval);
-    showResult(*seat, record, *records);
+    // The player may have left meanwhile.
+    if (GetSlotById(record.SfsId) == seat) showResult(*seat, record, *records);
   }
   SoundManager::PlaySound(IsWatcher || isWin ? SoundManager::WIN : SoundManager::LOSE);
 

@@ -7,7 +7,9 @@ constexpr Money kSmallestStake = 1000;
 constexpr Money kSideLimit = 10'000'000'000;
 constexpr int kNotEnoughMoney = 1;
 constexpr int kRoundNotStarted = 2;
-constexpr Seconds kSettlementDelay = 2;
+// After the throw, as the game's server does: a client shows a settlement 6 s after it comes and reveals a covered
+// throw 11 s after the throw, so the balance changes only once the dice show, and before the next round.
+constexpr Seconds kSettlementDelay = 6;
 constexpr int kShortTrend = 20;
 constexpr int kLongTrend = 100;
 constexpr std::size_t kBetsKept = 50;
@@ -120,7 +122,8 @@ void LuckyRoom::roll() {
   records()["round"] = records()["round"].get<int>() + 1;
   records()["trend"] = trend(kLongTrend - 1).append(winner == Xiu ? '1' : '0');
   broadcast("9", ParamObject().Put("nd", joinInts(dice, '#')).Put("logTX", trend(kShortTrend)));
-  server.after(kSettlementDelay, {this, [=, this] { settle(winner, joinInts(dice, '-')); }});
+  settlementAt = server.clock.now() + kSettlementDelay;
+  settlement = server.after(kSettlementDelay, {this, [=, this] { settle(winner, joinInts(dice, '-')); }});
 }
 
 void LuckyRoom::settle(Side winner, const QString& dice) {

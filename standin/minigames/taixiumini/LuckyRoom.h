@@ -19,6 +19,9 @@ class LuckyRoom : public Room {
 
   void enter(Player& player);
   void sendState(const Player& player) const;
+  // Whether the last throw's stakes are still to be paid, and when they are.
+  bool owesPayment() const { return settlement.pending(); }
+  Seconds paysAt() const { return settlementAt; }
 
  protected:
   // The currency that is staked here.
@@ -51,6 +54,8 @@ class LuckyRoom : public Room {
   QString trend(int length) const;
   Json& records() const { return server.world.section(name); }
 
+  Timer settlement;
+  Seconds settlementAt = 0;
   Phase phase = Phase::Idle;
   Seconds phaseEnds = 0;
   Pair totals{};

@@ -1,3 +1,6 @@
+#include <QQuickItem>
+
+#include "engine/Stage.h"
 #include "support/CardNames.h"
 #include "support/ScreenTest.h"
 
@@ -25,6 +28,10 @@ class BaCayRoom : public ScreenTest {
     data.Add(outcome(2, "3_99_5_6_7", -1000, 10)).Add(outcome(9, "8_9_10", 5, 1));
     push(GamePacket("8").Put("time_waiting", Money{5000}).Put("bet_money", Money{1000}).Put("data", data));
   }
+  // Shown or not.
+  QString countdownText() const {
+    return stage().sceneLayer().item()->findChild<QQuickItem*>("countdown")->property("text").toString();
+  }
 };
 
 TEST_F(BaCayRoom, AnEarlyOrRepeatedEndRevealsAndPaysOnce) {
@@ -48,6 +55,24 @@ TEST_F(BaCayRoom, AnOutcomeWithoutItsScoreShowsNone) {
   EXPECT_FALSE(sees("seat0/point"));
   EXPECT_EQ(textOf("seat0/result"), "-1000");
   EXPECT_EQ(myInfo().CHIP(), kChips - 1000);
+}
+
+// The deal ends the countdown to it, which goes on neither out of sight nor after the result.
+TEST_F(BaCayRoom, TheDealStopsTheCountdown) {
+  push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 30));
+  advance(2);
+  EXPECT_TRUE(sees("status"));
+  EXPECT_FALSE(countdownText().isEmpty());
+  deal();
+  EXPECT_FALSE(sees("status"));
+  for (int second = 0; second < 20; ++second) {
+    advance(1);
+    ASSERT_EQ(countdownText(), "") << second;
+  }
+  push(GamePacket("15"));
+  advance(12);
+  EXPECT_FALSE(sees("status"));
+  EXPECT_EQ(countdownText(), "");
 }
 
 TEST_F(BaCayRoom, ArrivalsWaitForTheResultWhichANewDealCutsShort) {

@@ -85,6 +85,80 @@ TEST_F(PhomRoom, ARummyShowsNoScoresAndAnEarlyStartClearsTheTable) {
   EXPECT_EQ(textOf("cardsLeft"), "11");
 }
 
+// A player who leaves as a game ends, or while its result is on show, shows nothing more at the seat that is free:
+// no hand, money, rank or score, and no profile to open.
+TEST_F(PhomRoom, APlayerWhoLeavesShowsNothingAtTheFreedSeat) {
+  sitAndDeal();
+  push(GamePacket("PlayerEndGameOK")
+           .Put("ExitedPlayerId", kLan)
+           .Put("StartSlotId", kMe)
+           .Put("Slots", seat(kMe, "true|1000|9|" + hand("As 3s 5s 7c 9c Jc Kd 2d 4h")) + '$' +
+                             seat(kLan, "false|-500|10|" + hand("6s 6c 6d 8h 9h Th Qs Qc Qd")) + '$' +
+                             seat(kBinh, "false|-500|11|" + hand("2s 4s 8s Ts Ac 3c 5c 7d Kh"))));
+  advance(1);
+  const auto expectFreed = [this](const QString& at) {
+    SCOPED_TRACE(at.toStdString());
+    EXPECT_TRUE(sees(at + "/invite"));
+    EXPECT_FALSE(sees(at + "/info") || sees(at + "/rank") || sees(at + "/score"));
+    EXPECT_EQ(textOf(at + "/moneyChange"), "");
+    EXPECT_TRUE(look(at + "/hand").children().empty());
+  };
+  expectFreed("seat1");
+  EXPECT_TRUE(sees("seat2/rank") && sees("seat2/score"));
+  EXPECT_EQ(look("seat2/hand").children().size(), 9);
+
+  // The next game's countdown lets the queue go on beside the result.
+  push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 20));
+  push(GamePacket("NoticeExit").Put("ExitedPlayerId", kBinh).Put("NewRoundStarterId", kMe));
+  advance(1);
+  expectFreed("seat2");
+  EXPECT_TRUE(sees("seat0/rank"));
+}
+
+// Only the player takes cards out of the own hand: another seat's discard, eat, lay-down, send or result that names
+// them leaves them where they are.
+TEST_F(PhomRoom, AnotherSeatNeverTakesTheOwnCards) {
+  sitAndDeal();
+  const QString mine = joinInts(cardsOf("As 3s 5s"), '_');
+  const std::vector<GamePacket> packets{
+      GamePacket("DiscardOK").Put("DiscardSlotId", kLan).Put("DiscardedCardId", cardOf("As")),
+      GamePacket("MeldCardsOK")
+          .Put("eatenSlotId", kLan)
+          .Put("beEatenSlotId", kBinh)
+          .Put("oldRoundStarterId", kLan)
+          .Put("beEatenCardId", cardOf("3s"))
+          .Put("beMovedCardId", cardOf("5s")),
+      GamePacket("LayDownOK")
+          .Put("LaidDownSlotId", kLan)
+          .Put("UpperLaidDownCards", mine)
+          .Put("LowerLaidDownCards", mine),
+      GamePacket("SendCardsOK").Put("SentSlotId", kLan).Put("SentGroups", QString("%1;0;0;%2;%2").arg(kBinh).arg(mine)),
+  };
+  const auto expectOwnHandWhole = [this] {
+    EXPECT_EQ(look("seat0/hand").children().size(), 9);
+    for (const QString& at : {"seat1", "seat2"}) {
+      for (const char* zone : {"hand", "discards", "upperRow", "lowerRow"}) {
+        EXPECT_TRUE(look(at + '/' + zone).children().empty()) << qPrintable(at) << '/' << zone;
+      }
+    }
+  };
+  for (const GamePacket& packet : packets) {
+    SCOPED_TRACE(packet.cmd.toStdString());
+    push(turnOf(kLan));
+    advance(1);
+    push(packet);
+    advance(1);
+    expectOwnHandWhole();
+  }
+  push(GamePacket("PlayerEndGameOK")
+           .Put("ExitedPlayerId", -1)
+           .Put("Slots", seat(kMe, "false|-500|10|" + hand("As 3s 5s 7c 9c Jc Kd 2d 4h")) + '$' +
+                             seat(kLan, "true|500|9|" + hand("As 3s 5s"))));
+  advance(1);
+  expectOwnHandWhole();
+  EXPECT_TRUE(sees("seat1/rank"));
+}
+
 TEST_F(PhomRoom, APlayerWhoReturnsPlaysAtTheNewSeat) {
   sitAndDeal();
   push(GamePacket("NoticeExit").Put("ExitedPlayerId", kLan));
