@@ -155,6 +155,9 @@ Task TLMNRoomController::SendCard(GamePacket packet) {
   const int nextId = packet.GetInt(ParamKey::USER_ACTIVE);
   const int type = packet.GetInt(ParamKey::CARD_TYPE);
   Cards cards = validCards(packet.GetIntArray(ParamKey::CARD_LIST));
+  // Only the player plays from the own hand: a card of it named in another's play stays in the hand.
+  if (senderId != myInfo().SFS_ID)
+    std::erase_if(cards, [this](CardId card) { return holds(player.hand.cards(), card); });
   turn.isFirstGame = false;
   checkNewRound(packet);
   SoundManager::PlaySound(soundOfPlay(type, cards));

@@ -241,6 +241,17 @@ TEST_F(TienLenRoom, BadRepliesNeverBlockTheQueue) {
   EXPECT_EQ(myInfo().CHIP(), kChips);
 }
 
+// Whatever a reply says, the cards of the own hand are the player's to play.
+TEST_F(TienLenRoom, AnotherPlayerNeverPlaysTheOwnCards) {
+  deal();
+  const int own = cardsOf("3s").front(), theirs = cardsOf("2d").front();
+  push(play(kLan, {own, theirs}, kMe));
+  advance(1);
+  EXPECT_EQ(look("card" + QString::number(own)).parent().name(), "hand");
+  EXPECT_EQ(look("card" + QString::number(theirs)).parent().name(), "lastPlay");
+  EXPECT_THAT(look("lastPlay").children(), SizeIs(1));
+}
+
 // A refused play is told in a toast; a second toast starts over and lives its whole second.
 TEST_F(TienLenRoom, ARefusedPlayIsToldAndNotSent) {
   deal();
