@@ -315,9 +315,8 @@ TEST_F(Engine, PartsInALaterAreMadeAndBoundOnFirstUseOnly) {
   ASSERT_TRUE(label.ifMade());
   EXPECT_TRUE(probe.root.find("laterLabel"));
 
-  LaterParts<Probe> component{probe.part("later"), [&]() -> Probe& {
-                                return attachTo<Probe>(probe.part("laterItem"), events);
-                              }};
+  LaterParts<Probe> component{probe.part("later"),
+                              [&]() -> Probe& { return attachTo<Probe>(probe.part("laterItem"), events); }};
   EXPECT_FALSE(component.ifMade());
   Probe& made = *component;
   EXPECT_EQ(component.ifMade(), &made);

@@ -2,9 +2,7 @@
 
 namespace veska {
 
-LoginView::LoginView(Node root) : Component(root) {
-  tabSignIn.onChange({this, &LoginView::ToggleSignInOnChange});
-}
+LoginView::LoginView(Node root) : Component(root) { tabSignIn.onChange({this, &LoginView::ToggleSignInOnChange}); }
 
 void LoginView::ShowInfoSignIn(const QString& name, const QString& password) {
   inputUsernameSignIn.setText(name);

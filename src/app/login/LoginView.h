@@ -55,8 +55,9 @@ class LoginView : public Component {
   Label txtErrorSignIn = part("signIn/error");
   Callback<> submitSignUp;
   Callback<> confirmName;
-  LaterParts<SignUpForm> signUp{panelSignUp, [this] { return SignUpForm(panelSignUp); },
-                                [this](const SignUpForm&) { Button(panelSignUp.part("submit")).onClick(submitSignUp); }};
+  LaterParts<SignUpForm> signUp{
+      panelSignUp, [this] { return SignUpForm(panelSignUp); },
+      [this](const SignUpForm&) { Button(panelSignUp.part("submit")).onClick(submitSignUp); }};
   // Only a player who signs up without a display name sees it.
   LaterParts<TenDangnhapController> TenDangNhap{
       part("namePickers"), [this]() -> TenDangnhapController& { return attach<TenDangnhapController>("namePicker"); },

@@ -57,9 +57,14 @@ FortuneWheelManager::FortuneWheelManager(Node root) : Component(root) {
 
 FortuneWheelManager::Attack FortuneWheelManager::makeAttack() {
   MadControll& map = attach<MadControll>("map");
-  return {part("victim"),      part("spoil"),  part("weapon"),
-          part("showEnemies"), part("prompt"), part("enemies"),
-          map,                 attachTo<AttackEffects>(root, map, method(&FortuneWheelManager::CloseTaiSan))};
+  return {part("victim"),
+          part("spoil"),
+          part("weapon"),
+          part("showEnemies"),
+          part("prompt"),
+          part("enemies"),
+          map,
+          attachTo<AttackEffects>(root, map, method(&FortuneWheelManager::CloseTaiSan))};
 }
 
 void FortuneWheelManager::bindAttack(const Attack& parts) {

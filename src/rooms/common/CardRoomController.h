@@ -81,8 +81,8 @@ class CardRoomController : public Component {
   bool atTable() const;
 
   PopupModuleInGameManager& Module = attach<PopupModuleInGameManager>("settings");
-  LaterParts<PopupFullManager> confirm{
-      part("confirms"), [this]() -> PopupFullManager& { return attach<PopupFullManager>("confirm"); }};
+  LaterParts<PopupFullManager> confirm{part("confirms"),
+                                       [this]() -> PopupFullManager& { return attach<PopupFullManager>("confirm"); }};
   ThrownItems& thrownItems = attach<ThrownItems>("thrownItems", seats);
   SeatSpeech& speech = attachTo<SeatSpeech>(root);
   Lazy<PopupChatManager> popupChat{part("popups"), [this](PopupChatManager& popup) {
