@@ -2,7 +2,10 @@
 // item, and its handlers, tasks, tweens and subscriptions end with it.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -133,6 +136,40 @@ class Lazy {
   Node parent;
   std::function<void(T&)> prepare;
   Ref<T> component;
+};
+
+// Parts that wait in a Later (ui/Later.qml), made on first use: that sets the Later's `made`, so that it makes its
+// content, takes the parts from it with `make`, and lets `prepare` bind what they need. A component in the content is
+// attached by `make`, which returns it; other parts are handles, returned by value. Some views make several Laters
+// with one set of parts.
+template <class T>
+class LaterParts {
+  static constexpr bool kComponent = std::is_base_of_v<Component, T>;
+  using Made = std::conditional_t<kComponent, T&, T>;
+
+ public:
+  LaterParts(std::vector<Node> laters, std::function<Made()> make, std::function<void(T&)> prepare = {})
+      : laters(std::move(laters)), make(std::move(make)), prepare(std::move(prepare)) {}
+  LaterParts(Node later, std::function<Made()> make, std::function<void(T&)> prepare = {})
+      : LaterParts(std::vector{std::move(later)}, std::move(make), std::move(prepare)) {}
+
+  T* ifMade() { return parts ? &static_cast<T&>(*parts) : nullptr; }
+  const T* ifMade() const { return parts ? &static_cast<const T&>(*parts) : nullptr; }
+  T* operator->() { return &**this; }
+  T& operator*() {
+    if (!parts) {
+      for (const Node& later : laters) later.set("made", true);
+      parts.emplace(make());
+      if (prepare) prepare(*parts);
+    }
+    return *parts;
+  }
+
+ private:
+  std::vector<Node> laters;
+  std::function<Made()> make;
+  std::function<void(T&)> prepare;
+  std::optional<std::conditional_t<kComponent, std::reference_wrapper<T>, T>> parts;
 };
 
 }  // namespace veska

@@ -93,6 +93,7 @@ TEST_F(LoginScreen, ADamagedReplySignsNobodyInAndBlocksNothing) {
 TEST_F(LoginScreen, TheNamePickerDoesNotBlockALaterSignIn) {
   http.answer("/game/initv2", kInit);
   open(GameScene::LoginScene);
+  EXPECT_FALSE(stage().sceneLayer().find("namePicker")) << "only a sign-in that asks for a name makes the picker";
   signIn();
   http.reply("/users/login", R"({"status": -1, "facebook_name": "Lan",
                                  "available_name": ["Lan1", "Lan2", "Lan3", "Lan4", "Lan5", "Lan6", "Lan7"]})");

@@ -303,6 +303,27 @@ TEST_F(Engine, ATallPictureShowsEveryRowOfItsDrawingOnce) {
   EXPECT_THAT(wrongRows, testing::IsEmpty());
 }
 
+TEST_F(Engine, PartsInALaterAreMadeAndBoundOnFirstUseOnly) {
+  int prepared = 0;
+  LaterParts<Label> label{probe.part("later"), [&] { return Label(probe.part("laterLabel")); },
+                          [&](const Label& made) { made.setText(QString::number(++prepared)); }};
+  EXPECT_FALSE(label.ifMade());
+  EXPECT_FALSE(probe.root.find("laterLabel")) << "the Later has made nothing yet";
+
+  EXPECT_EQ(label->text(), "1");
+  EXPECT_EQ((*label).text(), "1") << "made and bound once";
+  ASSERT_TRUE(label.ifMade());
+  EXPECT_TRUE(probe.root.find("laterLabel"));
+
+  LaterParts<Probe> component{probe.part("later"),
+                              [&]() -> Probe& { return attachTo<Probe>(probe.part("laterItem"), events); }};
+  EXPECT_FALSE(component.ifMade());
+  Probe& made = *component;
+  EXPECT_EQ(component.ifMade(), &made);
+  EXPECT_EQ(&*component, &made) << "attached once";
+  EXPECT_EQ(made.root, probe.part("laterItem"));
+}
+
 TEST(Markup, ObeysColourTagsAndNothingElse) {
   const std::pair<QString, QString> cases[] = {
       {"<color=#00FF0280>a</color>\nb", "<font color=\"#8000ff02\">a</font><br>b"},

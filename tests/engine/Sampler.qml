@@ -42,4 +42,9 @@ Scene {
         row: Button { objectName: "row"; width: list.rowWidth }
     }
     Popup { objectName: "popup"; title: "Thông báo" }
+    Later {
+        objectName: "later"
+        visible: made
+        sourceComponent: Item { objectName: "laterItem"; Label { objectName: "laterLabel" } }
+    }
 }

@@ -58,7 +58,7 @@ void LoginController::bindButtons() {
   onClick("forgot", [this] { unlessInMaintenance([this] { FogetPassword->ShowPanel(); }); });
   onClick("hotline", [this] { callHotLine(hotlineNumber); });
   onClick("fanPage", showFacebookFanpage);
-  View.TenDangNhap.onConfirm = {this, &LoginController::KiemTraTen};
+  View.onConfirmName({this, &LoginController::KiemTraTen});
 }
 
 void LoginController::onConfigGame() {

@@ -73,7 +73,8 @@ Scene {
     }
     Label { objectName: "version"; x: 850; y: 836; width: 660; text: "Veska"; size: Theme.small; centred: true; color: Theme.muted }
 
-    NamePicker { objectName: "namePicker" }
+    // Made the first time a sign-in asks for a display name.
+    Later { objectName: "namePickers"; visible: made; anchors.fill: parent; sourceComponent: NamePicker { objectName: "namePicker" } }
     Item { objectName: "popups"; anchors.fill: parent }
     PopupAlertManager {}
 }

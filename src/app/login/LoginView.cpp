@@ -2,10 +2,7 @@
 
 namespace veska {
 
-LoginView::LoginView(Node root) : Component(root) {
-  tabSignIn.onChange({this, &LoginView::ToggleSignInOnChange});
-  onClick("namePicker/close", [this] { CloseTenDangNhap(); });
-}
+LoginView::LoginView(Node root) : Component(root) { tabSignIn.onChange({this, &LoginView::ToggleSignInOnChange}); }
 
 void LoginView::ShowInfoSignIn(const QString& name, const QString& password) {
   inputUsernameSignIn.setText(name);
@@ -13,17 +10,9 @@ void LoginView::ShowInfoSignIn(const QString& name, const QString& password) {
 }
 
 void LoginView::clearSignUp() {
-  if (!signUp) return;
-  for (const Input& input : {signUp->name, signUp->password, signUp->confirmation}) input.clear();
-}
-
-const SignUpForm& LoginView::signUpForm() {
-  if (!signUp) {
-    panelSignUp.set("made", true);
-    signUp.emplace(panelSignUp);
-    Button(panelSignUp.part("submit")).onClick(submitSignUp);
-  }
-  return *signUp;
+  const SignUpForm* form = signUp.ifMade();
+  if (!form) return;
+  for (const Input& input : {form->name, form->password, form->confirmation}) input.clear();
 }
 
 void LoginView::ToggleSignInOnChange(bool signIn) {
@@ -36,12 +25,12 @@ void LoginView::ToggleSignInOnChange(bool signIn) {
 
 void LoginView::ShowTenDangNhap(const QString& name, const QStringList& suggestions, bool available) {
   MIDDLE.hide();
-  TenDangNhap.Show(name, suggestions, available);
+  TenDangNhap->Show(name, suggestions, available);
 }
 
 void LoginView::CloseTenDangNhap() {
-  TenDangNhap.ClearData();
-  TenDangNhap.root.hide();
+  TenDangNhap->ClearData();
+  TenDangNhap->root.hide();
   MIDDLE.show();
 }
 

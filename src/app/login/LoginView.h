@@ -1,7 +1,6 @@
-// The two forms of the login scene, of which one shows, and the name picker that can replace them.
+// The two forms of the login scene, of which one shows, and the name picker that can replace them. The sign-up
+// form and the picker are made when first shown.
 #pragma once
-
-#include <optional>
 
 #include "app/login/TenDangnhapController.h"
 
@@ -31,17 +30,18 @@ class LoginView : public Component {
   void clearSignUp();
   void ShowErrorSignIn(const QString& text) { txtErrorSignIn.setText(text); }
   void ShowErrorSignUp(const QString& text) {
-    if (signUp) signUp->error.setText(text);
+    if (const SignUpForm* form = signUp.ifMade()) form->error.setText(text);
   }
   // Makes the sign-up form if it is not made yet.
-  const SignUpForm& signUpForm();
+  const SignUpForm& signUpForm() { return *signUp; }
   // What the sign-up form's button does: given before the form is made, and bound as it is made.
   void onSignUp(Callback<> submit) { submitSignUp = std::move(submit); }
+  // What the name picker's confirmation does, bound in the same way.
+  void onConfirmName(Callback<> confirm) { confirmName = std::move(confirm); }
   void ShowTenDangNhap(const QString& name, const QStringList& suggestions, bool available);
 
   const Input inputUsernameSignIn = part("signIn/name");
   const Input inputPasswordSignIn = part("signIn/password");
-  TenDangnhapController& TenDangNhap = attach<TenDangnhapController>("namePicker");
 
  private:
   void ToggleSignInOnChange(bool signIn);
@@ -53,8 +53,18 @@ class LoginView : public Component {
   Node panelSignIn = part("signIn");
   Node panelSignUp = part("signUp");
   Label txtErrorSignIn = part("signIn/error");
-  std::optional<SignUpForm> signUp;
   Callback<> submitSignUp;
+  Callback<> confirmName;
+  LaterParts<SignUpForm> signUp{
+      panelSignUp, [this] { return SignUpForm(panelSignUp); },
+      [this](const SignUpForm&) { Button(panelSignUp.part("submit")).onClick(submitSignUp); }};
+  // Only a player who signs up without a display name sees it.
+  LaterParts<TenDangnhapController> TenDangNhap{
+      part("namePickers"), [this]() -> TenDangnhapController& { return attach<TenDangnhapController>("namePicker"); },
+      [this](TenDangnhapController& picker) {
+        picker.onConfirm = confirmName;
+        onClick("namePicker/close", [this] { CloseTenDangNhap(); });
+      }};
 };
 
 }  // namespace veska

@@ -17,16 +17,10 @@ constexpr int kPromotionOdds = 4;
 
 void PopupAlertManager::Show(const QString& content, Callback<> okClick) {
   HideNoti();
-  Message& box = message();
+  Message& box = *message;
   box.text.setColouredText(content);
   box.ok.onClick(std::move(okClick));
   box.panel.show();
-}
-
-PopupAlertManager::Message& PopupAlertManager::message() {
-  if (made) return *made;
-  part("messages").set("made", true);
-  return made.emplace(part("message"), part("message/text"), part("message/ok"));
 }
 
 void PopupAlertManager::ShowConnectionLost() {

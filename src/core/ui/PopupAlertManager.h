@@ -1,8 +1,6 @@
 // A screen's own alert, with one OK button, and its toast.
 #pragma once
 
-#include <optional>
-
 #include "engine/Component.h"
 
 namespace veska {
@@ -16,7 +14,7 @@ class PopupAlertManager : public Component {
   // OK only calls back; the alert stays until Hide().
   void Show(const QString& content, Callback<> okClick);
   void Hide() {
-    if (made) made->panel.hide();
+    if (const Message* made = message.ifMade()) made->panel.hide();
   }
   // OK goes to the login scene.
   void ShowConnectionLost();
@@ -35,9 +33,8 @@ class PopupAlertManager : public Component {
     Label text;
     Button ok;
   };
-  Message& message();
-
-  std::optional<Message> made;
+  LaterParts<Message> message{part("messages"),
+                              [this] { return Message{part("message"), part("message/text"), part("message/ok")}; }};
   Node panelNoti = part("toast");
   Label txtNoti = part("toast/text");
 };

@@ -6,21 +6,17 @@
 
 namespace veska {
 
-Popup& SettingsMenu::menu() {
-  if (panel) return *panel;
-  if (const Node later = root.find("menus")) later.set("made", true);
-  panel.emplace(part("menu"));
-  const Toggle btnSound = panel->part("sound");
-  const Toggle btnBgMusic = panel->part("music");
-  const Toggle btnInvited = panel->part("refuseInvitations");  // on while invitations are refused
+void SettingsMenu::bindSwitches(const Popup& menu) {
+  const Toggle btnSound = menu.part("sound");
+  const Toggle btnBgMusic = menu.part("music");
+  const Toggle btnInvited = menu.part("refuseInvitations");  // on while invitations are refused
   btnSound.setOn(SettingHelper::SOUND::ENABLE());
   btnBgMusic.setOn(SettingHelper::BACKGROUND_MUSIC::ENABLE());
   btnInvited.setOn(!SettingHelper::INVITED());
   btnSound.onChange(SettingHelper::SOUND::setENABLE);
   btnBgMusic.onChange(SettingHelper::BACKGROUND_MUSIC::setENABLE);
   btnInvited.onChange([](bool refused) { SettingHelper::setINVITED(!refused); });
-  panel->hideOnClose();
-  return *panel;
+  menu.hideOnClose();
 }
 
 PopupModuleManager::PopupModuleManager(Node root) : SettingsMenu(root) {

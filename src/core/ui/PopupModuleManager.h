@@ -1,8 +1,6 @@
 // The settings menus: that of home and the room list, and that of the game rooms.
 #pragma once
 
-#include <optional>
-
 #include "core/net/Messages.h"
 #include "engine/Component.h"
 
@@ -13,17 +11,19 @@ class SettingsMenu : public Component {
  public:
   void Show() { menu().show(); }
   void Hide() {
-    if (panel) panel->hide();
+    if (const Popup* made = panel.ifMade()) made->hide();
   }
 
  protected:
   explicit SettingsMenu(Node root) : Component(root) {}
 
   // The menu with its switches set, made the first time if it waits in a Later named "menus".
-  Popup& menu();
+  Popup& menu() { return *panel; }
 
  private:
-  std::optional<Popup> panel;
+  static void bindSwitches(const Popup& menu);
+
+  LaterParts<Popup> panel{root.find("menus"), [this] { return Popup(part("menu")); }, bindSwitches};
 };
 
 // Adds the hotline, the fan page and, at home, log-out.

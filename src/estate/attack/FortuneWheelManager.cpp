@@ -50,41 +50,36 @@ FortuneWheelManager::FortuneWheelManager(Node root) : Component(root) {
   root.set("price", MyInfo::GEM_PIRATE);
   onClick("leave", [this] { CloseBrinehold(); });
   onClick("spin", [this] { TurnWheel(); });
-  onClick("openRules", [this] { rules().open(); });
+  onClick("openRules", [this] { PanelTheLe->open(); });
   attach<CanonControll>("logo").BatDaiBang();
   listen(Tag::GameController, &FortuneWheelManager::OnSFSResponse);
 }
 
-FortuneWheelManager::Attack& FortuneWheelManager::attack() {
-  if (made) return *made;
-  part("attack").set("made", true);
-  part("attackPopups").set("made", true);
+FortuneWheelManager::Attack FortuneWheelManager::makeAttack() {
   MadControll& map = attach<MadControll>("map");
-  Attack& parts =
-      made.emplace(part("victim"), part("spoil"), part("weapon"), part("showEnemies"), part("prompt"), part("enemies"),
-                   map, attachTo<AttackEffects>(root, map, method(&FortuneWheelManager::CloseTaiSan)));
-  map.AddCallBackClickItem({this, &FortuneWheelManager::ItemTaiSanOnClick});
+  return {part("victim"),
+          part("spoil"),
+          part("weapon"),
+          part("showEnemies"),
+          part("prompt"),
+          part("enemies"),
+          map,
+          attachTo<AttackEffects>(root, map, method(&FortuneWheelManager::CloseTaiSan))};
+}
+
+void FortuneWheelManager::bindAttack(const Attack& parts) {
+  parts.map.AddCallBackClickItem({this, &FortuneWheelManager::ItemTaiSanOnClick});
   onClick("closeMap", [this] { CloseTaiSan(); });
   onClick("changeVictim", [this] {
     victimChangeAsked = true;
     send(GamePacket(COMMAND_CHANGE_ATTACK));
   });
-  onClick("showEnemies", [this] { made->enemies.open(); });
+  onClick("showEnemies", [this] { attack->enemies.open(); });
   onClick("prompt/attack", [this] { TanCong(); });
   parts.enemies.hideOnClose();
   parts.victim.setText(victimName);
   parts.showEnemies.show(hasEnemies);
   fillEnemies(parts.enemies.part("list"));
-  return parts;
-}
-
-Popup FortuneWheelManager::rules() {
-  if (!PanelTheLe) {
-    part("ruleBook").set("made", true);
-    PanelTheLe.emplace(part("rules"));
-    PanelTheLe->hideOnClose();
-  }
-  return *PanelTheLe;
 }
 
 void FortuneWheelManager::onHidden() {
@@ -113,7 +108,7 @@ void FortuneWheelManager::requestSpin() {
 }
 
 void FortuneWheelManager::onSpin(const GamePacket& packet) {
-  if (made) made->enemies.hide();
+  if (const Attack* made = attack.ifMade()) made->enemies.hide();
   if (packet.GetInt("status") == kRefused) {
     _isStarted = false;
     return alert(packet.GetString("msg"));
@@ -153,7 +148,7 @@ Task FortuneWheelManager::turnTo(int kind, QString result) {
 
   if (result == "attack") {
     OpenTaisan();
-    made->prompt.open();
+    attack->prompt.open();
     co_return;
   }
   _isStarted = false;
@@ -170,7 +165,7 @@ void FortuneWheelManager::takeVictim(const GamePacket& packet) {
   if (packet.ContainKey("victimid")) curIdBeAttack = packet.GetString("victimid");
   if (packet.ContainKey("victimname")) {
     victimName = packet.GetString("victimname");
-    if (made) made->victim.setText(victimName);
+    if (const Attack* made = attack.ifMade()) made->victim.setText(victimName);
   }
   // A gem balance the reply cannot name leaves the one the player has.
   if (packet.TypeOf("gem") == WireType::Long && packet.GetLong("gem") >= 0) myInfo().GEM = packet.GetLong("gem");
@@ -186,6 +181,7 @@ void FortuneWheelManager::onVictimChanged(const GamePacket& packet) {
 void FortuneWheelManager::listEnemies(const GamePacket& packet) {
   hasEnemies = packet.ContainKey("enemy");
   enemies = packet.GetObjects("enemy");
+  const Attack* made = attack.ifMade();
   if (!made) return;
   made->showEnemies.show(hasEnemies);
   fillEnemies(made->enemies.part("list"));
@@ -207,15 +203,15 @@ void FortuneWheelManager::fillEnemies(const List& list) {
 void FortuneWheelManager::SetDataClickKeThu(const QString& id, const QString& name) {
   curIdBeAttack = id;
   victimName = name;
-  made->victim.setText(victimName);
-  made->enemies.hide();
+  attack->victim.setText(victimName);
+  attack->enemies.hide();
   OpenTaisan();
   TanCong();
 }
 
 void FortuneWheelManager::OpenTaisan() {
   IdTaiSan_Click.clear();
-  const Attack& parts = attack();
+  const Attack& parts = *attack;
   root.set("attacking", true);
   parts.map.XemTaiSan(curIdBeAttack);
 }
@@ -225,7 +221,7 @@ void FortuneWheelManager::CloseTaiSan() {
   attackUnanswered = false;
   victimChangeAsked = false;
   root.set("attacking", false);
-  if (made) {
+  if (const Attack* made = attack.ifMade()) {
     made->prompt.hide();
     made->weapon.hide();
   }
@@ -233,7 +229,7 @@ void FortuneWheelManager::CloseTaiSan() {
 }
 
 void FortuneWheelManager::TanCong() {
-  const Attack& parts = attack();
+  const Attack& parts = *attack;
   parts.prompt.hide();
   parts.weapon.set("firing", false);
   parts.weapon.show();
@@ -257,7 +253,7 @@ void FortuneWheelManager::onAttack(const GamePacket& packet) {
     if (status == kRefused) alert(packet.GetString("msg"));
     return;
   }
-  made->prompt.hide();
+  attack->prompt.hide();
   start(fire({.assetId = IdTaiSan_Click,
               .health = packet.GetLong("health"),
               .fullHealth = packet.GetLong("maxAssetHealth"),
@@ -266,7 +262,7 @@ void FortuneWheelManager::onAttack(const GamePacket& packet) {
 }
 
 Task FortuneWheelManager::fire(AttackOutcome outcome) {
-  const Attack& parts = attack();
+  const Attack& parts = *attack;
   parts.effects.aimAt(outcome.assetId);
   parts.weapon.set("firing", true);
   co_await seconds(kWeaponTime);

@@ -25,10 +25,8 @@ class FortuneWheelManager : public Component {
     AttackEffects& effects;
   };
 
-  // Makes the victim's estate, and the popups that it opens, the first time that it is needed.
-  Attack& attack();
-  // The rules, made when first opened.
-  Popup rules();
+  Attack makeAttack();
+  void bindAttack(const Attack& parts);
   void fillEnemies(const List& list);
   void onHidden() override;
   void CloseBrinehold();
@@ -58,8 +56,13 @@ class FortuneWheelManager : public Component {
   Node wheel = part("wheel");
   Node ResultObj = part("result");
   Label CurrentGemText = part("gems");
-  std::optional<Attack> made;
-  std::optional<Popup> PanelTheLe;
+  // The victim's estate, and the popups that it opens, made the first time that they are needed.
+  LaterParts<Attack> attack{{part("attack"), part("attackPopups")},
+                            [this] { return makeAttack(); },
+                            [this](const Attack& parts) { bindAttack(parts); }};
+  // The rules, made when first opened.
+  LaterParts<Popup> PanelTheLe{part("ruleBook"), [this] { return Popup(part("rules")); },
+                               [](const Popup& rules) { rules.hideOnClose(); }};
 
   QString victimName;
   bool hasEnemies = false;

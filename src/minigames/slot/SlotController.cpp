@@ -78,19 +78,19 @@ void SlotController::SetInitSlotMachine(const QString& text) {
   if (!now || !lastWon || *lastWon < 0 || *lastWon > *now) return;
   const std::int64_t wholeSeconds = (*now - *lastWon) / 1000;
   curScore = static_cast<double>(wholeSeconds * kJackpotPerSecond);
-  showJackpot();
+  showJackpot(*curScore);
 }
 
 void SlotController::onUpdate(Seconds elapsed) {
   if (!curScore) return;
   *curScore += kJackpotPerSecond * elapsed;
   sinceJackpotShown += elapsed;
-  if (sinceJackpotShown >= kJackpotRefresh) showJackpot();
+  if (sinceJackpotShown >= kJackpotRefresh) showJackpot(*curScore);
 }
 
-void SlotController::showJackpot() {
+void SlotController::showJackpot(double jackpot) {
   sinceJackpotShown = 0;
-  txtNohu.setText(QString::number(std::trunc(*curScore), 'f', 0));
+  txtNohu.setText(QString::number(std::trunc(jackpot), 'f', 0));
 }
 
 void SlotController::Spin() {
@@ -148,7 +148,7 @@ void SlotController::showOutcome(const WebReply& reply) {
   txtResult.show();
   if (reply["isvorlix"].asInt() != 1) return;
   curScore = 0;
-  showJackpot();
+  showJackpot(0);
 }
 
 void SlotController::CloseSpin() {

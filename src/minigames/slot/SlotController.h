@@ -37,7 +37,7 @@ class SlotController : public Component {
   void onUpdate(Seconds elapsed) override;
   void onHidden() override { redrawHeader(); }
   void SetInitSlotMachine(const QString& text);
-  void showJackpot();
+  void showJackpot(double jackpot);
   void Spin();
   void onSpinComplete(const Settlement& spin);
   void showOutcome(const WebReply& reply);

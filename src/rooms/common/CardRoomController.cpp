@@ -58,14 +58,6 @@ CardRoomController::CardRoomController(Node root) : Component(root) {
 
 void CardRoomController::onStart() { send(GamePacket(CommandKey::GET_GAME_ROOM_INFO)); }
 
-PopupFullManager& CardRoomController::confirmation() {
-  if (!confirm) {
-    part("confirms").set("made", true);
-    confirm = &attach<PopupFullManager>("confirm");
-  }
-  return *confirm;
-}
-
 void CardRoomController::OnSFSResponse(const GamePacket& packet) {
   logLine("CMD: " + packet.cmd + "   " + maskedJson(packet.param));
   queue.receive(packet);

@@ -68,7 +68,7 @@ class CardRoomController : public Component {
   Label txtHost = part("hostName");
   PopupAlertManager& popupAlert = attach<PopupAlertManager>("alert");
   // The question before leaving, made when first asked.
-  PopupFullManager& confirmation();
+  PopupFullManager& confirmation() { return *confirm; }
 
  private:
   void addSeat(BasePlayerView& seat);
@@ -81,7 +81,8 @@ class CardRoomController : public Component {
   bool atTable() const;
 
   PopupModuleInGameManager& Module = attach<PopupModuleInGameManager>("settings");
-  PopupFullManager* confirm = nullptr;
+  LaterParts<PopupFullManager> confirm{part("confirms"),
+                                       [this]() -> PopupFullManager& { return attach<PopupFullManager>("confirm"); }};
   ThrownItems& thrownItems = attach<ThrownItems>("thrownItems", seats);
   SeatSpeech& speech = attachTo<SeatSpeech>(root);
   Lazy<PopupChatManager> popupChat{part("popups"), [this](PopupChatManager& popup) {

@@ -12,15 +12,6 @@ constexpr Seconds kPeelFade = 0.5;
 
 XTCardItem::XTCardItem(Node root) : Component(root) {}
 
-XTCardItem::Cover& XTCardItem::cover() {
-  if (made) return *made;
-  body.set("made", true);
-  Cover& parts = made.emplace(part("back"), part("peelHint"), part("peel"));
-  parts.peelArea.onPress(method(&XTCardItem::onBeginDrag));
-  parts.peelArea.onDrag(method(&XTCardItem::onDragBack));
-  return parts;
-}
-
 void XTCardItem::show(bool covered) {
   body.show();
   BackCard(covered);
@@ -34,7 +25,7 @@ void XTCardItem::flyIn(Point worldPosition, Seconds flight) {
 
 void XTCardItem::BackCard(bool covered) {
   endPeeling();
-  const Node& back = cover().back;
+  const Node& back = cover->back;
   animate(back).stop();
   back.setPosition({0, 0});
   back.setOpacity(1);
@@ -43,7 +34,7 @@ void XTCardItem::BackCard(bool covered) {
 
 // A card never shown has nothing to put back.
 void XTCardItem::clear() {
-  if (made) BackCard(true);
+  if (cover.ifMade()) BackCard(true);
   DarkLight(false);
   setId(kUnknown);
   body.hide();
@@ -51,20 +42,20 @@ void XTCardItem::clear() {
 
 void XTCardItem::setActiveDrag() {
   BackCard(true);
-  cover().back.setPosition(kPeelStart);
-  cover().peelArea.show();
-  hintDelay = after(kHintDelay, [this] { cover().hint.show(); });
+  cover->back.setPosition(kPeelStart);
+  cover->peelArea.show();
+  hintDelay = after(kHintDelay, [this] { cover->hint.show(); });
 }
 
 void XTCardItem::onBeginDrag(Point pointer) {
-  distanceDrag = pointer - cover().back.worldPosition();
+  distanceDrag = pointer - cover->back.worldPosition();
   hintDelay.stop();
-  cover().hint.hide();
+  cover->hint.hide();
 }
 
 void XTCardItem::onDragBack(Point pointer) {
   if (!distanceDrag) return;
-  const Node& back = cover().back;
+  const Node& back = cover->back;
   back.setWorldPosition(pointer - *distanceDrag);
   const Point offset = back.position();
   if (std::hypot(offset.x(), offset.y()) < distanceCompleteDrag) return;
@@ -75,6 +66,7 @@ void XTCardItem::onDragBack(Point pointer) {
 void XTCardItem::endPeeling() {
   distanceDrag.reset();
   hintDelay.stop();
+  const Cover* made = cover.ifMade();
   if (!made) return;
   made->hint.hide();
   made->peelArea.hide();

@@ -36,13 +36,16 @@ class XTCardItem : public Component {
     Node hint;
     Touch peelArea;  // shown only while the back can be dragged
   };
-  Cover& cover();
   void onBeginDrag(Point pointer);
   void onDragBack(Point pointer);
   void endPeeling();
 
   Card body = part("body");
-  std::optional<Cover> made;
+  LaterParts<Cover> cover{body, [this] { return Cover{part("back"), part("peelHint"), part("peel")}; },
+                          [this](const Cover& parts) {
+                            parts.peelArea.onPress(method(&XTCardItem::onBeginDrag));
+                            parts.peelArea.onDrag(method(&XTCardItem::onDragBack));
+                          }};
   std::optional<Point> distanceDrag;  // from the back to the pointer that holds it
   TaskHandle hintDelay;
 };

@@ -80,12 +80,18 @@ InfoBangHoiController::InfoBangHoiController(Node root, RoleTabs tabs)
   Button(BtnQuyenGop).onClick([this] { cuuTro->ShowViewQuyenGop(); });
 }
 
-InfoBangHoiController::Panels& InfoBangHoiController::panels() {
-  if (made) return *made;
-  part("panels").set("made", true);
-  Panels& parts = made.emplace(part("noiquy"), part("thongbao"), part("lichsucuutro"), part("noiquy/InputNoiQuy"),
-                               part("thongbao/InputThongBao"), part("noiquy/BtnCapNhatNoiQuy"),
-                               part("thongbao/BtnCapNhatThongBao"), part("lichsucuutro/ContainerLichsu"));
+InfoBangHoiController::Panels InfoBangHoiController::findPanels() const {
+  return {part("noiquy"),
+          part("thongbao"),
+          part("lichsucuutro"),
+          part("noiquy/InputNoiQuy"),
+          part("thongbao/InputThongBao"),
+          part("noiquy/BtnCapNhatNoiQuy"),
+          part("thongbao/BtnCapNhatThongBao"),
+          part("lichsucuutro/ContainerLichsu")};
+}
+
+void InfoBangHoiController::bindPanels(const Panels& parts) {
   onClick("lichsucuutro/tabCuuTro", [this] { selectLog(Aid); });
   onClick("lichsucuutro/tabDongGop", [this] { selectLog(Contributions); });
   part("lichsucuutro/txtDongGop").hide();
@@ -99,10 +105,10 @@ InfoBangHoiController::Panels& InfoBangHoiController::panels() {
   onClick("lichsucuutro/BackDay", [this] { moveDay(-1); });
   for (const Input& input : {parts.InputNoiQuy, parts.InputThongBao}) input.setLimit(kLongestText);
   showRuleAndNotice();
-  return parts;
 }
 
 void InfoBangHoiController::showRuleAndNotice() {
+  const Panels* made = panels.ifMade();
   if (!made) return;
   made->InputNoiQuy.setText(clan.rule);
   made->InputThongBao.setText(clan.notice);
@@ -177,8 +183,8 @@ void InfoBangHoiController::showPicture(const Picture& picture, const QString& u
 }
 
 void InfoBangHoiController::showPanel(Node Panels::* panel) {
-  if (!panel && !made) return;
-  Panels& all = panels();
+  if (!panel && !panels.ifMade()) return;
+  const Panels& all = *panels;
   for (Node Panels::* each : {&Panels::noiquy, &Panels::thongbao, &Panels::lichsucuutro}) {
     (all.*each).show(each == panel);
   }
@@ -186,8 +192,8 @@ void InfoBangHoiController::showPanel(Node Panels::* panel) {
 
 void InfoBangHoiController::CapNhatNoiQuyVaThongBao() {
   ClanValues values = clanValues();
-  values.clan_rule = made->InputNoiQuy.text();
-  values.clan_notice = made->InputThongBao.text();
+  values.clan_rule = panels->InputNoiQuy.text();
+  values.clan_notice = panels->InputThongBao.text();
   sendSetUpConfig(values);
   TxtThongBaoNgan.setText(values.clan_notice);
 }
@@ -219,6 +225,7 @@ void InfoBangHoiController::moveDay(int step) {
 
 // A reply that arrives after the other log was chosen is not this log's; none is heard before the logs are made.
 void InfoBangHoiController::requestClanHepRsp(const GamePacket& packet) {
+  const Panels* made = panels.ifMade();
   if (packet.cmd != curCommand || !made) return;
   made->ContainerLichsu.clear();
   const bool contributions = curTab == Contributions;
@@ -235,7 +242,7 @@ void InfoBangHoiController::requestClanHepRsp(const GamePacket& packet) {
 }
 
 void InfoBangHoiController::addLogRow(const ClanLogEntry& entry) {
-  const Node row = made->ContainerLichsu.addRow();
+  const Node row = panels->ContainerLichsu.addRow();
   Label(row.part("TxtChucVu")).setText(entry.giver);
   Label(row.part("TxtUserCuuTro")).setText(entry.receiver);
   Label(row.part("TxtChip")).setText(Utilities::GetStringMoneyByLong(entry.chip));

@@ -2,8 +2,6 @@
 // logs, asking for aid and contributing chips. It sets which tabs the player's role may see.
 #pragma once
 
-#include <optional>
-
 #include "core/net/GamePacket.h"
 #include "engine/Component.h"
 #include "social/clan/ClanRecords.h"
@@ -69,8 +67,8 @@ class InfoBangHoiController : public Component {
   void showDeputies(const ClanInfo& info);
   void showRights(ClanRole role);
   void showPicture(const Picture& picture, const QString& url);
-  // Makes the panels the first time that one of them is opened.
-  Panels& panels();
+  Panels findPanels() const;
+  void bindPanels(const Panels& parts);
   // The rule and the notice, and whether the player may change them, in the panels once they are made.
   void showRuleAndNotice();
   // None for null.
@@ -90,7 +88,9 @@ class InfoBangHoiController : public Component {
   bool leader = false;  // may change the rule and the notice
 
   Label TxtThongBaoNgan = part("TxtThongBaoNgan");
-  std::optional<Panels> made;
+  // Made the first time that one of them is opened.
+  LaterParts<Panels> panels{part("panels"), [this] { return findPanels(); },
+                            [this](const Panels& parts) { bindPanels(parts); }};
   Node BtnLichSuCuuTro = part("BtnLichSuCuuTro");
   Node BtnXinCuuTro = part("BtnXinCuuTro");
   Node BtnQuyenGop = part("BtnQuyenGop");

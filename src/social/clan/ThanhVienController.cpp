@@ -25,19 +25,23 @@ void MemberEstate::show(const QString& userId) {
 
 ThanhVienController::ThanhVienController(Node root) : Component(root) {}
 
-ThanhVienController::ActionMenu& ThanhVienController::actionMenu() {
-  if (menu) return *menu;
-  part("memberMenu").set("made", true);
+ThanhVienController::ActionMenu ThanhVienController::findActionMenu() const {
   const Node list = part("ActionList");
-  ActionMenu& made = menu.emplace(list, part("BgAlpha"), list.part("BtnNangCap"), list.part("BtnGiangCap"),
-                                  list.part("BtnKickMember"), list.part("BtnHelpMember"));
+  return {list,
+          part("BgAlpha"),
+          list.part("BtnNangCap"),
+          list.part("BtnGiangCap"),
+          list.part("BtnKickMember"),
+          list.part("BtnHelpMember")};
+}
+
+void ThanhVienController::bindActionMenu(const ActionMenu& made) {
   made.promote.onClick([this] { act(UPGRADE_DEPUTY); });
   made.demote.onClick([this] { act(DOWN_GRADE_DEPUTY); });
   made.kick.onClick([this] { act(KICK_MEMBER_BANG_HOI); });
   made.aid.onClick([this] { ShowHelpMember(); });
   onClick("ActionList/BtnXemTaiSan", [this] { XemTaiSan(); });
   Button(made.cover).onClick([this] { CloseActionList(); });
-  return made;
 }
 
 void ThanhVienController::showList(Mode mode) {
@@ -104,7 +108,7 @@ void ThanhVienController::OnClickMenuAction(const QString& userId) {
   const bool owner = role == ClanRole::Owner;
   const bool deputy = role == ClanRole::Deputy;
   const bool aidList = typeShowMember == AidRequests;
-  const ActionMenu& actions = actionMenu();
+  const ActionMenu& actions = *menu;
   actions.promote.show(owner && tapped == ClanRole::Member && !aidList);
   actions.demote.show(owner && tapped == ClanRole::Deputy && !aidList);
   actions.kick.show(((owner && userId != myInfo().ID) || (deputy && tapped == ClanRole::Member)) && !aidList);
@@ -115,9 +119,10 @@ void ThanhVienController::OnClickMenuAction(const QString& userId) {
 }
 
 void ThanhVienController::CloseActionList() {
-  if (!menu) return;
-  menu->list.hide();
-  menu->cover.hide();
+  const ActionMenu* made = menu.ifMade();
+  if (!made) return;
+  made->list.hide();
+  made->cover.hide();
 }
 
 // No confirmation: the server judges.

@@ -2,8 +2,6 @@
 // the player's role allows on each: promote, demote, kick, grant aid, and a look at their estate.
 #pragma once
 
-#include <optional>
-
 #include "core/net/GamePacket.h"
 #include "engine/Component.h"
 #include "estate/map/MadControll.h"
@@ -88,11 +86,13 @@ class ThanhVienController : public Component {
     Button kick;
     Button aid;
   };
-  // Makes the menu the first time that it is opened.
-  ActionMenu& actionMenu();
+  ActionMenu findActionMenu() const;
+  void bindActionMenu(const ActionMenu& made);
 
   List container = part("container");
-  std::optional<ActionMenu> menu;
+  // Made the first time that it is opened.
+  LaterParts<ActionMenu> menu{part("memberMenu"), [this] { return findActionMenu(); },
+                              [this](const ActionMenu& made) { bindActionMenu(made); }};
   Lazy<AidForm> HelpMember{part("aid"), [this](const AidForm& form) { bindAidForm(form); }};
   Lazy<MemberEstate> estate{part("estate")};
 };
