@@ -184,7 +184,7 @@ void LuckyGame::UpdateCountDownTime(int timeType, int time) {
   // A throw not yet revealed belongs to the round that just ended: it goes on the trend without lighting a side.
   if (revealing.running()) {
     revealing.stop();
-    paintResult();
+    if (lastThrow) paintResult(*lastThrow);
   }
   ResetInfo();
   diceContainer.hideCover();
@@ -239,14 +239,14 @@ void LuckyGame::onThrow(const GamePacket& packet) {
 void LuckyGame::ShowHistoryNow() {
   if (!lastThrow) return;
   SoundManager::PlaySound(QString(kResultSound).arg(sumOf(lastThrow->numdice)));
-  const bool taiWins = paintResult();
+  const bool taiWins = paintResult(*lastThrow);
   tai.highlight(taiWins);
   xiu.highlight(!taiWins);
 }
 
-bool LuckyGame::paintResult() const {
-  const int sum = sumOf(lastThrow->numdice);
-  paintTrend(historyBar, lastThrow->logTX);
+bool LuckyGame::paintResult(const Throw& shown) const {
+  const int sum = sumOf(shown.numdice);
+  paintTrend(historyBar, shown.logTX);
   const bool taiWins = isTaiXiu ? sum >= kSmallestTai : sum % 2 == 0;
   if (isTaiXiu) eye.setSprite(trendDot(!taiWins));
   return taiWins;

@@ -66,8 +66,8 @@ class LuckyGame : public Component {
 
   void UpdateCountDownTime(int timeType, int time);
   void ShowHistoryNow();
-  // The last throw on the trend bar and the eye; tells whether Tài (or even) won.
-  bool paintResult() const;
+  // A throw on the trend bar and the eye; tells whether Tài (or even) won.
+  bool paintResult(const Throw& shown) const;
   Task showSettlement(LuckyWinRecord record);
   void storePendingSettlement();
   void ShowBetData();
