@@ -86,6 +86,7 @@ int emptyWindow() {
 
 // The client as the program starts it, up to the first drawing of the login screen.
 int clientToLogin(const QString& configuration, const QString& dataFolder, const QString& cacheFolder) {
+  prepareClient();
   settings() = Settings::load(configuration);
   settings().dataFolder = dataFolder;
   platform() = desktopPlatform(settings());
@@ -481,6 +482,7 @@ int main(int argc, char** argv) {
   }
   qputenv("QT_QUICK_BACKEND", "software");
   qputenv("QSG_RENDER_LOOP", "basic");
+  qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");  // as the client sets it
   if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
   QCoreApplication::setApplicationName("Veska");

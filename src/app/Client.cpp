@@ -67,6 +67,8 @@ void startServices() {
   startChat();
 }
 
+void prepareClient() { stage().prepare(SplashController::kScene); }
+
 void startClient() {
   registerFeatures();
   ChangeScene(GameScene::SplashScene);

@@ -16,6 +16,10 @@ void registerFeatures();
 // the connection alive, the chat and the level-up notice. Each is also made on first use.
 void startServices();
 
+// Starts loading the splash scene's types on QML's own thread, before the platform is set up, which
+// takes a few milliseconds of its own.
+void prepareClient();
+
 // Opens the splash scene. The services follow once the login is on screen, so that neither screen
 // waits for them.
 void startClient();

@@ -39,6 +39,7 @@ bool readOptions(const QStringList& arguments) {
 }
 
 int play() {
+  prepareClient();
   platform() = desktopPlatform(settings());
   setAudio(std::make_unique<SpeakerAudio>());
   startClient();
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
   }
 
   qputenv("QSG_RENDER_LOOP", "basic");  // scenes are changed and drawn on one thread
+  // The window is drawn as soon as a frame has changed it, not after a further five milliseconds:
+  // frames are paced by the stage's own timer.
+  qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
   const QGuiApplication application(argc, argv);
   return veska::play();
 }

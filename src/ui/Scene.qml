@@ -6,6 +6,7 @@ Item {
 
     property string backdrop: "Backdrop/night"
     property alias backdropTint: picture.tint
+    property alias backdropDrawnWhenReady: picture.drawnWhenReady
     // The span of the top edge from which the broadcast banner hangs, clear of the players, timers,
     // titles and buttons that the screen keeps at its top.
     property real bannerLeft: 600

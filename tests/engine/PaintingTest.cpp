@@ -48,7 +48,7 @@ int largestDifference(const QImage& one, const QImage& other) {
 TEST(PaintingTest, PaintsInBandsWhatPaintingWholeWould) {
   const struct {
     const char* look;
-    QSize pixels;  // 1024 × 1024 is painted in four bands
+    QSize pixels;  // 1024 × 1024 is painted in eight bands
     QColor tint;
     bool round;
   } cases[] = {
@@ -112,6 +112,30 @@ TEST_F(PaintedAheadTest, APictureResizedBeforeItIsDrawnShowsAtItsNewSize) {
     EXPECT_TRUE(stage().window().grabWindow() == ahead);
     resizedLater.destroy();
   }
+}
+
+// The run's first pictures may be drawn a frame late rather than hold up the window's first drawing:
+// such a picture shows once its pixels are ready, and one that has gone by then is not reached.
+TEST_F(PaintedAheadTest, APictureDrawnWhenReadyShowsOnceItsPixelsAre) {
+  const auto middle = [] { return stage().window().grabWindow().pixel(800, 450); };
+  restart();
+  const Node kept = stage().sceneLayer().create("tests/engine/DrawnWhenReady.qml");
+  frame();
+  EXPECT_EQ(middle(), qRgb(0, 0, 0));  // the window, with nothing on it yet
+  Painting::waitForAll();
+  QCoreApplication::processEvents();
+  EXPECT_NE(middle(), qRgb(0, 0, 0));
+  kept.destroy();
+
+  restart();
+  const Node gone = stage().sceneLayer().create("tests/engine/DrawnWhenReady.qml");
+  frame();
+  middle();
+  gone.destroy();
+  frame();
+  Painting::waitForAll();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(middle(), qRgb(0, 0, 0));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include "engine/internal/Painting.h"
 #include "engine/internal/PictureStore.h"
 #include "engine/platform/Files.h"
 #include "support/FakePlatform.h"
@@ -37,12 +38,14 @@ class PictureStoreTest : public SceneTest {
  protected:
   PictureStoreTest() { platform().cacheFolder = cache.path(); }
 
-  // The window with the backdrop shown, painted or taken from the store.
+  // The window with the backdrop shown, painted or taken from the store, and the store written:
+  // pixels are written on the pool once they are handed over.
   QImage shown() {
     const Node scene = stage().sceneLayer().create("tests/engine/Stored.qml");
     frame();
     QImage window = stage().window().grabWindow();
     scene.destroy();
+    Painting::waitForAll();
     return window;
   }
 
@@ -188,6 +191,22 @@ TEST_F(PictureStoreTest, ABackdropPaintedInBandsIsTheWholeDrawing) {
     }
   }
   EXPECT_LT(unlike, whole.width() * whole.height() / 1000);
+}
+
+// A scene that replaces another takes the backdrop that they share from memory, though other pictures
+// of the new scene are painted first: it is neither read nor painted again.
+TEST_F(PictureStoreTest, ASceneThatReplacesAnotherTakesTheBackdropTheyShare) {
+  const auto open = [this](const char* scene) {
+    stage().changeScene(scene, [scene](const Node& layer) { layer.create(scene); });
+    frame();
+    stage().window().grabWindow();
+    Painting::waitForAll();
+  };
+  open("tests/engine/Stored.qml");
+  ASSERT_EQ(records().size(), 1);
+  ASSERT_TRUE(QFile::remove(record()));
+  open("tests/engine/Replacing.qml");
+  EXPECT_TRUE(records().isEmpty());  // painted again, it would have been stored again
 }
 
 }  // namespace

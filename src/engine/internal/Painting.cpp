@@ -4,6 +4,7 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <functional>
 #include <span>
@@ -12,17 +13,24 @@ namespace veska {
 namespace {
 
 // Each band parses the drawing again and walks all of its shapes, so a band is given at least this
-// many pixels; a backdrop at 1600 × 900 takes four.
-constexpr qsizetype kBandPixels = 1 << 18;
-constexpr int kMostBands = 4;
+// many pixels; a backdrop at 1600 × 900 takes eight.
+constexpr qsizetype kBandPixels = 1 << 17;
+constexpr int kMostBands = 8;
 
+// Each channel times the tint's, and all four times the tint's alpha, looked up by value.
 void multiply(QImage& image, const QColor& tint) {
   const int alpha = tint.alpha();
-  const auto scaled = [alpha](int value, int factor) { return value * factor * alpha / (255 * 255); };
+  const std::array<int, 4> factors{tint.red() * alpha, tint.green() * alpha, tint.blue() * alpha, 255 * alpha};
+  std::array<std::array<uchar, 256>, 4> scaled{};
+  for (std::size_t channel = 0; channel < factors.size(); ++channel) {
+    for (int value = 0; value < 256; ++value) {
+      scaled[channel][value] = static_cast<uchar>(value * factors[channel] / (255 * 255));
+    }
+  }
   for (int y = 0; y < image.height(); ++y) {
     for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
-      pixel = qRgba(scaled(qRed(pixel), tint.red()), scaled(qGreen(pixel), tint.green()),
-                    scaled(qBlue(pixel), tint.blue()), scaled(qAlpha(pixel), 255));
+      pixel =
+          qRgba(scaled[0][qRed(pixel)], scaled[1][qGreen(pixel)], scaled[2][qBlue(pixel)], scaled[3][qAlpha(pixel)]);
     }
   }
 }
@@ -55,10 +63,10 @@ QImage withoutUnusedAlpha(QImage image) {
 
 // Paintings run on the application's shared pool. On any other thread the raster engine hands each
 // fill of 96 spans or more to that pool's threads and waits for them, and a drawing took two to three
-// times as long on a busy machine; on one of the pool's own threads it fills in place. At most enough bands for two
-// backdrops are painted at once: each thread keeps a heap of its own for what it has allocated, so fewer threads keep
-// less memory over a long run.
-constexpr int kPainters = 2 * kMostBands;
+// times as long on a busy machine; on one of the pool's own threads it fills in place. At most one backdrop's bands are
+// painted at once: each thread keeps a heap of its own for what it has allocated, so fewer threads keep less memory
+// over a long run.
+constexpr int kPainters = kMostBands;
 
 class Painters {
  public:
@@ -121,23 +129,35 @@ QImage finishedLook(QImage image, const QColor& tint, bool round) {
 
 Painting::Painting(Order order) : order(std::move(order)), bands(bandsFor(this->order.pixels)), bandsLeft(bands) {}
 
-// The pixels are made on the calling thread: memory that another thread takes stays with that
-// thread's heap once freed, and would add up over a long run.
+// The pixels are allocated on the calling thread: memory that another thread takes stays with that
+// thread's heap once freed, and would add up over a long run. The pool's threads fill them, from the
+// store or by painting, so that the caller goes on at once.
 std::shared_ptr<Painting> Painting::start(Order order) {
   std::shared_ptr<Painting> painting(new Painting(std::move(order)));
   Painting& made = *painting;
-  made.image = made.order.store.load(made.order.storedName, made.order.pixels);
-  if (!made.image.isNull()) {
-    made.done = true;
-    return painting;
-  }
-  made.image = transparentImage(made.order.pixels);
+  made.image = QImage(made.order.pixels, QImage::Format_ARGB32_Premultiplied);
   made.bits = made.image.bits();
-  if (made.order.round) made.disc = transparentImage(made.order.pixels);
-  for (int band = 0; band < made.bands; ++band) {
-    painters().start([painting, band] { painting->paintBand(band); });
+  if (made.order.round) made.disc = QImage(made.order.pixels, QImage::Format_ARGB32_Premultiplied);
+  if (made.order.storedName.isEmpty()) {
+    made.paintBands();
+  } else {
+    painters().start([painting] { painting->takeStoredOrPaint(); });
   }
   return painting;
+}
+
+void Painting::takeStoredOrPaint() {
+  if (order.store.loadInto(order.storedName, image)) {
+    markDone();
+  } else {
+    paintBands();
+  }
+}
+
+void Painting::paintBands() {
+  for (int band = 0; band < bands; ++band) {
+    painters().start([painting = shared_from_this(), band] { painting->paintBand(band); });
+  }
 }
 
 void Painting::waitForAll() { painters().waitForAll(); }
@@ -148,12 +168,38 @@ QImage Painting::result() {
   return image;
 }
 
+bool Painting::isDone() {
+  const std::lock_guard lock(mutex);
+  return done;
+}
+
+void Painting::whenDone(const void* owner, std::function<void()> then) {
+  std::unique_lock lock(mutex);
+  if (done) {
+    lock.unlock();
+    then();
+    return;
+  }
+  forgetLocked(owner);
+  wishes.emplace_back(owner, std::move(then));
+}
+
+void Painting::forget(const void* owner) {
+  const std::lock_guard lock(mutex);
+  forgetLocked(owner);
+}
+
+void Painting::forgetLocked(const void* owner) {
+  std::erase_if(wishes, [owner](const auto& wish) { return wish.first == owner; });
+}
+
 void Painting::paintBand(int band) {
   const QSize& pixels = order.pixels;
   const int top = pixels.height() * band / bands;
   const int bottom = pixels.height() * (band + 1) / bands;
   QImage lines(bits + static_cast<qsizetype>(top) * image.bytesPerLine(), pixels.width(), bottom - top,
                image.bytesPerLine(), image.format());
+  lines.fill(Qt::transparent);
   QSvgRenderer drawing(order.drawing);
   QPainter painter(&lines);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -166,14 +212,27 @@ void Painting::paintBand(int band) {
 void Painting::finish() {
   if (order.tint != Qt::white) multiply(image, order.tint);
   if (order.round) {
+    disc.fill(Qt::transparent);
     cutRound(image, disc);
     image = std::exchange(disc, {});
   }
   image = withoutUnusedAlpha(std::move(image));
-  order.store.save(order.storedName, image);
+  // Written once the pixels are handed over: whoever waits for them need not wait for the disk.
+  const QImage pixels = image;
+  markDone();
+  order.store.save(order.storedName, pixels);
+}
+
+void Painting::store(PictureStore store, const QString& name, const QImage& image) {
+  painters().start([store = std::move(store), name, image] { store.save(name, image); });
+}
+
+void Painting::markDone() {
   const std::lock_guard lock(mutex);
   done = true;
   finished.notify_all();
+  // Under the lock, so that an owner that has forgotten its wish is never reached.
+  for (const auto& [owner, then] : std::exchange(wishes, {})) then();
 }
 
 }  // namespace veska

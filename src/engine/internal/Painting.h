@@ -7,8 +7,11 @@
 #include <QImage>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "engine/internal/PictureStore.h"
 
@@ -29,8 +32,10 @@ class Painting : public std::enable_shared_from_this<Painting> {
     QString storedName;             // the pixels' name in the store
   };
 
-  // Takes the pixels from the store, or else queues the painting on the pool at once.
+  // Queues taking the pixels from the store, or else painting them, on the pool at once.
   static std::shared_ptr<Painting> start(Order order);
+  // Writes pixels to the store on the pool, so that the caller need not wait for the disk.
+  static void store(PictureStore store, const QString& name, const QImage& image);
   // Waits for every painting under way. The end of a run calls it: text is painted in the
   // application's fonts, which end with the application.
   static void waitForAll();
@@ -42,12 +47,21 @@ class Painting : public std::enable_shared_from_this<Painting> {
   // Waits for the pixels. The caller paints no band itself: off the pool, a band takes several
   // times as long (see Painting.cpp).
   QImage result();
+  bool isDone();
+  // Runs `then` once the pixels are ready, on the thread that finishes them, or at once if they are.
+  // Each owner has one such wish, which forget() takes back: once it returns, the wish never runs.
+  void whenDone(const void* owner, std::function<void()> then);
+  void forget(const void* owner);
 
  private:
   explicit Painting(Order order);
 
+  void takeStoredOrPaint();
+  void paintBands();
   void paintBand(int band);
   void finish();
+  void markDone();
+  void forgetLocked(const void* owner);
 
   const Order order;
   const int bands;
@@ -56,6 +70,7 @@ class Painting : public std::enable_shared_from_this<Painting> {
   std::mutex mutex;
   std::condition_variable finished;
   bool done = false;
+  std::vector<std::pair<const void*, std::function<void()>>> wishes;
   QImage image;
   QImage disc;  // the round look's, made beforehand
 };

@@ -6,9 +6,11 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSet>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <list>
+#include <set>
 
 #include "engine/Log.h"
 #include "engine/PerRun.h"
@@ -34,7 +36,8 @@ constexpr qsizetype kStoredPixels = 1 << 16;
 // Painted pictures by look. One on screen costs nothing to keep, since its texture shares its pixels,
 // and keeping it lets other items in the same look share them too. Of those no longer on screen, the
 // ones used last are kept up to a bound, so that a view opened again is not painted again, while a
-// scene that has been left gives its memory to the next.
+// scene that has been left gives its memory to the next. The bound is kept at the end of each
+// drawing: the scene that replaces another first takes what it shares with it, such as its backdrop.
 class PaintedPictures {
  public:
   bool contains(const QString& key) const { return index.contains(key); }
@@ -53,15 +56,13 @@ class PaintedPictures {
     }
     byUse.emplace_front(key, image);
     index.insert(key, byUse.begin());
-    trim();
   }
 
- private:
-  // A picture that nothing else holds is no longer on screen.
-  void trim() {
+  // A picture that nothing else holds is no longer on screen. Those wanted are kept regardless.
+  void trim(const QSet<QString>& wanted = {}) {
     qsizetype unshown = 0;
     for (auto entry = byUse.begin(); entry != byUse.end();) {
-      const bool isUnshown = entry->second.isDetached();
+      const bool isUnshown = entry->second.isDetached() && !wanted.contains(entry->first);
       if (isUnshown) unshown += entry->second.sizeInBytes();
       if (isUnshown && unshown > kUnshownBytes) {
         index.remove(entry->first);
@@ -72,6 +73,7 @@ class PaintedPictures {
     }
   }
 
+ private:
   std::list<std::pair<QString, QImage>> byUse;  // the latest used first
   QHash<QString, std::list<std::pair<QString, QImage>>::iterator> index;
 };
@@ -82,15 +84,25 @@ struct PictureCache {
   PictureCache& operator=(const PictureCache&) = delete;
   // A painting still under way ends with the run, which may remove its store.
   ~PictureCache() {
-    for (const auto& [key, painting] : paintings) {
-      if (const auto running = painting.lock()) running->result();
-    }
+    for (const auto& [key, painting] : paintings) painting->result();
   }
 
   QCache<QString, QSvgRenderer> drawings{kCachedDrawings};
+  QHash<QString, bool> withText;  // by drawing
   PaintedPictures images;
-  std::map<QString, std::weak_ptr<Painting>> paintings;  // by the key of `images`
+  // By the key of `images`, until a picture takes the pixels, or until the end of the first drawing
+  // that finds them ready and untaken.
+  std::map<QString, std::shared_ptr<Painting>> paintings;
 };
+
+// The pictures that have asked for pixels since the window's last drawing. Each takes itself out
+// when it goes, so none outlives its run.
+std::set<PictureItem*>& waitingItems() {
+  static std::set<PictureItem*> items;
+  return items;
+}
+
+bool startedThisDrawing = false;
 
 bool isEmoji(const QString& name) { return !name.isEmpty() && name.back().unicode() > 0x7f; }
 
@@ -125,13 +137,28 @@ void draw(QPainter& painter, const Sprite& sprite, const QRect& area) {
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
-  connect(this, &PictureItem::lookChanged, this, &QQuickItem::update);
+  connect(this, &PictureItem::lookChanged, this, &PictureItem::needPixels);
   connect(this, &QQuickItem::visibleChanged, this, [this] {
-    if (isVisible() && unpainted) update();
+    if (isVisible() && unpainted) needPixels();
     // Hidden before it was drawn, as a popup that its code hides once built: its pixels wait until
     // it is shown instead of being held.
-    if (!isVisible()) ahead.reset();
+    if (!isVisible()) dropAhead();
   });
+}
+
+PictureItem::~PictureItem() {
+  waitingItems().erase(this);
+  dropAhead();
+}
+
+void PictureItem::needPixels() {
+  waitingItems().insert(this);
+  update();
+}
+
+void PictureItem::dropAhead() {
+  if (ahead) ahead->forget(this);
+  ahead.reset();
 }
 
 void PictureItem::setSprite(const Sprite& sprite) {
@@ -143,7 +170,7 @@ void PictureItem::setSprite(const Sprite& sprite) {
   }
   if (isComponentComplete()) takeNativeSizeIfUnsized();
   Q_EMIT sourceChanged();
-  update();
+  needPixels();
   paintAhead();
 }
 
@@ -158,6 +185,7 @@ Lifetime PictureItem::beginDownload() { return download.emplace().lifetime(); }
 void PictureItem::componentComplete() {
   QQuickItem::componentComplete();
   takeNativeSizeIfUnsized();
+  needPixels();
   paintAhead();
 }
 
@@ -170,7 +198,7 @@ void PictureItem::takeNativeSizeIfUnsized() {
 void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
   QQuickItem::geometryChange(now, before);
   if (now.size() != before.size()) {
-    update();
+    needPixels();
     paintAhead();
   }
 }
@@ -200,40 +228,101 @@ QString PictureItem::keyOf(QSize pixels, const QColor& look, bool cut) const {
 // being resized would start a painting at every step.
 void PictureItem::paintAhead() {
   if (drawn || stage().hasDrawn() || !shown || !isComponentComplete() || !isVisible()) return;
-  const QSize pixels = (fittedSize() * stage().pixelsPerUnit()).toSize();
+  const QSize pixels = onScreenPixels();
   if (pixels.isEmpty() || !isLargeDrawing(pixels)) return;
   const QString key = keyOf(pixels, tint, round);
   if (ahead && aheadKey == key) return;
   auto& images = perRun<PictureCache>().images;
-  ahead.reset();
+  dropAhead();
   if (images.contains(key) || images.contains(keyOf(pixels, Qt::white, false))) return;
   ahead = paintingOf(pixels, key);
   aheadKey = key;
 }
 
+// At the first picture that a drawing reaches: by then the window has let go of what the items that
+// have gone showed, so that the pictures no longer shown can be let go before new ones are painted,
+// apart from those that the waiting pictures can take instead, such as the backdrop of the scene
+// that a new one replaces.
+void PictureItem::startWaitingPaintings() {
+  if (std::exchange(startedThisDrawing, true)) return;
+  const std::set<PictureItem*> waiting = std::exchange(waitingItems(), {});
+  QSet<QString> wanted;
+  for (const PictureItem* item : waiting) {
+    const QSize pixels = item->onScreenPixels();
+    wanted << item->keyOf(pixels, item->tint, item->round) << item->keyOf(pixels, Qt::white, false);
+  }
+  perRun<PictureCache>().images.trim(wanted);
+  // Large drawings first: their bands take longest.
+  for (const bool large : {true, false}) {
+    for (PictureItem* item : waiting) {
+      if (item->isLargeDrawing(item->onScreenPixels()) == large) item->startPainting();
+    }
+  }
+}
+
+void PictureItem::letGoOfUnshown() {
+  startedThisDrawing = false;
+  auto& cache = perRun<PictureCache>();
+  cache.images.trim();
+  std::erase_if(cache.paintings, [](const auto& entry) { return entry.second->isDone(); });
+}
+
+// Emoji and downloaded images are drawn as the frame reaches them: they cost little. So are small
+// drawings with text: each thread that draws text keeps fonts of its own.
+void PictureItem::startPainting() {
+  const QSize pixels = onScreenPixels();
+  if (!shown || !isVisible() || pixels.isEmpty() || !shown.image().isNull() || isEmoji(source())) return;
+  if (!isLargeDrawing(pixels) && hasText()) return;
+  const QString key = keyOf(pixels, tint, round);
+  if (ahead && aheadKey == key) return;
+  auto& images = perRun<PictureCache>().images;
+  dropAhead();
+  if (images.contains(key) || images.contains(keyOf(pixels, Qt::white, false))) return;
+  ahead = paintingOf(pixels, key);
+  aheadKey = key;
+}
+
+bool PictureItem::hasText() const {
+  auto& withText = perRun<PictureCache>().withText;
+  if (!withText.contains(source())) {
+    withText.insert(source(), readFile(fileOf(source())).value_or(QByteArray()).contains("<text"));
+  }
+  return withText.value(source());
+}
+
+QSize PictureItem::onScreenPixels() const { return (fittedSize() * stage().pixelsPerUnit()).toSize(); }
+
 std::shared_ptr<Painting> PictureItem::paintingOf(QSize pixels, const QString& key) const {
-  std::weak_ptr<Painting>& shared = perRun<PictureCache>().paintings[key];
-  if (auto running = shared.lock()) return running;
+  std::shared_ptr<Painting>& shared = perRun<PictureCache>().paintings[key];
+  if (shared) return shared;
   QByteArray drawing = readFile(fileOf(source())).value_or(QByteArray());
-  QString stored = PictureStore::nameOf(drawing, pixels, tint.rgba(), round);
+  // Only large drawings are kept between runs: painting a small one costs little more than reading it.
+  const bool kept = isLargeDrawing(pixels);
+  QString stored = kept ? PictureStore::nameOf(drawing, pixels, tint.rgba(), round) : QString();
   auto painting = Painting::start({.drawing = std::move(drawing),
                                    .pixels = pixels,
                                    .tint = tint,
                                    .round = round,
-                                   .store = pictureStore(),
+                                   .store = kept ? pictureStore() : PictureStore(QString()),
                                    .storedName = std::move(stored)});
   shared = painting;
   return painting;
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  startWaitingPaintings();
   // Hidden items are asked for their nodes too: a picture nobody sees is painted once it is shown.
   unpainted = !isVisible();
   if (unpainted) return old;
+  if (drawnWhenReady && ahead && !ahead->isDone()) {
+    // Asked again once the pixels are there; the item's destruction takes the wish back.
+    ahead->whenDone(this, [this] { QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection); });
+    return old;
+  }
   delete old;
   if (!shown) return nullptr;
   const QSizeF fitted = fittedSize();
-  const QSize pixels = (fitted * stage().pixelsPerUnit()).toSize();
+  const QSize pixels = onScreenPixels();
   if (pixels.isEmpty()) return nullptr;
 
   // A tall picture is drawn as strips of one texture, each short enough for the software renderer
@@ -263,7 +352,8 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 QImage PictureItem::painted(QSize pixels) {
   auto& cache = perRun<PictureCache>();
   const QString key = keyOf(pixels, tint, round);
-  const auto painting = std::exchange(ahead, {});
+  const std::shared_ptr<Painting> painting = aheadKey == key ? ahead : nullptr;
+  dropAhead();
   if (const QImage* cached = cache.images.find(key)) return *cached;
   const auto keep = [&](QImage image) {
     cache.images.insert(key, image);
@@ -273,20 +363,22 @@ QImage PictureItem::painted(QSize pixels) {
   // A tinted or round look starts from the plain picture when another item has it painted already:
   // painting a drawing costs far more than tinting it.
   const QImage* plain = cache.images.find(keyOf(pixels, Qt::white, false));
+  const auto paintedInLook = [&] {
+    QImage image = (painting ? painting : paintingOf(pixels, key))->result();
+    cache.paintings.erase(key);
+    return keep(std::move(image));
+  };
   if (isLargeDrawing(pixels)) {
-    if (!plain) {
-      QImage image = (painting && aheadKey == key ? painting : paintingOf(pixels, key))->result();
-      cache.paintings.erase(key);
-      return keep(std::move(image));
-    }
+    if (!plain) return paintedInLook();
     // Stored in this look, or else tinted from the plain one and stored.
     const QString stored =
         PictureStore::nameOf(readFile(fileOf(source())).value_or(QByteArray()), pixels, tint.rgba(), round);
     if (QImage image = pictureStore().load(stored, pixels); !image.isNull()) return keep(std::move(image));
     QImage image = finishedLook(plain->convertedTo(QImage::Format_ARGB32_Premultiplied), tint, round);
-    pictureStore().save(stored, image);
+    Painting::store(pictureStore(), stored, image);
     return keep(std::move(image));
   }
+  if (!plain && painting) return paintedInLook();
 
   QImage image;
   if (plain) {

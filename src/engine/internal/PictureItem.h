@@ -21,9 +21,21 @@ class PictureItem : public QQuickItem {
   Q_PROPERTY(bool round MEMBER round NOTIFY lookChanged)
   // Fills the item instead of keeping the picture's proportions.
   Q_PROPERTY(bool stretch MEMBER stretch NOTIFY lookChanged)
+  // Left out of the window's drawings until its pixels are ready, instead of holding them up: for
+  // the very first picture of a run, which nothing was on screen before.
+  Q_PROPERTY(bool drawnWhenReady MEMBER drawnWhenReady)
 
  public:
   explicit PictureItem(QQuickItem* parent = nullptr);
+  ~PictureItem() override;
+  PictureItem(const PictureItem&) = delete;
+  PictureItem& operator=(const PictureItem&) = delete;
+
+  // The window calls this as each of its drawings ends: pictures that are no longer shown are let
+  // go beyond a bound, once the pictures of the drawing have taken what they could reuse. In each
+  // drawing, every picture that has asked for pixels since the last one starts painting at once, on
+  // the pool, instead of one after another as the drawing reaches it.
+  static void letGoOfUnshown();
 
   QString source() const { return shown.name(); }
   void setSource(const QString& name) { setSprite(name); }
@@ -45,9 +57,15 @@ class PictureItem : public QQuickItem {
  private:
   void takeNativeSizeIfUnsized();
   QSizeF fittedSize() const;
+  QSize onScreenPixels() const;
+  bool hasText() const;
   bool isLargeDrawing(QSize pixels) const;
   QString keyOf(QSize pixels, const QColor& look, bool cut) const;
+  static void startWaitingPaintings();
+  void needPixels();
   void paintAhead();
+  void startPainting();
+  void dropAhead();
   std::shared_ptr<Painting> paintingOf(QSize pixels, const QString& key) const;
   QImage painted(QSize pixels);
 
@@ -55,6 +73,7 @@ class PictureItem : public QQuickItem {
   QColor tint = Qt::white;
   bool round = false;
   bool stretch = false;
+  bool drawnWhenReady = false;
   bool unpainted = false;  // hidden when it last needed painting
   bool drawn = false;
   std::shared_ptr<Painting> ahead;  // started before the frame asked for it

@@ -109,30 +109,34 @@ QString PictureStore::nameOf(const QByteArray& drawing, QSize pixels, QRgb tint,
 QString PictureStore::pathOf(const QString& name) const { return QDir(folder).filePath(name + kSuffix); }
 
 QImage PictureStore::load(const QString& name, QSize size) const {
-  if (folder.isEmpty() || name.size() != kNameLength) return {};
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  return !image.isNull() && loadInto(name, image) ? image : QImage();
+}
+
+bool PictureStore::loadInto(const QString& name, QImage& image) const {
+  if (folder.isEmpty() || name.size() != kNameLength || !isStorable(image.format())) return false;
   QFile file(pathOf(name));
   Header header;
   if (!file.open(QIODevice::ReadOnly) ||
       file.read(reinterpret_cast<char*>(&header), sizeof header) != static_cast<qint64>(sizeof header)) {
-    return {};
+    return false;
   }
   const auto format = static_cast<QImage::Format>(header.pixelFormat);
   if (header.magic != kMagic || header.format != kFormat ||
       QLatin1StringView(header.name.data(), kNameLength) != name || !isStorable(format) ||
-      static_cast<int>(header.width) != size.width() || static_cast<int>(header.height) != size.height()) {
-    return {};
+      static_cast<int>(header.width) != image.width() || static_cast<int>(header.height) != image.height() ||
+      header.bytesPerLine != image.bytesPerLine()) {
+    return false;
   }
   const qint64 pixelBytes = static_cast<qint64>(header.bytesPerLine) * header.height;
-  if (file.size() != static_cast<qint64>(sizeof header) + pixelBytes) return {};
-
-  QImage image(static_cast<int>(header.width), static_cast<int>(header.height), format);
-  if (image.isNull() || image.bytesPerLine() != header.bytesPerLine ||
+  if (file.size() != static_cast<qint64>(sizeof header) + pixelBytes ||
       file.read(reinterpret_cast<char*>(image.bits()), pixelBytes) != pixelBytes ||
       checksumOf(pixelsOf(image)) != header.checksum) {
-    return {};
+    return false;
   }
+  image.reinterpretAsFormat(format);  // both storable formats lay pixels out alike
   file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);  // used last now
-  return image;
+  return true;
 }
 
 void PictureStore::save(const QString& name, const QImage& image) const {

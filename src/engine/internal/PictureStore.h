@@ -26,6 +26,9 @@ class PictureStore {
 
   // A null image when nothing sound of that size is stored under the name.
   QImage load(const QString& name, QSize size) const;
+  // Into an image of the stored size in either storable format, which takes the stored one; false,
+  // with the pixels in any state, when nothing sound is stored under the name.
+  bool loadInto(const QString& name, QImage& image) const;
   // Replaces what is stored under the name; a failure leaves nothing, or the old record.
   void save(const QString& name, const QImage& image) const;
 
