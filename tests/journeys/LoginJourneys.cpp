@@ -17,11 +17,11 @@ class JourneyLogin : public TableJourney {
     tap("tlmn");
     waitForScene("WaitingRoom");
   }
-  // Lan opens a Tiến lên table of her own behind the password "cua-sau", where no bot sits.
-  Peer& openLockedTable() {
+  // The host opens a table of her own, of Tiến lên unless told, behind the password "cua-sau", where no bot sits.
+  Peer& openLockedTable(const QString& name = "Lan", int game = GAMEID::TLMN) {
     using protocol::ParamObject;
-    Peer& host = addPeer("Lan");
-    host.sendToZone("5", ParamObject().Put("gid", GAMEID::TLMN));
+    Peer& host = addPeer(name);
+    host.sendToZone("5", ParamObject().Put("gid", game));
     host.send("3", ParamObject().Put("rlv", 1).Put("bm", kBet).Put("pwr", "cua-sau"));
     return host;
   }
@@ -261,6 +261,25 @@ TEST_F(JourneyLogin, AnInvitationAtHomeLeadsToALockedTable) {
   EXPECT_EQ(textOf("title"), "TIẾN LÊN MIỀN NAM");
   EXPECT_EQ(textOf("hostName"), "Chủ Phòng:Lan");
   EXPECT_FALSE(log().join('\n').contains("cua-sau"));
+}
+
+TEST_F(JourneyLogin, AnInvitationNamesTheGameOfEachCardTable) {
+  using protocol::ParamObject;
+  controls.botsJoinTables = false;
+  reachHome();
+  const std::pair<int, QString> games[] = {
+      {GAMEID::TLDL, "TIẾN LÊN ĐẾM LÁ"}, {GAMEID::BaiCao, "BA CÂY"}, {GAMEID::Lieng, "LIÊNG"}, {GAMEID::XiTo, "XÌ TỐ"}};
+  for (const auto& [game, name] : games) {
+    Peer& host = openLockedTable(name, game);
+    const QStringList idle = host.ask("44").GetString("ul").split('$');
+    const auto me =
+        std::ranges::find_if(idle, [](const QString& row) { return row.section('#', 1, 1) == myInfo().NAME; });
+    ASSERT_NE(me, idle.end()) << name.toStdString();
+    host.send("45", ParamObject().Put("uid", me->section('#', 0, 0).toInt()));
+    waitFor("invitation");
+    EXPECT_EQ(textOf("invitation/game"), name);
+    tap("invitation/decline");
+  }
 }
 
 TEST_F(JourneyLogin, WithPaymentsOffAnEditionShowsOnlyItsOwnGame) {
