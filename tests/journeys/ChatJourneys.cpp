@@ -154,6 +154,7 @@ TEST_F(JourneySocialChat, ANewFriendsFirstWordsWaitForHerRow) {
   waitForText("Lan Anh");
   tapText("Lan Anh");
   EXPECT_THAT(textsOf("conversation/words"), ElementsAre("Lan Anh : Chào bạn mới!"));
+  snapshot("social/chat-new-friend");
 }
 
 // The chat button floats above the scene, yet it steps out of the way of every popup and takes no taps under it, so

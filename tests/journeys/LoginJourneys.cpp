@@ -25,6 +25,15 @@ class JourneyLogin : public TableJourney {
     host.send("3", ParamObject().Put("rlv", 1).Put("bm", kBet).Put("pwr", "cua-sau"));
     return host;
   }
+  // The host invites the player, whom the server offers as idle, and the invitation is shown.
+  void inviteMe(Peer& host) {
+    const QStringList idle = host.ask("44").GetString("ul").split('$');
+    const auto me =
+        std::ranges::find_if(idle, [](const QString& row) { return row.section('#', 1, 1) == myInfo().NAME; });
+    ASSERT_NE(me, idle.end()) << "the idle player is offered for an invitation";
+    host.send("45", protocol::ParamObject().Put("uid", me->section('#', 0, 0).toInt()));
+    waitFor("invitation");
+  }
 };
 
 TEST_F(JourneyLogin, AGuestReachesHomeAndIsRememberedAfterARestart) {
@@ -245,16 +254,9 @@ TEST_F(JourneyLogin, QuickJoinFindsNothingSoThePlayerCreatesATable) {
 }
 
 TEST_F(JourneyLogin, AnInvitationAtHomeLeadsToALockedTable) {
-  using protocol::ParamObject;
   controls.botsJoinTables = false;
   reachHome();
-  Peer& host = openLockedTable();
-  const QStringList idle = host.ask("44").GetString("ul").split('$');
-  const auto me =
-      std::ranges::find_if(idle, [](const QString& row) { return row.section('#', 1, 1) == myInfo().NAME; });
-  ASSERT_NE(me, idle.end()) << "the idle player is offered for an invitation";
-  host.send("45", ParamObject().Put("uid", me->section('#', 0, 0).toInt()));
-  waitFor("invitation");
+  inviteMe(openLockedTable());
   snapshot("login/invitation");
   tap("invitation/accept");
   waitForScene("TLMNScene");
@@ -264,20 +266,16 @@ TEST_F(JourneyLogin, AnInvitationAtHomeLeadsToALockedTable) {
 }
 
 TEST_F(JourneyLogin, AnInvitationNamesTheGameOfEachCardTable) {
-  using protocol::ParamObject;
   controls.botsJoinTables = false;
   reachHome();
-  const std::pair<int, QString> games[] = {
-      {GAMEID::TLDL, "TIẾN LÊN ĐẾM LÁ"}, {GAMEID::BaiCao, "BA CÂY"}, {GAMEID::Lieng, "LIÊNG"}, {GAMEID::XiTo, "XÌ TỐ"}};
-  for (const auto& [game, name] : games) {
-    Peer& host = openLockedTable(name, game);
-    const QStringList idle = host.ask("44").GetString("ul").split('$');
-    const auto me =
-        std::ranges::find_if(idle, [](const QString& row) { return row.section('#', 1, 1) == myInfo().NAME; });
-    ASSERT_NE(me, idle.end()) << name.toStdString();
-    host.send("45", ParamObject().Put("uid", me->section('#', 0, 0).toInt()));
-    waitFor("invitation");
+  const std::tuple<QString, int, QString> tables[] = {{"Lan", GAMEID::TLDL, "TIẾN LÊN ĐẾM LÁ"},
+                                                      {"Bình", GAMEID::BaiCao, "BA CÂY"},
+                                                      {"Thu Hà", GAMEID::Lieng, "LIÊNG"},
+                                                      {"Quốc Quân", GAMEID::XiTo, "XÌ TỐ"}};
+  for (const auto& [host, game, name] : tables) {
+    inviteMe(openLockedTable(host, game));
     EXPECT_EQ(textOf("invitation/game"), name);
+    if (game == GAMEID::TLDL) snapshot("login/invitation-counting");
     tap("invitation/decline");
   }
 }
