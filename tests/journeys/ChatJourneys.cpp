@@ -37,6 +37,17 @@ class JourneySocialChat : public Journey {
     tap("chat/send");
     waitForText(text);
   }
+
+  // From home: Lan Anh asks the world for friends, and the player opens her card from her line.
+  Peer& openLanAnhFromTheWorld() {
+    Peer& lan = addTalker("Lan Anh");
+    tap("worldChat");
+    waitForText("Chào cả nhà");
+    sayInWorld(lan, "Ai kết bạn với mình không?");
+    tap("worldLines/words");
+    waitFor("playerInfo");
+    return lan;
+  }
 };
 
 TEST_F(JourneySocialChat, ReadTheBacklogAndTalkToTheWorld) {
@@ -105,12 +116,7 @@ TEST_F(JourneySocialChat, AcceptAFriendTalkAndPartWays) {
 
 TEST_F(JourneySocialChat, TapANameToMakeAFriendAndGiveChips) {
   reachHome();
-  Peer& lan = addTalker("Lan Anh");
-  tap("worldChat");
-  waitForText("Chào cả nhà");
-  sayInWorld(lan, "Ai kết bạn với mình không?");
-  tap("worldLines/words");
-  waitFor("playerInfo");
+  Peer& lan = openLanAnhFromTheWorld();
   advance(0.5);
   snapshot("social/chat-player");
   tap("addFriend");
@@ -132,12 +138,7 @@ TEST_F(JourneySocialChat, TapANameToMakeAFriendAndGiveChips) {
 // Lan takes up the player's request while the friends tab is shut, and speaks before the player's list has her.
 TEST_F(JourneySocialChat, ANewFriendsFirstWordsWaitForHerRow) {
   reachHome();
-  Peer& lan = addTalker("Lan Anh");
-  tap("worldChat");
-  waitForText("Chào cả nhà");
-  sayInWorld(lan, "Ai kết bạn với mình không?");
-  tap("worldLines/words");
-  waitFor("playerInfo");
+  Peer& lan = openLanAnhFromTheWorld();
   tap("addFriend");
   frame();
   lan.take("add_friend_request");
