@@ -13,7 +13,7 @@ namespace veska {
 namespace {
 
 using protocol::ParamObject;
-using testing::Contains, testing::Not, testing::ValuesIn;
+using testing::Contains, testing::ElementsAre, testing::Not, testing::ValuesIn;
 
 class JourneySocialChat : public Journey {
  protected:
@@ -36,6 +36,17 @@ class JourneySocialChat : public Journey {
     type("chat/message", text);
     tap("chat/send");
     waitForText(text);
+  }
+
+  // From home: Lan Anh asks the world for friends, and the player opens her card from her line.
+  Peer& openLanAnhFromTheWorld() {
+    Peer& lan = addTalker("Lan Anh");
+    tap("worldChat");
+    waitForText("Chào cả nhà");
+    sayInWorld(lan, "Ai kết bạn với mình không?");
+    tap("worldLines/words");
+    waitFor("playerInfo");
+    return lan;
   }
 };
 
@@ -105,12 +116,7 @@ TEST_F(JourneySocialChat, AcceptAFriendTalkAndPartWays) {
 
 TEST_F(JourneySocialChat, TapANameToMakeAFriendAndGiveChips) {
   reachHome();
-  Peer& lan = addTalker("Lan Anh");
-  tap("worldChat");
-  waitForText("Chào cả nhà");
-  sayInWorld(lan, "Ai kết bạn với mình không?");
-  tap("worldLines/words");
-  waitFor("playerInfo");
+  Peer& lan = openLanAnhFromTheWorld();
   advance(0.5);
   snapshot("social/chat-player");
   tap("addFriend");
@@ -127,6 +133,29 @@ TEST_F(JourneySocialChat, TapANameToMakeAFriendAndGiveChips) {
   waitForText("Tặng Chip Thành Công");
   EXPECT_EQ(player.chip, chips - 1'500'000);
   EXPECT_EQ(myInfo().CHIP(), player.chip);
+}
+
+// Lan takes up the player's request while the friends tab is shut, and speaks before the player's list has her.
+TEST_F(JourneySocialChat, ANewFriendsFirstWordsWaitForHerRow) {
+  reachHome();
+  Peer& lan = openLanAnhFromTheWorld();
+  tap("addFriend");
+  frame();
+  lan.take("add_friend_request");
+  lan.sendToZone("add_friend_confirm", ParamObject().Put("uid", player.id).Put("grs", 1));
+  frame();
+  const int me = myInfo().SFS_ID;
+  lan.client().sendPrivateMessage("Chào bạn mới!", signature(lan, 0).Put("idReceive", me), me);
+  lan.sync();
+  frame();
+
+  tap("playerInfo/close");
+  advance(0.5);
+  tap("friendsTab");
+  waitForText("Lan Anh");
+  tapText("Lan Anh");
+  EXPECT_THAT(textsOf("conversation/words"), ElementsAre("Lan Anh : Chào bạn mới!"));
+  snapshot("social/chat-new-friend");
 }
 
 // The chat button floats above the scene, yet it steps out of the way of every popup and takes no taps under it, so

@@ -17,13 +17,22 @@ class JourneyLogin : public TableJourney {
     tap("tlmn");
     waitForScene("WaitingRoom");
   }
-  // Lan opens a Tiến lên table of her own behind the password "cua-sau", where no bot sits.
-  Peer& openLockedTable() {
+  // The host opens a table of her own, of Tiến lên unless told, behind the password "cua-sau", where no bot sits.
+  Peer& openLockedTable(const QString& name = "Lan", int game = GAMEID::TLMN) {
     using protocol::ParamObject;
-    Peer& host = addPeer("Lan");
-    host.sendToZone("5", ParamObject().Put("gid", GAMEID::TLMN));
+    Peer& host = addPeer(name);
+    host.sendToZone("5", ParamObject().Put("gid", game));
     host.send("3", ParamObject().Put("rlv", 1).Put("bm", kBet).Put("pwr", "cua-sau"));
     return host;
+  }
+  // The host invites the player, whom the server offers as idle, and the invitation is shown.
+  void inviteMe(Peer& host) {
+    const QStringList idle = host.ask("44").GetString("ul").split('$');
+    const auto me =
+        std::ranges::find_if(idle, [](const QString& row) { return row.section('#', 1, 1) == myInfo().NAME; });
+    ASSERT_NE(me, idle.end()) << "the idle player is offered for an invitation";
+    host.send("45", protocol::ParamObject().Put("uid", me->section('#', 0, 0).toInt()));
+    waitFor("invitation");
   }
 };
 
@@ -245,22 +254,30 @@ TEST_F(JourneyLogin, QuickJoinFindsNothingSoThePlayerCreatesATable) {
 }
 
 TEST_F(JourneyLogin, AnInvitationAtHomeLeadsToALockedTable) {
-  using protocol::ParamObject;
   controls.botsJoinTables = false;
   reachHome();
-  Peer& host = openLockedTable();
-  const QStringList idle = host.ask("44").GetString("ul").split('$');
-  const auto me =
-      std::ranges::find_if(idle, [](const QString& row) { return row.section('#', 1, 1) == myInfo().NAME; });
-  ASSERT_NE(me, idle.end()) << "the idle player is offered for an invitation";
-  host.send("45", ParamObject().Put("uid", me->section('#', 0, 0).toInt()));
-  waitFor("invitation");
+  inviteMe(openLockedTable());
   snapshot("login/invitation");
   tap("invitation/accept");
   waitForScene("TLMNScene");
   EXPECT_EQ(textOf("title"), "TIẾN LÊN MIỀN NAM");
   EXPECT_EQ(textOf("hostName"), "Chủ Phòng:Lan");
   EXPECT_FALSE(log().join('\n').contains("cua-sau"));
+}
+
+TEST_F(JourneyLogin, AnInvitationNamesTheGameOfEachCardTable) {
+  controls.botsJoinTables = false;
+  reachHome();
+  const std::tuple<QString, int, QString> tables[] = {{"Lan", GAMEID::TLDL, "TIẾN LÊN ĐẾM LÁ"},
+                                                      {"Bình", GAMEID::BaiCao, "BA CÂY"},
+                                                      {"Thu Hà", GAMEID::Lieng, "LIÊNG"},
+                                                      {"Quốc Quân", GAMEID::XiTo, "XÌ TỐ"}};
+  for (const auto& [host, game, name] : tables) {
+    inviteMe(openLockedTable(host, game));
+    EXPECT_EQ(textOf("invitation/game"), name);
+    if (game == GAMEID::TLDL) snapshot("login/invitation-counting");
+    tap("invitation/decline");
+  }
 }
 
 TEST_F(JourneyLogin, WithPaymentsOffAnEditionShowsOnlyItsOwnGame) {

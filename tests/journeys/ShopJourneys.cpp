@@ -103,7 +103,7 @@ TEST_F(JourneyShopTopUp, ACardThatRaisesTheVipLevelOpensWhatTheLevelAllows) {
   tap("tableChat/send");
   waitFor("seat0/speech");
   EXPECT_EQ(textOf("seat0/speech"), "xin chào");
-  EXPECT_FALSE(seesText("Bạn Phải Đạt Vip 3Mới Có Thể Dùng Tính Năng Này"));
+  EXPECT_FALSE(seesText("Bạn Phải Đạt Vip 3 Mới Có Thể Dùng Tính Năng Này"));
 }
 
 TEST_F(JourneyShopTopUp, ARefusedStoreReportIsSentAgainFromTheHistoryInALaterScene) {

@@ -147,7 +147,7 @@ TEST_F(JourneyTienLen, InviteChatAndReadTheRules) {
   tap("openChat");
   type("tableChat/input", "xin chào");
   tap("tableChat/send");
-  EXPECT_TRUE(seesText("Bạn Phải Đạt Vip 3Mới Có Thể Dùng Tính Năng Này"));
+  EXPECT_TRUE(seesText("Bạn Phải Đạt Vip 3 Mới Có Thể Dùng Tính Năng Này"));
   tap("alerts/ok");
   tap("phraseTab");
   snapshot("tienlen/phrases");

@@ -59,6 +59,9 @@ QString GameHelper::GetNameGame(int gameId) {
     case GAMEID::TaiXiu: return "TÀI XỈU";
     case GAMEID::Phom: return "PHỎM";
     case GAMEID::TLMN: return "TIẾN LÊN MIỀN NAM";
+    case GAMEID::TLDL: return "TIẾN LÊN ĐẾM LÁ";
+    case GAMEID::BaiCao: return "BA CÂY";
+    case GAMEID::Lieng: return "LIÊNG";
     default: return "Another";
   }
 }

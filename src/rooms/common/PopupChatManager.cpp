@@ -83,7 +83,7 @@ void PopupChatManager::BtnSendChatOnClick() {
   if (inputChat.text().isEmpty()) return;
   if (myInfo().MY_ID_VIP >= MyInfo::VIP_CHAT_ALLOW) return RqChatFree(inputChat.text());
   AlertController::api().showAlert("Bạn Phải Đạt Vip " + QString::number(MyInfo::VIP_CHAT_ALLOW) +
-                                   "Mới Có Thể Dùng Tính Năng Này");
+                                   " Mới Có Thể Dùng Tính Năng Này");
 }
 
 void PopupChatManager::RqChatFree(const QString& text) {

@@ -7,6 +7,7 @@ namespace veska {
 namespace {
 
 constexpr int kPrivateTab = 0;
+constexpr std::size_t kMostUnfiled = 50;
 
 // Friends and requests spell the border's key differently.
 FriendInvite parsePerson(const ParamObject& entry, const QString& borderKey) {
@@ -27,6 +28,11 @@ void FriendList::replace(const ParamObject& lists) {
   std::vector<FriendInvite> asking;
   for (const ParamObject& entry : lists.GetObjects("request_add")) {
     asking.push_back(parsePerson(entry, "avatar_border"));
+  }
+
+  for (const auto& [sender, words] : std::exchange(unfiled, {})) {
+    const auto item = std::ranges::find(listed, std::optional(sender), &FriendItem::sfsId);
+    if (item != listed.end()) item->conversation.add(Messager::whispered(item->uName, words, false));
   }
 
   closeConversation();
@@ -79,7 +85,11 @@ void FriendList::OnChatFriendResponse(const FriendChatMessage& message) {
   const bool own = message.senderId == myInfo().SFS_ID;
   const std::optional<int> partner = own ? message.data.GetInt("idReceive") : message.senderId;
   const auto item = std::ranges::find(FriendItemList, partner, &FriendItem::sfsId);
-  if (item == FriendItemList.end()) return;
+  if (item == FriendItemList.end()) {
+    if (!own) unfiled.emplace_back(message.senderId, message.message);
+    if (unfiled.size() > kMostUnfiled) unfiled.pop_front();
+    return;
+  }
   // So is the name: the friend's as the list gives it, or the player's own.
   item->conversation.add(Messager::whispered(own ? myInfo().NAME : item->uName, message.message, own));
 }

@@ -1,6 +1,7 @@
 // The player's friends with their conversations, and the friend requests that wait for an answer.
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "core/net/Messages.h"
@@ -25,7 +26,8 @@ struct FriendItem : FriendInvite {
 
 class FriendList {
  public:
-  // From the server's whole list. Every conversation is forgotten, and none stays chosen.
+  // From the server's whole list. Every conversation is forgotten, and none stays chosen; what friends said before
+  // they had a row is filed under their new rows.
   void replace(const ParamObject& lists);
   void addInvite(const GamePacket& request);
   void answerInvite(const QString& uId, bool accept);
@@ -55,6 +57,9 @@ class FriendList {
   std::vector<FriendItem> FriendItemList;
   std::vector<FriendInvite> requests;
   QString chosen;
+  // Messages from senders that no row names yet, as a new friend's first words before the list is asked again:
+  // the sender's id on the game server, as the server gives it, and the words. The oldest go first.
+  std::deque<std::pair<int, QString>> unfiled;
 };
 
 }  // namespace veska
