@@ -127,7 +127,7 @@ void MBInGameController::onFinishMove(const GamePacket& packet) {
   if (!seat->isOwn()) return;
   player.hand.draw(hand);
   player.hand.setFaceUp(true);
-  player.rows.labels.show(verdict);
+  player.rows.labels().show(verdict);
   showBoard(false);
 }
 

@@ -66,47 +66,61 @@ void MBHandView::setEnlarged(bool enlarged) { animate(root).scaleTo(enlarged ? 1
 
 // The labels and amounts
 
+void MBRowView::prepare(Parts& made) const {
+  made.panel.show(enabled);
+  for (const Node& box : made.boxes) writeBox(box, 0);
+}
+
+void MBRowView::Enable(bool shown) {
+  enabled = shown;
+  if (Parts* made = parts.ifMade()) made->panel.show(shown);
+}
+
 void MBRowView::ShowValueRow(int row, MBType type) {
-  labels.HideValueRows();
-  labels.ShowValueRow(row, type);
-  animate(boxes.at(row)).scaleTo(kBoxPopScale, kBoxPopTime);
+  parts->labels.HideValueRows();
+  parts->labels.ShowValueRow(row, type);
+  animate(parts->boxes.at(row)).scaleTo(kBoxPopScale, kBoxPopTime);
 }
 
 void MBRowView::ShowResultRow(int row, Money money) {
   if (row > 0) closeBox(row - 1);
-  writeBox(boxes.at(row), money);
-  boxes.at(row).show();
+  writeBox(parts->boxes.at(row), money);
+  parts->boxes.at(row).show();
 }
 
 void MBRowView::showAces(Money money) {
-  labels.HideValueRows();
+  parts->labels.HideValueRows();
   closeBox(kMBRows - 1);
   showSummary("Chi Át: ", money);
-  summary.show();
+  parts->summary.show();
 }
 
 void MBRowView::showTotal(Money money) {
   showSummary("Kết quả: ", money);
-  for (const Node& box : boxes) box.show();
+  for (const Node& box : parts->boxes) box.show();
 }
 
 void MBRowView::showSummary(const QString& title, Money money) {
-  txtResultRow.setText(title);
-  txtResultRowChip.setText((money < 0 ? "" : "+") + Utilities::GetStringMoneyByLong(money));
-  txtResultRowChip.setColour(money < 0 ? kSummaryLoss : kSummaryGain);
+  parts->title.setText(title);
+  parts->amount.setText((money < 0 ? "" : "+") + Utilities::GetStringMoneyByLong(money));
+  parts->amount.setColour(money < 0 ? kSummaryLoss : kSummaryGain);
 }
 
 void MBRowView::closeBox(int row) {
-  boxes.at(row).hide();
-  animate(boxes.at(row)).scaleTo(1, kBoxCloseTime);
+  const Node& box = parts->boxes.at(row);
+  box.hide();
+  animate(box).scaleTo(1, kBoxCloseTime);
 }
 
+// A seat that has shown none of them has nothing to clear.
 void MBRowView::clear() {
-  labels.clear();
-  summary.hide();
+  Parts* made = parts.ifMade();
+  if (!made) return;
+  made->labels.clear();
+  made->summary.hide();
   for (int row = 0; row < kMBRows; ++row) {
     closeBox(row);
-    writeBox(boxes[row], 0);
+    writeBox(made->boxes[row], 0);
   }
 }
 

@@ -29,12 +29,12 @@ class MBHandView : public Component {
   std::vector<Card> cards;
 };
 
-// The labels and amounts beside the hand.
+// The labels and amounts beside the hand. They are made when the seat first shows one.
 class MBRowView : public Component {
  public:
   explicit MBRowView(Node root) : Component(root) {}
 
-  void Enable(bool shown) { panel.show(shown); }
+  void Enable(bool shown);
   // Names one row in place of the row before, and lets its box pop.
   void ShowValueRow(int row, MBType type);
   void ShowResultRow(int row, Money money);
@@ -42,17 +42,31 @@ class MBRowView : public Component {
   void showTotal(Money money);
   void clear();
 
-  const MBLabels labels = root;
+  const MBLabels& labels() { return parts->labels; }
 
  private:
+  struct Parts {
+    Node panel;
+    std::array<Node, kMBRows> boxes;
+    Node summary;
+    Label title;
+    Label amount;
+    MBLabels labels;
+  };
+
   void showSummary(const QString& title, Money money);
   void closeBox(int row);
+  // As the seat leaves them after clearing.
+  void prepare(Parts& made) const;
 
-  Node panel = part("rowPanel");
-  std::array<Node, kMBRows> boxes{part("box0"), part("box1"), part("box2")};
-  Node summary = part("summary");
-  Label txtResultRow = part("summaryTitle");
-  Label txtResultRowChip = part("summaryAmount");
+  bool enabled = true;
+  LaterParts<Parts> parts{part("rowParts"),
+                          [this] {
+                            return Parts{part("rowPanel"),      {part("box0"), part("box1"), part("box2")},
+                                         part("summary"),       part("summaryTitle"),
+                                         part("summaryAmount"), MBLabels(root)};
+                          },
+                          [this](Parts& made) { prepare(made); }};
 };
 
 class MBPlayerView : public BasePlayerView {

@@ -43,8 +43,8 @@ void MBInGameController::PhaseWinLose() {
     seat.hand.setFaceUp(true);
     seat.hand.root.show();
     seat.rows.Enable(true);
-    if (outcome.wonOutright) seat.rows.labels.ShowValueWin(MBVerdict::of(outcome.hand).win);
-    if (outcome.failed) seat.rows.labels.ShowValueFail();
+    if (outcome.wonOutright) seat.rows.labels().ShowValueWin(MBVerdict::of(outcome.hand).win);
+    if (outcome.failed) seat.rows.labels().ShowValueFail();
   });
 }
 

@@ -43,46 +43,55 @@ Seat {
             objectName: "rowView"
             anchors.fill: parent
 
-            Item {
-                objectName: "rowPanel"
+            // Made when the seat first shows a row, an amount or a mark.
+            Later {
+                objectName: "rowParts"
+                visible: made
                 anchors.fill: parent
 
-                Repeater {
-                    model: 3
-
+                sourceComponent: Item {
                     Item {
-                        y: (2 - index) * 62
+                        objectName: "rowPanel"
+                        anchors.fill: parent
 
-                        Well {
-                            id: box
-                            objectName: "box" + index
-                            visible: false
-                            x: seat.amountsLeft ? -172 : index === 2 && scale > 1 ? 338 : 370; y: 22
-                            width: 134; height: 42
-                            color: Theme.deepNight
+                        Repeater {
+                            model: 3
 
-                            Label { objectName: "amount"; anchors { fill: parent; leftMargin: 6; rightMargin: 6 } text: "0"; size: Theme.small; bold: true; centred: true; shrinks: true; minimumPixelSize: 16 }
+                            Item {
+                                y: (2 - index) * 62
+
+                                Well {
+                                    id: box
+                                    objectName: "box" + index
+                                    visible: false
+                                    x: seat.amountsLeft ? -172 : index === 2 && scale > 1 ? 338 : 370; y: 22
+                                    width: 134; height: 42
+                                    color: Theme.deepNight
+
+                                    Label { objectName: "amount"; anchors { fill: parent; leftMargin: 6; rightMargin: 6 } text: "0"; size: Theme.small; bold: true; centred: true; shrinks: true; minimumPixelSize: 16 }
+                                }
+                                // While the row's amount is on show, its type lies on the cards.
+                                MBTag { objectName: "type" + index; x: box.visible ? 166 - width / 2 : 320; y: box.visible ? 84 : 32 }
+                            }
                         }
-                        // While the row's amount is on show, its type lies on the cards.
-                        MBTag { objectName: "type" + index; x: box.visible ? 166 - width / 2 : 320; y: box.visible ? 84 : 32 }
+                        Ribbon { objectName: "win"; visible: false; x: 16; y: 172; width: 300 }
+                        Ribbon { objectName: "fail"; visible: false; x: 16; y: 172; width: 300; text: "BINH LỦNG"; tint: "#8a8a9a" }
                     }
-                }
-                Ribbon { objectName: "win"; visible: false; x: 16; y: 172; width: 300 }
-                Ribbon { objectName: "fail"; visible: false; x: 16; y: 172; width: 300; text: "BINH LỦNG"; tint: "#8a8a9a" }
-            }
-            Well {
-                objectName: "summary"
-                visible: false
-                y: seat.own ? -58 : 246
-                width: 332; height: 50
-                color: Theme.deepNight
-                border { width: 2; color: Theme.trim }
+                    Well {
+                        objectName: "summary"
+                        visible: false
+                        y: seat.own ? -58 : 246
+                        width: 332; height: 50
+                        color: Theme.deepNight
+                        border { width: 2; color: Theme.trim }
 
-                Row {
-                    anchors.centerIn: parent
+                        Row {
+                            anchors.centerIn: parent
 
-                    Label { objectName: "summaryTitle"; size: 26 }
-                    Label { objectName: "summaryAmount"; size: 26; bold: true }
+                            Label { objectName: "summaryTitle"; size: 26 }
+                            Label { objectName: "summaryAmount"; size: 26; bold: true }
+                        }
+                    }
                 }
             }
         }
