@@ -35,6 +35,7 @@ Scene {
             objectName: "list"
             anchors.fill: parent
             emptyText: "Chưa có ai tấn công tài sản của bạn"
+            emptyPicture: "Icon/history"
             row: Well {
                 width: attacks.rowWidth; height: 104
 
