@@ -64,15 +64,18 @@ Item {
         width: list.width - 40
         spacing: 24
 
-        Rectangle {
+        Later {
             visible: parent.roomy && list.emptyPicture !== "" && list.emptyText !== ""
             anchors.horizontalCenter: parent.horizontalCenter
             width: 152; height: 152
-            radius: 76
-            color: Theme.well
-            border { width: 2; color: Theme.line }
 
-            Picture { anchors.centerIn: parent; width: 84; height: 84; source: list.emptyPicture }
+            sourceComponent: Rectangle {
+                radius: 76
+                color: Theme.well
+                border { width: 2; color: Theme.line }
+
+                Picture { anchors.centerIn: parent; width: 84; height: 84; source: list.emptyPicture }
+            }
         }
         Label {
             width: parent.width
