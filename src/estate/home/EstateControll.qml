@@ -28,7 +28,8 @@ Scene {
         objectName: "history"
         title: "Lịch sử bị tấn công"
         dialogWidth: 1100
-        dialogHeight: 720
+        // As tall as its rows, up to 720; an empty list keeps room to say so.
+        dialogHeight: 148 + Math.min(572, Math.max(320, attacks.rows.height))
 
         List {
             id: attacks

@@ -180,7 +180,8 @@ Item {
         objectName: "PanelLichSu"
         title: "Lịch sử bang chiến"
         dialogWidth: 1300
-        dialogHeight: 690
+        // As tall as its heads and rows, up to 690; an empty list keeps room to say so.
+        dialogHeight: 196 + Math.min(494, Math.max(320, history.rows.height))
 
         // Over the rows' own columns; an empty list says so alone.
         Row {
