@@ -8,11 +8,14 @@ Item {
     property alias columns: grid.columns
     property alias spacing: grid.spacing
     property string emptyText: "Chưa có dữ liệu"
+    // Shown above the empty text where the list has room for it.
+    property string emptyPicture: "Icon/empty"
     // Stays at the end as rows arrive, unless the player has scrolled back.
     property bool followsEnd: false
     // The width that makes rows fill their column.
     readonly property real rowWidth: (width - 14 - spacing * (columns - 1)) / columns
     readonly property Item rows: grid
+    readonly property bool empty: grid.height < 1
     readonly property bool ownsParts: true
 
     function scrollToStart() {
@@ -53,12 +56,33 @@ Item {
         radius: 3
         color: Theme.trim
     }
-    Label {
-        visible: grid.height < 1
-        anchors.fill: parent
-        text: list.emptyText
-        centred: true
-        wraps: true
-        color: Theme.muted
+    Column {
+        readonly property bool roomy: list.width >= 480 && list.height >= 320
+
+        visible: list.empty
+        anchors.centerIn: parent
+        width: list.width - 40
+        spacing: 24
+
+        Later {
+            visible: parent.roomy && list.emptyPicture !== "" && list.emptyText !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 152; height: 152
+
+            sourceComponent: Rectangle {
+                radius: 76
+                color: Theme.well
+                border { width: 2; color: Theme.line }
+
+                Picture { anchors.centerIn: parent; width: 84; height: 84; source: list.emptyPicture }
+            }
+        }
+        Label {
+            width: parent.width
+            text: list.emptyText
+            centred: true
+            wraps: true
+            color: Theme.muted
+        }
     }
 }

@@ -150,7 +150,8 @@ Scene {
             Popup {
                 objectName: "enemies"
                 title: "Kẻ thù"
-                dialogHeight: 640
+                // As tall as its rows, up to 640; an empty list keeps room to say so.
+                dialogHeight: 148 + Math.min(492, Math.max(320, enemies.rows.height))
 
                 List {
                     id: enemies

@@ -28,13 +28,15 @@ Scene {
         objectName: "history"
         title: "Lịch sử bị tấn công"
         dialogWidth: 1100
-        dialogHeight: 720
+        // As tall as its rows, up to 720; an empty list keeps room to say so.
+        dialogHeight: 148 + Math.min(572, Math.max(320, attacks.rows.height))
 
         List {
             id: attacks
             objectName: "list"
             anchors.fill: parent
             emptyText: "Chưa có ai tấn công tài sản của bạn"
+            emptyPicture: "Icon/history"
             row: Well {
                 width: attacks.rowWidth; height: 104
 

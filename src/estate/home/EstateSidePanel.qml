@@ -55,7 +55,7 @@ Panel {
             width: parent.width; height: 340
             columns: 3
             emptyText: "Bạn chưa có khung nào.\nHãy ghé cửa hàng vật phẩm."
-            row: ItemBoderAvatarInfoView {}
+            row: ItemBoderAvatarInfoView { under: "Avatar/avt" }
         }
         List { id: skins; objectName: "skins"; visible: false; width: parent.width; height: 340; columns: 2; row: Item_Skin { width: skins.rowWidth } }
         Button { objectName: "closeList"; visible: panel.choosing; anchors.bottom: parent.bottom; width: parent.width; text: "Xong"; kind: "gold" }

@@ -157,15 +157,22 @@ Item {
         dialogWidth: 1300
         dialogHeight: 760
 
-        Head { x: 24; text: "Người chơi" }
-        Head { x: 500; text: "Số chip" }
-        Head { x: 730; text: "Thời gian" }
-        Head { x: 1050; text: "Tỉ lệ" }
+        // The heads stand over rows only: an empty list says so alone.
+        Item {
+            visible: !guesses.empty
+            width: parent.width
+
+            Head { x: 24; text: "Người chơi" }
+            Head { x: 500; text: "Số chip" }
+            Head { x: 730; text: "Thời gian" }
+            Head { x: 1050; text: "Tỉ lệ" }
+        }
         List {
             id: guesses
             objectName: "rows"
             anchors { fill: parent; topMargin: 40 }
             emptyText: "Bạn chưa dự đoán lần nào"
+            emptyPicture: "Icon/history"
 
             row: Well {
                 width: guesses.rowWidth; height: 84
@@ -183,18 +190,23 @@ Item {
         title: "Lịch sử cược cặp đấu"
         dialogWidth: 1400
         dialogHeight: 760
+        Item {
+            visible: !stakes.empty
+            width: parent.width
 
-        Head { x: 24; text: "Cược cho" }
-        Head { x: 300; text: "Người thắng" }
-        Head { x: 570; text: "Tiền cược" }
-        Head { x: 730; text: "Hoàn lại" }
-        Head { x: 890; text: "Nhận được" }
-        Head { x: 1070; text: "Thời gian" }
+            Head { x: 24; text: "Cược cho" }
+            Head { x: 300; text: "Người thắng" }
+            Head { x: 570; text: "Tiền cược" }
+            Head { x: 730; text: "Hoàn lại" }
+            Head { x: 890; text: "Nhận được" }
+            Head { x: 1070; text: "Thời gian" }
+        }
         List {
             id: stakes
             objectName: "rows"
             anchors { fill: parent; topMargin: 40 }
             emptyText: "Bạn chưa cược cặp đấu này"
+            emptyPicture: "Icon/history"
 
             row: Well {
                 width: stakes.rowWidth; height: 84

@@ -60,7 +60,9 @@ Item {
     Popup {
         objectName: "winners"
         title: "Người thắng giải"
-        dialogWidth: 760; dialogHeight: 700
+        dialogWidth: 760
+        // As tall as its rows, up to 700; an empty list keeps room to say so.
+        dialogHeight: 148 + Math.min(552, Math.max(320, winnerRows.rows.height))
 
         List {
             id: winnerRows

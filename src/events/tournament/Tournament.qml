@@ -119,13 +119,18 @@ Item {
         objectName: "betCap"
         title: "Chọn mức cược tối đa"
         dialogWidth: 900
-        dialogHeight: 480
+        // One line of amounts leaves no hole above the button.
+        dialogHeight: caps.rows.height > 90 ? 480 : 380
 
         List {
             id: caps
             objectName: "amounts"
             anchors { fill: parent; bottomMargin: 120 }
-            columns: 3
+            // Up to four a line, in lines as even as they can be: no amount is left alone below the others.
+            columns: {
+                const count = Math.max(1, caps.rows.children.length);
+                return Math.ceil(count / Math.ceil(count / 4));
+            }
             spacing: 16
             emptyText: "Không có mức cược nào"
 

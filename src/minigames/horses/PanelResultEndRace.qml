@@ -27,6 +27,7 @@ Popup {
         objectName: "rows"
         anchors { fill: parent; topMargin: 186 }
         emptyText: panel.history ? "Bạn chưa cược lượt nào" : ""
+        emptyPicture: "Icon/history"
         row: Well {
             width: list.rowWidth; height: 62
 

@@ -8,10 +8,13 @@ Popup {
     property var columns: []  // [part name, heading, width]
     property bool medals: false
     property alias emptyText: list.emptyText
+    property alias emptyPicture: list.emptyPicture
 
     dialogHeight: 760
 
     Row {
+        visible: !list.empty
+
         Repeater {
             model: table.columns
             Label { width: modelData[2]; height: 44; text: modelData[1]; size: Theme.small; centred: true; color: Theme.muted }
@@ -27,7 +30,8 @@ Popup {
             property int number
             width: list.rowWidth; height: 62
 
-            Well { objectName: "stripe"; visible: row.number % 2 === 0; anchors.fill: parent; radius: 14 }
+            // Odd rows are banded, so that a lone first row reads as a row.
+            Well { objectName: "stripe"; visible: row.number % 2 === 1; anchors.fill: parent; radius: 14 }
             Picture { visible: table.medals; x: 20; y: 9; width: 44; height: 44; source: ["🥇", "🥈", "🥉"][row.number - 1] ?? "" }
             Row {
                 Repeater {

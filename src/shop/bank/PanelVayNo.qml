@@ -69,14 +69,21 @@ Item {
         dialogWidth: 1040
         dialogHeight: 700
 
-        Head { x: 24; text: "Giao dịch" }
-        Head { x: 340; text: "Số chip" }
-        Head { x: 600; text: "Thời gian" }
+        // The heads stand over rows only: an empty list says so alone.
+        Item {
+            visible: !entries.empty
+            width: parent.width
+
+            Head { x: 24; text: "Giao dịch" }
+            Head { x: 340; text: "Số chip" }
+            Head { x: 600; text: "Thời gian" }
+        }
         List {
             id: entries
             objectName: "entries"
             anchors { fill: parent; topMargin: 42 }
             emptyText: "Bạn chưa vay lần nào"
+            emptyPicture: "Icon/history"
             row: Well {
                 width: entries.rowWidth; height: 76
 

@@ -70,6 +70,7 @@ Item {
             objectName: "orders"
             anchors.fill: parent
             emptyText: "Bạn chưa đặt đơn hàng nào"
+            emptyPicture: "Icon/shop"
             row: Well {
                 width: orders.rowWidth; height: 150
 

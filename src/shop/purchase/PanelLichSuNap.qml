@@ -22,13 +22,20 @@ Popup {
         objectName: "storePage"
         anchors { fill: parent; topMargin: 92 }
 
-        Head { width: 440; text: "Mệnh giá" }
-        Head { x: 440; width: 440; text: "Trạng thái" }
+        // The heads stand over rows only: an empty list says so alone.
+        Item {
+            visible: !pending.empty
+            width: parent.width
+
+            Head { width: 440; text: "Mệnh giá" }
+            Head { x: 440; width: 440; text: "Trạng thái" }
+        }
         List {
             id: pending
             objectName: "pending"
             anchors { fill: parent; topMargin: 52 }
             emptyText: "Không có giao dịch nào đang chờ xử lý."
+            emptyPicture: "Icon/history"
             row: Well {
                 width: pending.rowWidth; height: 108
 
@@ -43,17 +50,22 @@ Popup {
         objectName: "cardPage"
         visible: false
         anchors { fill: parent; topMargin: 92 }
+        Item {
+            visible: !cards.empty
+            width: parent.width
 
-        Head { width: 240; text: "Thời gian" }
-        Head { x: 240; width: 160; text: "Mệnh giá" }
-        Head { x: 400; width: 170; text: "Loại" }
-        Head { x: 570; width: 340; text: "Trạng thái" }
-        Head { x: 920; width: 400; text: "Thông tin" }
+            Head { width: 240; text: "Thời gian" }
+            Head { x: 240; width: 160; text: "Mệnh giá" }
+            Head { x: 400; width: 170; text: "Loại" }
+            Head { x: 570; width: 340; text: "Trạng thái" }
+            Head { x: 920; width: 400; text: "Thông tin" }
+        }
         List {
             id: cards
             objectName: "cards"
             anchors { fill: parent; topMargin: 52 }
             emptyText: "Bạn chưa nạp thẻ nào."
+            emptyPicture: "Icon/history"
             row: Well {
                 property bool accepted: false
 

@@ -46,12 +46,14 @@ Item {
                 visible: world.checked
                 anchors { fill: parent; margins: 14 }
                 emptyText: "Chưa có tin nhắn nào"
+                emptyPicture: "Icon/chat"
             }
             ChatLines {
                 objectName: "clanLines"
                 visible: clan.checked
                 anchors { fill: parent; margins: 14 }
                 emptyText: "Chưa có tin nhắn nào trong bang"
+                emptyPicture: "Icon/chat"
             }
             Item {
                 visible: friends.checked
@@ -71,6 +73,7 @@ Item {
                     objectName: "conversation"
                     anchors { fill: parent; leftMargin: 466 }
                     emptyText: hasPartner ? "Hãy gửi một lời chào" : "Chọn một người bạn để trò chuyện"
+                    emptyPicture: "Icon/chat"
                 }
             }
             List {
@@ -79,6 +82,7 @@ Item {
                 visible: invites.checked
                 anchors { fill: parent; margins: 14 }
                 emptyText: "Không có lời mời kết bạn nào"
+                emptyPicture: "Icon/invite"
 
                 row: Rectangle {
                     property string looks

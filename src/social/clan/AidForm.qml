@@ -6,7 +6,8 @@ Popup {
     objectName: "HelpMember"
     title: "Cứu trợ thành viên"
     dialogWidth: 900
-    dialogHeight: 700
+    // Without the number of times, the button comes up under the presets.
+    dialogHeight: times.visible ? 700 : 600
 
     Fact { text: "Ngân khố"; labelName: "TxtNganKho" }
     Label { y: 70; text: "Số chip cứu trợ"; color: Theme.muted }
@@ -23,6 +24,7 @@ Popup {
         Button { property string amount: "10000000"; width: 190; text: "+10M" }
     }
     Item {
+        id: times
         objectName: "Solan"
         y: 310
         width: parent.width; height: 80

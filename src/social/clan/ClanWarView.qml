@@ -180,16 +180,20 @@ Item {
         objectName: "PanelLichSu"
         title: "Lịch sử bang chiến"
         dialogWidth: 1300
-        dialogHeight: 690
+        // As tall as its heads and rows, up to 690; an empty list keeps room to say so.
+        dialogHeight: 196 + Math.min(494, Math.max(320, history.rows.height))
 
+        // Over the rows' own columns; an empty list says so alone.
         Row {
-            width: parent.width; height: 40
+            visible: !history.empty
+            x: 16
+            width: parent.width - x; height: 40
 
-            Label { width: 320; text: "Bang đối thủ"; size: Theme.small; color: Theme.muted }
+            Label { width: 304; text: "Bang đối thủ"; size: Theme.small; color: Theme.muted }
             Label { width: 260; text: "Người ứng chiến"; size: Theme.small; color: Theme.muted }
-            Label { width: 260; text: "Kết quả"; size: Theme.small; color: Theme.muted }
-            Label { width: 160; text: "Mức cược"; size: Theme.small; color: Theme.muted }
-            Label { width: 200; text: "Thời gian"; size: Theme.small; color: Theme.muted }
+            Label { width: 230; text: "Kết quả"; size: Theme.small; color: Theme.muted }
+            Label { width: 150; text: "Mức cược"; size: Theme.small; color: Theme.muted }
+            Label { width: 250; text: "Thời gian"; size: Theme.small; color: Theme.muted }
         }
         List {
             id: history
@@ -197,15 +201,16 @@ Item {
             y: 48
             width: parent.width; height: parent.height - 48
             emptyText: "Chưa có trận bang chiến nào"
+            emptyPicture: "Icon/history"
 
             row: Well {
                 width: history.rowWidth; height: 72
 
                 Label { objectName: "TxtBangKC"; x: 16; width: 300; height: parent.height; bold: true; text: "" }
                 Label { objectName: "TxtNameUC"; x: 320; width: 250; height: parent.height }
-                Label { objectName: "TxtStatus"; x: 580; width: 250; height: parent.height; color: Theme.gold; text: "Đang chờ" }
-                Label { objectName: "TxtChip"; x: 840; width: 150; height: parent.height; color: Theme.gold }
-                Label { objectName: "TxtTime"; x: 1000; width: parent.width - 1010; height: parent.height; size: Theme.small; color: Theme.muted }
+                Label { objectName: "TxtStatus"; x: 580; width: 220; height: parent.height; color: Theme.gold; text: "Đang chờ" }
+                Label { objectName: "TxtChip"; x: 810; width: 140; height: parent.height; color: Theme.gold }
+                Label { objectName: "TxtTime"; x: 960; width: parent.width - 970; height: parent.height; size: Theme.small; color: Theme.muted }
             }
         }
     }

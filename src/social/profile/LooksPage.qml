@@ -7,14 +7,17 @@ Item {
 
     component Choices: List {
         id: choices
+
+        property string under: ""
+
         anchors { fill: parent; bottomMargin: 100 }
         columns: 7
         spacing: 12
-        row: Component { ItemBoderAvatarInfoView { width: choices.rowWidth } }
+        row: Component { ItemBoderAvatarInfoView { width: choices.rowWidth; under: choices.under } }
     }
 
     Choices { objectName: "avatars" }
-    Choices { objectName: "borders"; visible: false; emptyText: "Bạn chưa có khung nào" }
+    Choices { objectName: "borders"; visible: false; under: "Avatar/avt"; emptyText: "Bạn chưa có khung nào" }
     Row {
         anchors.bottom: parent.bottom
         spacing: 10
