@@ -89,6 +89,7 @@ struct PictureCache {
 
   QCache<QString, QSvgRenderer> drawings{kCachedDrawings};
   QHash<QString, bool> withText;  // by drawing
+  QHash<QString, QImage> emoji;   // each drawn once at its own size
   PaintedPictures images;
   // By the key of `images`, until a picture takes the pixels, or until the end of the first drawing
   // that finds them ready and untaken.
@@ -120,14 +121,41 @@ PictureStore pictureStore() {
   return PictureStore(cache.isEmpty() ? QString() : cache + "/pictures");
 }
 
+void drawEmoji(QPainter& painter, const QRect& area, const QString& emoji) {
+  QFont font("Noto Color Emoji");
+  font.setPixelSize(std::max(1, area.height() * 4 / 5));  // a glyph is a quarter wider than its font size
+  painter.setFont(font);
+  painter.drawText(area, Qt::AlignCenter | Qt::TextDontClip, emoji);
+}
+
+// The emoji font's glyphs are large coloured bitmaps, slow to take out of the font: each emoji is drawn
+// once at its own size, and scaled from there.
+const QImage& emojiOf(const QString& emoji) {
+  auto& drawn = perRun<PictureCache>().emoji;
+  if (!drawn.contains(emoji)) {
+    QImage image(kEmojiSize.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    drawEmoji(painter, image.rect(), emoji);
+    painter.end();
+    drawn.insert(emoji, image);
+  }
+  return *drawn.find(emoji);
+}
+
 void draw(QPainter& painter, const Sprite& sprite, const QRect& area) {
   if (!sprite.image().isNull()) {
     painter.drawImage(area, sprite.image().scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   } else if (isEmoji(sprite.name())) {
-    QFont font("Noto Color Emoji");
-    font.setPixelSize(std::max(1, area.height() * 4 / 5));  // a glyph is a quarter wider than its font size
-    painter.setFont(font);
-    painter.drawText(area, Qt::AlignCenter | Qt::TextDontClip, sprite.name());
+    // A glyph is as wide as the area is tall, centred on it.
+    const QSize square(area.height(), area.height());
+    if (square.width() > kEmojiSize.width()) {
+      drawEmoji(painter, area, sprite.name());
+    } else {
+      const QImage scaled = emojiOf(sprite.name()).scaled(square, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      painter.drawImage(QRect(QPoint(), square).translated(area.center() - QRect(QPoint(), square).center()), scaled);
+    }
   } else {
     drawingOf(sprite.name()).render(&painter, area);
   }
