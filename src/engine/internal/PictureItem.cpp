@@ -89,7 +89,7 @@ struct PictureCache {
 
   QCache<QString, QSvgRenderer> drawings{kCachedDrawings};
   QHash<QString, bool> withText;  // by drawing
-  QHash<QString, QImage> emoji;   // each drawn once at its own size
+  QHash<QString, QImage> emoji;   // by emoji and size, each drawn once
   PaintedPictures images;
   // By the key of `images`, until a picture takes the pixels, or until the end of the first drawing
   // that finds them ready and untaken.
@@ -129,19 +129,22 @@ void drawEmoji(QPainter& painter, const QRect& area, const QString& emoji) {
 }
 
 // The emoji font's glyphs are large coloured bitmaps, slow to take out of the font: each emoji is drawn
-// once at its own size, and scaled from there.
-const QImage& emojiOf(const QString& emoji) {
+// once at each of a few sizes, the smallest that is no smaller than wanted, and scaled from there.
+const QImage& emojiOf(const QString& emoji, int wanted) {
+  int side = 32;
+  while (side < wanted) side *= 2;
   auto& drawn = perRun<PictureCache>().emoji;
-  if (!drawn.contains(emoji)) {
-    QImage image(kEmojiSize.toSize(), QImage::Format_ARGB32_Premultiplied);
+  const QString key = emoji + ' ' + QString::number(side);
+  if (!drawn.contains(key)) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     drawEmoji(painter, image.rect(), emoji);
     painter.end();
-    drawn.insert(emoji, image);
+    drawn.insert(key, image);
   }
-  return *drawn.find(emoji);
+  return *drawn.find(key);
 }
 
 void draw(QPainter& painter, const Sprite& sprite, const QRect& area) {
@@ -153,7 +156,8 @@ void draw(QPainter& painter, const Sprite& sprite, const QRect& area) {
     if (square.width() > kEmojiSize.width()) {
       drawEmoji(painter, area, sprite.name());
     } else {
-      const QImage scaled = emojiOf(sprite.name()).scaled(square, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      const QImage scaled =
+          emojiOf(sprite.name(), square.width()).scaled(square, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       painter.drawImage(QRect(QPoint(), square).translated(area.center() - QRect(QPoint(), square).center()), scaled);
     }
   } else {
