@@ -42,7 +42,7 @@ void LobbyController::bindButtons() {
   onClick("refresh", [this] { BtnRefreshOnClick(); });
   onClick("enter", [this] { BtnEnterOnClick(); });
   inputRoomId.onReturn([this] { BtnEnterOnClick(); });
-  onClick("create", [this] { popupCreateRoom.Show(); });
+  onClick("create", [this] { popupCreateRoom->Show(); });
   onClick("quickJoin", [this] { QuickGameOnClick(); });
   onClick("itemShop", [this] { OpenPanelShopBorAvatar(); });
   onClick("rankings", [this] { BtnAchivementOnClick(); });
@@ -71,7 +71,7 @@ void LobbyController::ItemRoomOnClick(int roomId, bool isPlaying) {
   if (const auto known = dictIdRoom.find(roomId); known != dictIdRoom.end()) {
     const RoomInfo& room = known->second;
     if (myInfo().CHIP() < room.require) return popupAlert.Show(ConstText::ErrorNoMoneyToPlay);
-    if (room.isPass) return popupJoinGame.Show(room);
+    if (room.isPass) return popupJoinGame->Show(room);
   }
   RqJoinGameRoom(roomId, {});
 }
@@ -140,32 +140,32 @@ void LobbyController::enterTable() {
 void LobbyController::RspError(const GamePacket& packet) {
   LoadingManager::ENABLE(false);
   const auto refusal = static_cast<JoinRefusal>(packet.GetInt(ParamKey::REASON));
-  if (refusal == JoinRefusal::WrongPassword && !popupJoinGame.IsEnable()) {
+  if (refusal == JoinRefusal::WrongPassword && !isOpen(popupJoinGame)) {
     // A table asked for by its number, which the list did not have yet: its host and bet come with the new list.
     if (dictIdRoom.contains(askedRoomId)) return askForPassword(askedRoomId);
     askForPasswordOnList = true;
     return requestRooms(View.currentLevel());
   }
-  if (refusal == JoinRefusal::WrongPassword) return popupJoinGame.ShowError(ConstText::PasswordNotRight);
+  if (refusal == JoinRefusal::WrongPassword) return popupJoinGame->ShowError(ConstText::PasswordNotRight);
   if (refusal == JoinRefusal::GameRunning) return showRefusal(ConstText::RoomIsPlaying);
 
   const QString text = refusalText(refusal);
   if (text.isEmpty()) return;
-  popupJoinGame.Hide();
-  const bool tooDearToCreate = refusal == JoinRefusal::TooFewChips && popupCreateRoom.IsEnable();
-  tooDearToCreate ? popupCreateRoom.ShowError(text) : showRefusal(text);
+  if (auto* popup = popupJoinGame.ifCreated()) popup->Hide();
+  const bool tooDearToCreate = refusal == JoinRefusal::TooFewChips && isOpen(popupCreateRoom);
+  tooDearToCreate ? popupCreateRoom->ShowError(text) : showRefusal(text);
 }
 
 void LobbyController::askForPassword(int roomId) {
   const auto known = dictIdRoom.find(roomId);
-  popupJoinGame.Show(known != dictIdRoom.end() ? known->second : RoomInfo{.roomId = roomId});
+  popupJoinGame->Show(known != dictIdRoom.end() ? known->second : RoomInfo{.roomId = roomId});
 }
 
 // A refusal means that the list is out of date, so it is fetched again.
 void LobbyController::showRefusal(const QString& text) {
   popupAlert.Show(text, {this, [this] {
                            popupAlert.Hide();
-                           popupJoinGame.Hide();
+                           if (auto* popup = popupJoinGame.ifCreated()) popup->Hide();
                            popupInvited.Hide();
                            requestRooms(View.currentLevel());
                          }});

@@ -46,9 +46,18 @@ class LobbyController : public MenuScreen {
   bool isClickBackHome = false;
 
   LobbyView& View = attachTo<LobbyView>(root, currentGid, method(&LobbyController::ItemRoomOnClick));
-  PopupCreateRoom& popupCreateRoom = attach<PopupCreateRoom>("createRoom", method(&LobbyController::RqCreateRoom));
-  PopupJoinGameManager& popupJoinGame =
-      attach<PopupJoinGameManager>("joinRoom", method(&LobbyController::RqJoinGameRoom));
+  // Made when first opened.
+  Lazy<PopupCreateRoom> popupCreateRoom{part("tablePopups"), [this](PopupCreateRoom& popup) {
+                                          popup.okOnClick = method(&LobbyController::RqCreateRoom);
+                                        }};
+  Lazy<PopupJoinGameManager> popupJoinGame{part("tablePopups"), [this](PopupJoinGameManager& popup) {
+                                             popup.okOnClick = method(&LobbyController::RqJoinGameRoom);
+                                           }};
+  // Whether the popup has been made and is open.
+  template <class T>
+  static bool isOpen(const Lazy<T>& popup) {
+    return popup.ifCreated() && popup.ifCreated()->IsEnable();
+  }
   Input inputRoomId = part("roomNumber");
   Label txtLevel = part("header/level");
 };

@@ -73,7 +73,7 @@ Scene {
         Button { objectName: "quickJoin"; x: 1271; y: 800; width: 300; text: "Chơi ngay"; icon: "Icon/play"; kind: "gold" }
     }
 
-    PopupCreateRoom {}
-    PopupJoinGame {}
+    // The new table's popup and the locked table's, made when first opened.
+    Item { objectName: "tablePopups"; anchors.fill: parent }
     MenuOverlays {}
 }

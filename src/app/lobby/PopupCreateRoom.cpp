@@ -5,13 +5,13 @@
 
 namespace veska {
 
-PopupCreateRoom::PopupCreateRoom(Node root, Callback<const QString&, Money> okOnClick) : Component(root) {
+PopupCreateRoom::PopupCreateRoom(Node root) : Component(root) {
   Popup(root).hideOnClose();
   sliderbet.setRange(0, kLastBetPosition);
   sliderbet.onChange([this](double) { ShowBetCurrent(); });
   onClick("less", [this] { sliderbet.setValue(sliderbet.value() - 1); });
   onClick("more", [this] { sliderbet.setValue(sliderbet.value() + 1); });
-  onClick("ok", [this, okOnClick] { okOnClick(inputPassword.text(), bet()); });
+  onClick("ok", [this] { okOnClick(inputPassword.text(), bet()); });
 }
 
 void PopupCreateRoom::Show() {

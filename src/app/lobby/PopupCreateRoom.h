@@ -8,12 +8,16 @@ namespace veska {
 
 class PopupCreateRoom : public Component {
  public:
-  // The popup stays open after OK, until the server has answered.
-  PopupCreateRoom(Node root, Callback<const QString&, Money> okOnClick);
+  static constexpr auto kScene = "app/lobby/PopupCreateRoom.qml";
+
+  explicit PopupCreateRoom(Node root);
 
   void Show();
   bool IsEnable() const { return root.active(); }
   void ShowError(const QString& text) { txtError.setText(text); }
+
+  // The popup stays open after OK, until the server has answered.
+  Callback<const QString&, Money> okOnClick;
 
  private:
   Money bet() const;

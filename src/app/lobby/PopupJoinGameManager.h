@@ -9,10 +9,11 @@ namespace veska {
 
 class PopupJoinGameManager : public Component {
  public:
-  // The popup stays open after OK, until the server has answered.
-  PopupJoinGameManager(Node root, Callback<int, const QString&> okOnClick) : Component(root) {
+  static constexpr auto kScene = "app/lobby/PopupJoinGame.qml";
+
+  explicit PopupJoinGameManager(Node root) : Component(root) {
     Popup(root).hideOnClose();
-    onClick("ok", [this, okOnClick] {
+    onClick("ok", [this] {
       ShowError({});
       okOnClick(roomID, inputPass.text());
     });
@@ -29,6 +30,9 @@ class PopupJoinGameManager : public Component {
   void Hide() { root.hide(); }
   bool IsEnable() const { return root.active(); }
   void ShowError(const QString& text) { txtError.setText(text); }
+
+  // The popup stays open after OK, until the server has answered.
+  Callback<int, const QString&> okOnClick;
 
  private:
   Label txtID = part("bet");

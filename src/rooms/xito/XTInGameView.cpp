@@ -20,9 +20,22 @@ constexpr std::array<std::pair<const char*, XTAction>, 8> kActionButtons{{
 
 }  // namespace
 
-XTInGameView::XTInGameView(Node root, Callback<XTAction> act) : Component(root) {
-  for (const auto& button : kActionButtons) onClick(button.first, [act, action = button.second] { act(action); });
-  btnRaiseParent.onClick([this] { setRaisePanelOpen(!isOpenRaise); });
+XTInGameView::XTInGameView(Node root, Callback<XTAction> act) : Component(root), act(std::move(act)) {}
+
+XTInGameView::Actions XTInGameView::findActions() const {
+  return {.buttons = part("actions"),
+          .call = part("call"),
+          .check = part("check"),
+          .raise = part("raise"),
+          .raisePart4 = part("raisePart4"),
+          .moreRaises = part("moreRaises"),
+          .raises = part("raises"),
+          .turnNotice = part("turnNotice")};
+}
+
+void XTInGameView::bindActions(Actions& made) {
+  for (const auto& button : kActionButtons) onClick(button.first, [this, action = button.second] { act(action); });
+  made.moreRaises.onClick([this] { setRaisePanelOpen(!isOpenRaise); });
 }
 
 void XTInGameView::ShowBetGameCurrent(Money pot, Money lastBet) {
@@ -33,26 +46,31 @@ void XTInGameView::ShowBetGameCurrent(Money pot, Money lastBet) {
 
 void XTInGameView::ShowBtnActions(BetMoment moment, RaiseOptions options) {
   const bool facesBet = moment == BetMoment::AfterBet;
-  btnCall.show(facesBet);
-  btnCheck.show(!facesBet);
-  btnCheck.setEnabled(moment == BetMoment::Opening);
-  btnRaise.setEnabled(!facesBet);
-  btnRaisePart4.setEnabled(facesBet || options.part4BeforeBet);
-  btnRaiseParent.setEnabled(options.panel);
-  actions.show();
+  Actions& made = *actions;
+  made.call.show(facesBet);
+  made.check.show(!facesBet);
+  made.check.setEnabled(moment == BetMoment::Opening);
+  made.raise.setEnabled(!facesBet);
+  made.raisePart4.setEnabled(facesBet || options.part4BeforeBet);
+  made.moreRaises.setEnabled(options.panel);
+  made.buttons.show();
 }
 
 void XTInGameView::setRaisePanelOpen(bool open) {
   isOpenRaise = open;
-  BtnInfo.show(!open);
-  if (open) trsfPanelRaises.show();
+  // Until the buttons are made, the panel is closed.
+  const Actions* made = actions.ifMade();
+  if (!made) return;
+  const Node panel = made->raises;
+  made->turnNotice.show(!open);
+  if (open) panel.show();
 
-  const auto unfold = [this](double share) { trsfPanelRaises.set("unfolded", share); };
-  animate(trsfPanelRaises).stop();
-  animate(trsfPanelRaises)
-      .value(trsfPanelRaises.get("unfolded").toDouble(), open ? 1 : 0, TIME_MOTION, unfold)
+  const auto unfold = [panel](double share) { panel.set("unfolded", share); };
+  animate(panel).stop();
+  animate(panel)
+      .value(panel.get("unfolded").toDouble(), open ? 1 : 0, TIME_MOTION, unfold)
       .ease(open ? Ease::OutBack : Ease::InBack)
-      .then([this] { trsfPanelRaises.show(isOpenRaise); });
+      .then([this, panel] { panel.show(isOpenRaise); });
 }
 
 }  // namespace veska

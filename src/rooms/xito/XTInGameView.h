@@ -24,24 +24,32 @@ class XTInGameView : public Component {
   void HideBetGameCurrent() { BetGameCurrent.hide(); }
 
   void ShowBtnActions(BetMoment moment, RaiseOptions options);
-  void hideBtnActions() { actions.hide(); }
+  void hideBtnActions() {
+    if (const Actions* made = actions.ifMade()) made->buttons.hide();
+  }
   void HideRaiseParent() { setRaisePanelOpen(false); }
 
  private:
+  // The player's buttons, made the first time that the turn comes.
+  struct Actions {
+    Node buttons;
+    Button call, check, raise, raisePart4, moreRaises;
+    Node raises;      // the panel of larger raises
+    Node turnNotice;  // lies where the panel opens
+  };
+
+  Actions findActions() const;
+  void bindActions(Actions& made);
   void setRaisePanelOpen(bool open);
+
+  Callback<XTAction> act;
 
   Node BetGameCurrent = part("pot");
   Label txtBetTotal = part("potTotal");
   Label txtBetCurrent = part("lastBet");
 
-  Node actions = part("actions");
-  Button btnCall = part("call");
-  Button btnCheck = part("check");
-  Button btnRaise = part("raise");
-  Button btnRaisePart4 = part("raisePart4");
-  Button btnRaiseParent = part("moreRaises");
-  Node trsfPanelRaises = part("raises");
-  Node BtnInfo = part("turnNotice");  // lies where the panel opens
+  LaterParts<Actions> actions{part("actionButtons"), [this] { return findActions(); },
+                              [this](Actions& made) { bindActions(made); }};
   bool isOpenRaise = false;
 };
 
