@@ -10,17 +10,22 @@ Text {
     property bool shrinks: false
     property bool outlined: false
 
+    // What the flags choose is set when one of them changes rather than bound to it: a scene makes
+    // hundreds of labels, and a binding costs more to make than a handler that never runs.
+    onSizeChanged: font.pixelSize = size
+    onBoldChanged: font.weight = bold ? Font.ExtraBold : Font.DemiBold
+    onCentredChanged: horizontalAlignment = centred ? Text.AlignHCenter : Text.AlignLeft
+    onWrapsChanged: wrapMode = wraps ? Text.Wrap : Text.NoWrap
+    onShrinksChanged: fontSizeMode = shrinks ? Text.Fit : Text.FixedSize
+    onOutlinedChanged: style = outlined ? Text.Outline : Text.Normal
+
     color: Theme.text
     font.family: Theme.font
-    font.pixelSize: size
-    font.weight: bold ? Font.ExtraBold : Font.DemiBold
+    font.pixelSize: Theme.normal
+    font.weight: Font.DemiBold
     textFormat: Text.PlainText
     elide: Text.ElideRight
-    wrapMode: wraps ? Text.Wrap : Text.NoWrap
-    fontSizeMode: shrinks ? Text.Fit : Text.FixedSize
     minimumPixelSize: 20
-    horizontalAlignment: centred ? Text.AlignHCenter : Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
-    style: outlined ? Text.Outline : Text.Normal
     styleColor: Theme.deepNight
 }
