@@ -90,6 +90,7 @@ struct PictureCache {
   QCache<QString, QSvgRenderer> drawings{kCachedDrawings};
   QHash<QString, bool> withText;       // by drawing
   QHash<QString, QByteArray> sources;  // each drawing's SVG, read once
+  QHash<QString, bool> named;          // whether a drawing of the name exists, by name
   QHash<QString, QImage> emoji;        // by emoji and size, each drawn once
   PaintedPictures images;
   // By the key of `images`, until a picture takes the pixels, or until the end of the first drawing
@@ -114,6 +115,12 @@ const QByteArray& sourceOf(const QString& name) {
   auto& sources = perRun<PictureCache>().sources;
   if (!sources.contains(name)) sources.insert(name, readFile(fileOf(name)).value_or(QByteArray()));
   return *sources.find(name);
+}
+
+bool isDrawingNamed(const QString& name) {
+  auto& named = perRun<PictureCache>().named;
+  if (!named.contains(name)) named.insert(name, QFile::exists(fileOf(name)));
+  return named.value(name);
 }
 
 QSvgRenderer& drawingOf(const QString& name) {
@@ -205,7 +212,7 @@ void PictureItem::setSprite(const Sprite& sprite) {
   shown = sprite;
   keys = {};
   native.reset();
-  if (!source().isEmpty() && !isEmoji(source()) && !QFile::exists(fileOf(source()))) {
+  if (!source().isEmpty() && !isEmoji(source()) && !isDrawingNamed(source())) {
     logFault("No picture is named " + source());
     shown = {};
   }
