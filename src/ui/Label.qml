@@ -2,7 +2,7 @@
 import QtQuick
 
 Text {
-    property int size: Theme.normal
+    property int size: 28
     property bool bold: false
     property bool centred: false
     property bool wraps: false
@@ -10,17 +10,24 @@ Text {
     property bool shrinks: false
     property bool outlined: false
 
-    color: Theme.text
-    font.family: Theme.font
-    font.pixelSize: size
-    font.weight: bold ? Font.ExtraBold : Font.DemiBold
+    // What the flags choose is set when one of them changes rather than bound to it: a scene makes
+    // a hundred labels or more, and a binding costs more to make than a handler that never runs.
+    onSizeChanged: font.pixelSize = size
+    onBoldChanged: font.weight = bold ? Font.ExtraBold : Font.DemiBold
+    onCentredChanged: horizontalAlignment = centred ? Text.AlignHCenter : Text.AlignLeft
+    onWrapsChanged: wrapMode = wraps ? Text.Wrap : Text.NoWrap
+    onShrinksChanged: fontSizeMode = shrinks ? Text.Fit : Text.FixedSize
+    onOutlinedChanged: style = outlined ? Text.Outline : Text.Normal
+
+    // The theme's text colour, font, normal size and deep night, written out: bound to the theme, they
+    // cost more to make than all of a label's other settings together.
+    color: "#fff6e0"
+    font.family: "Inter"
+    font.pixelSize: 28
+    font.weight: Font.DemiBold
     textFormat: Text.PlainText
     elide: Text.ElideRight
-    wrapMode: wraps ? Text.Wrap : Text.NoWrap
-    fontSizeMode: shrinks ? Text.Fit : Text.FixedSize
     minimumPixelSize: 20
-    horizontalAlignment: centred ? Text.AlignHCenter : Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
-    style: outlined ? Text.Outline : Text.Normal
-    styleColor: Theme.deepNight
+    styleColor: "#12081c"
 }

@@ -2,11 +2,18 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFont>
 #include <QImageReader>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryFile>
+#include <QTextOption>
 #include <cstdio>
+#include <functional>
+#include <tuple>
+#include <vector>
 
 #include "engine/Markup.h"
 #include "support/FakePlatform.h"
@@ -169,6 +176,40 @@ TEST_F(Engine, WidgetsReportWhatThePlayerDoes) {
 
   EXPECT_THAT(events, ElementsAre("tab0 off", "tab1 on", "choice 2", "19"));
   EXPECT_EQ(textOf("pin"), "001234");
+}
+
+// A label's defaults are written out rather than bound to the theme, and its flags are followed by
+// handlers rather than bindings: both must still say what the theme and the flags say.
+TEST_F(Engine, ALabelStartsInTheThemesLookAndFollowsItsFlags) {
+  QQuickItem* label = probe.part("label").item();
+  const auto theme = [&](const char* name) {
+    return QQmlExpression(qmlContext(probe.root.item()), nullptr, QString("Theme.") + name).evaluate();
+  };
+  const auto font = [&] { return label->property("font").value<QFont>(); };
+  EXPECT_EQ(label->property("color").value<QColor>(), theme("text").value<QColor>());
+  EXPECT_EQ(label->property("styleColor").value<QColor>(), theme("deepNight").value<QColor>());
+  EXPECT_EQ(font().family(), theme("font").toString());
+  EXPECT_EQ(font().pixelSize(), theme("normal").toInt());
+  EXPECT_EQ(label->property("size").toInt(), theme("normal").toInt());
+
+  const auto alignment = [&] { return label->property("horizontalAlignment").toInt(); };
+  const std::vector<std::tuple<const char*, QVariant, std::function<bool()>>> flags{
+      {"size", 40, [&] { return font().pixelSize() == 40; }},
+      {"bold", true, [&] { return font().weight() == QFont::ExtraBold; }},
+      {"centred", true, [&] { return alignment() == Qt::AlignHCenter; }},
+      {"wraps", true, [&] { return label->property("wrapMode").toInt() == QTextOption::WrapAtWordBoundaryOrAnywhere; }},
+      {"shrinks", true, [&] { return label->property("fontSizeMode").toInt() == 3; }},  // Text.Fit
+      {"outlined", true, [&] { return label->property("style").toInt() == 1; }},        // Text.Outline
+  };
+  for (const auto& [flag, value, follows] : flags) {
+    EXPECT_FALSE(follows()) << flag;
+    label->setProperty(flag, value);
+    EXPECT_TRUE(follows()) << flag;
+  }
+  label->setProperty("bold", false);
+  label->setProperty("centred", false);
+  EXPECT_EQ(font().weight(), QFont::DemiBold);
+  EXPECT_EQ(alignment(), Qt::AlignLeft);
 }
 
 TEST_F(Engine, ReturnIsTheScreensOnlyWhileNothingIsBeingTyped) {

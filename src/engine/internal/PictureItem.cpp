@@ -88,8 +88,10 @@ struct PictureCache {
   }
 
   QCache<QString, QSvgRenderer> drawings{kCachedDrawings};
-  QHash<QString, bool> withText;  // by drawing
-  QHash<QString, QImage> emoji;   // by emoji and size, each drawn once
+  QHash<QString, bool> withText;       // by drawing
+  QHash<QString, QByteArray> sources;  // each drawing's SVG, read once
+  QHash<QString, bool> named;          // whether a drawing of the name exists, by name
+  QHash<QString, QImage> emoji;        // by emoji and size, each drawn once
   PaintedPictures images;
   // By the key of `images`, until a picture takes the pixels, or until the end of the first drawing
   // that finds them ready and untaken.
@@ -109,9 +111,21 @@ bool isEmoji(const QString& name) { return !name.isEmpty() && name.back().unicod
 
 QString fileOf(const QString& name) { return ":/ui/pictures/" + name + ".svg"; }
 
+const QByteArray& sourceOf(const QString& name) {
+  auto& sources = perRun<PictureCache>().sources;
+  if (!sources.contains(name)) sources.insert(name, readFile(fileOf(name)).value_or(QByteArray()));
+  return *sources.find(name);
+}
+
+bool isDrawingNamed(const QString& name) {
+  auto& named = perRun<PictureCache>().named;
+  if (!named.contains(name)) named.insert(name, QFile::exists(fileOf(name)));
+  return named.value(name);
+}
+
 QSvgRenderer& drawingOf(const QString& name) {
   auto& drawings = perRun<PictureCache>().drawings;
-  if (!drawings.contains(name)) drawings.insert(name, new QSvgRenderer(fileOf(name)));
+  if (!drawings.contains(name)) drawings.insert(name, new QSvgRenderer(sourceOf(name)));
   return *drawings[name];
 }
 
@@ -196,7 +210,9 @@ void PictureItem::dropAhead() {
 void PictureItem::setSprite(const Sprite& sprite) {
   download.reset();
   shown = sprite;
-  if (!source().isEmpty() && !isEmoji(source()) && !QFile::exists(fileOf(source()))) {
+  keys = {};
+  native.reset();
+  if (!source().isEmpty() && !isEmoji(source()) && !isDrawingNamed(source())) {
     logFault("No picture is named " + source());
     shown = {};
   }
@@ -207,9 +223,13 @@ void PictureItem::setSprite(const Sprite& sprite) {
 }
 
 QSizeF PictureItem::nativeSize() const {
-  if (!shown) return {0, 0};
-  if (!shown.image().isNull()) return shown.image().size();
-  return isEmoji(source()) ? kEmojiSize : drawingOf(source()).defaultSize();
+  if (!native) {
+    native = !shown                    ? QSizeF(0, 0)
+             : !shown.image().isNull() ? QSizeF(shown.image().size())
+             : isEmoji(source())       ? kEmojiSize
+                                       : QSizeF(drawingOf(source()).defaultSize());
+  }
+  return *native;
 }
 
 Lifetime PictureItem::beginDownload() { return download.emplace().lifetime(); }
@@ -245,13 +265,21 @@ bool PictureItem::isLargeDrawing(QSize pixels) const {
 }
 
 QString PictureItem::keyOf(QSize pixels, const QColor& look, bool cut) const {
-  return QString("%1 %2x%3 %4 %5 %6")
-      .arg(shown.image().cacheKey())
-      .arg(pixels.width())
-      .arg(pixels.height())
-      .arg(look.rgba())
-      .arg(cut)
-      .arg(source());
+  const QRgb rgba = look.rgba();
+  Key& made = keys[rgba == qRgba(255, 255, 255, 255) && !cut ? 1 : 0];
+  if (made.text.isEmpty() || made.pixels != pixels || made.look != rgba || made.cut != cut) {
+    made = {.pixels = pixels,
+            .look = rgba,
+            .cut = cut,
+            .text = QString("%1 %2x%3 %4 %5 %6")
+                        .arg(shown.image().cacheKey())
+                        .arg(pixels.width())
+                        .arg(pixels.height())
+                        .arg(rgba)
+                        .arg(cut)
+                        .arg(source())};
+  }
+  return made.text;
 }
 
 // Only for the first scene of a run, before the window has shown anything, and before the item's
@@ -317,7 +345,7 @@ void PictureItem::startPainting() {
 bool PictureItem::hasText() const {
   auto& withText = perRun<PictureCache>().withText;
   if (!withText.contains(source())) {
-    withText.insert(source(), readFile(fileOf(source())).value_or(QByteArray()).contains("<text"));
+    withText.insert(source(), sourceOf(source()).contains("<text"));
   }
   return withText.value(source());
 }
@@ -327,7 +355,7 @@ QSize PictureItem::onScreenPixels() const { return (fittedSize() * stage().pixel
 std::shared_ptr<Painting> PictureItem::paintingOf(QSize pixels, const QString& key) const {
   std::shared_ptr<Painting>& shared = perRun<PictureCache>().paintings[key];
   if (shared) return shared;
-  QByteArray drawing = readFile(fileOf(source())).value_or(QByteArray());
+  QByteArray drawing = sourceOf(source());
   // Only large drawings are kept between runs: painting a small one costs little more than reading it.
   const bool kept = isLargeDrawing(pixels);
   QString stored = kept ? PictureStore::nameOf(drawing, pixels, tint.rgba(), round) : QString();
@@ -403,8 +431,7 @@ QImage PictureItem::painted(QSize pixels) {
   if (isLargeDrawing(pixels)) {
     if (!plain) return paintedInLook();
     // Stored in this look, or else tinted from the plain one and stored.
-    const QString stored =
-        PictureStore::nameOf(readFile(fileOf(source())).value_or(QByteArray()), pixels, tint.rgba(), round);
+    const QString stored = PictureStore::nameOf(sourceOf(source()), pixels, tint.rgba(), round);
     if (QImage image = pictureStore().load(stored, pixels); !image.isNull()) return keep(std::move(image));
     QImage image = finishedLook(plain->convertedTo(QImage::Format_ARGB32_Premultiplied), tint, round);
     Painting::store(pictureStore(), stored, image);

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QQuickItem>
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/Callback.h"
 #include "engine/Sprite.h"
@@ -68,6 +70,17 @@ class PictureItem : public QQuickItem {
   void dropAhead();
   std::shared_ptr<Painting> paintingOf(QSize pixels, const QString& key) const;
   QImage painted(QSize pixels);
+
+  // What keyOf() made last for the item's own look, and for the plain look: a scene's first drawing
+  // asks for each several times.
+  struct Key {
+    QSize pixels;
+    QRgb look = 0;
+    bool cut = false;
+    QString text;
+  };
+  mutable std::array<Key, 2> keys;
+  mutable std::optional<QSizeF> native;  // the sprite's own size, once asked
 
   Sprite shown;
   QColor tint = Qt::white;
