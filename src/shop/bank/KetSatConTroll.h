@@ -25,6 +25,7 @@ class KetSatConTroll : public Component {
 
   void RspCheckPass(const QString& text);
   void showPage(const Node& page);
+  void makeAmountButtons(const Node& page);
   void showBalances();
   void KiemTraLuot();  // shows the turns left
 
