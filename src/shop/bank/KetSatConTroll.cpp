@@ -67,9 +67,9 @@ void KetSatConTroll::onHidden() {
 
 void KetSatConTroll::KiemTraKetSat() { API::Instance().RequestCheckPass({this, &KetSatConTroll::RspCheckPass}); }
 
-void KetSatConTroll::OpenFromChatTienIch() {
+void KetSatConTroll::showFromChat(const QString& checked) {
   isOpenFromChat = true;
-  KiemTraKetSat();
+  RspCheckPass(checked);
 }
 
 void KetSatConTroll::RspCheckPass(const QString& text) {
