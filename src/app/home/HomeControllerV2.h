@@ -12,6 +12,8 @@ class HomeControllerV2 : public MenuScreen {
 
   explicit HomeControllerV2(Node root);
 
+  HomeViewV2& view() { return View; }
+
   void UpdateInfoUser() override;
   void RequestJoinGameLobbyRoom(int gid);
   // Reports a gold exchange.

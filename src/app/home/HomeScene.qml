@@ -122,7 +122,8 @@ Scene {
         }
     }
 
-    HomeMenu {}
+    // Made when first opened.
+    Later { objectName: "menuSpot"; visible: made; anchors.fill: parent; sourceComponent: HomeMenu {} }
     MenuOverlays {}
     Cover {
         objectName: "estateWait"

@@ -5,9 +5,12 @@
 namespace veska {
 
 void HomeSection::bind(const QString& button, std::function<void()> action) {
-  onClick(button, [menu = part("menu"), action = std::move(action)] {
-    menu.hide();
-    action();
+  if (!button.startsWith("menu/")) return onClick(button, std::move(action));
+  home.view().whenMenuMade([this, button, action = std::move(action)](const Popup& menu) {
+    onClick(button, [menu, action] {
+      menu.hide();
+      action();
+    });
   });
 }
 

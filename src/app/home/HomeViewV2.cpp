@@ -9,8 +9,21 @@ namespace veska {
 HomeViewV2::HomeViewV2(Node root) : Component(root) {
   Label(part("title")).setText(GameHelper::getGameName());
   onClick("expand", [this] { ExpandMenu(); });
-  menu.onClose([this] { HideAllMenu(); });
-  menu.onTouchOutside([this] { HideAllMenu(); });
+}
+
+void HomeViewV2::whenMenuMade(std::function<void(const Popup&)> bind) {
+  if (const Popup* made = menu.ifMade()) return bind(*made);
+  menuBindings.push_back(std::move(bind));
+}
+
+void HomeViewV2::bindMenu(const Popup& made) {
+  made.onClose([this] { HideAllMenu(); });
+  made.onTouchOutside([this] { HideAllMenu(); });
+  const MyInfo& me = myInfo();
+  made.part("posts").show(me.POST_NEWS_STATUS != 0);
+  made.part("goodsShop").show(me.SHOP_PHONGTHUY_STATUS != 0);
+  made.part("clanList").show(me.CLAN_STATUS != 0);
+  for (const auto& bind : std::exchange(menuBindings, {})) bind(made);
 }
 
 std::vector<Node> HomeViewV2::gameTiles() const {
@@ -24,12 +37,7 @@ void HomeViewV2::showOpenFeatures() {
   const bool payments = gameHelper().EnablePayment;
   for (const char* name : {"games", "shortcuts", "dock", "expand"}) part(name).show(payments);
   part("edition").show(!payments);
-
-  const MyInfo& me = myInfo();
-  part("menu/posts").show(me.POST_NEWS_STATUS != 0);
-  part("menu/goodsShop").show(me.SHOP_PHONGTHUY_STATUS != 0);
-  part("clan").show(me.CLAN_STATUS != 0);
-  part("menu/clanList").show(me.CLAN_STATUS != 0);
+  part("clan").show(myInfo().CLAN_STATUS != 0);
   part("cardWheel").show(gameHelper().EnableCardWheel);
   part("xeng").show(gameHelper().EnableBarGame);
 }

@@ -14,6 +14,8 @@ class HomeViewV2 : public Component {
   std::vector<Node> gameTiles() const;
 
   void showOpenFeatures();
+  // The fold-out menu is made when first opened: `bind` runs then, or at once if it is made.
+  void whenMenuMade(std::function<void(const Popup&)> bind);
   void visibleStyleGameByGameKind();
   void showRank(const QString& vip, const QString& skinPoints);
   void showMaster(const QString& name, bool mayBeBlessed);
@@ -21,11 +23,14 @@ class HomeViewV2 : public Component {
   void showWelcome(Callback<> closed);
 
  private:
-  void ExpandMenu() { menu.show(); }
-  void HideAllMenu() { menu.hide(); }
+  void ExpandMenu() { menu->show(); }
+  void HideAllMenu() { menu->hide(); }
+  void bindMenu(const Popup& made);
 
   Node ListMainGame = part("games");
-  Popup menu = part("menu");
+  LaterParts<Popup> menu{part("menuSpot"), [this] { return Popup(part("menu")); },
+                         [this](const Popup& made) { bindMenu(made); }};
+  std::vector<std::function<void(const Popup&)>> menuBindings;
   Label TxtVipInHome = part("header/vip");
   Label Txt_FV_Point = part("header/skinPoints");
 };

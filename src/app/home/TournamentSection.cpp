@@ -13,6 +13,8 @@ class TournamentSection : public HomeSection {
     bind("menu/tournament", [this] { tournament.onTournamentButton(); });
     listen(Tag::GameController, &TournamentSection::OnSFSResponse);
     tournament.initTournament();
+    home.view().whenMenuMade(
+        [this](const Popup& menu) { tournament.placeButton(menu.part("tournament"), menu.part("tournamentClock")); });
   }
 
  private:
@@ -26,7 +28,7 @@ class TournamentSection : public HomeSection {
     if (packet.cmd == CommandKey::EXIT_GAME_EVENT) return tournament.closeEventWaitingRoom();
   }
 
-  TournamentEvent& tournament = spawn<TournamentEvent>(popups, part("menu/tournament"), part("menu/tournamentClock"));
+  TournamentEvent& tournament = spawn<TournamentEvent>(popups);
 };
 
 }  // namespace

@@ -15,7 +15,6 @@ constexpr Money kNhaHang = 5'000'000'000;
 
 Proposal::Proposal(Node root, Button propose, const Courtship& courtship)
     : Component(root), BtnCauHon(propose), courtship(courtship) {
-  BtnCauHon.onClick({this, &Proposal::Btn_CauHonClick});
   friendPanel.onClose([this] { Close_DanhSachBanBe(); });
   onClick("rings/previous", [this] { turnTo(friendPanel, ringPanel); });
   onClick("rings/next", [this] { turnTo(letterPanel, ringPanel); });

@@ -8,7 +8,10 @@ namespace veska {
 
 class Proposal : public Component {
  public:
+  // `propose` is the module's button, which calls Btn_CauHonClick().
   Proposal(Node root, Button propose, const Courtship& courtship);
+
+  void Btn_CauHonClick();
 
  private:
   struct Friend {
@@ -22,7 +25,6 @@ class Proposal : public Component {
   };
 
   void RspDanhSachNhan(const QString& text);
-  void Btn_CauHonClick();
   void RspDanhSachBanBe(const QString& text);
   void Close_DanhSachBanBe();
   void ChonDc_DoiTuongCauHon(const Friend& chosen);

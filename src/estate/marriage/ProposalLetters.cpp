@@ -19,7 +19,6 @@ void sendAnswer(const QString& invitationId, Answer answer) {
 
 ProposalLetters::ProposalLetters(Node root, Button open, const Courtship& courtship)
     : Component(root), BtnThuNgo(open), courtship(courtship) {
-  BtnThuNgo.onClick({this, &ProposalLetters::Btn_LoiNGo_Click});
   listPanel.hideOnClose();
   onClick("reading/previous", [this] { turnTo(listPanel, letterPanel); });
   onClick("reading/decline", [this] { confirmDeclining("Bạn muốn từ chối bạn này này?", opened); });

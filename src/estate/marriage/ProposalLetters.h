@@ -7,7 +7,10 @@ namespace veska {
 
 class ProposalLetters : public Component {
  public:
+  // `open` is the module's button, which calls Btn_LoiNGo_Click().
   ProposalLetters(Node root, Button open, const Courtship& courtship);
+
+  void Btn_LoiNGo_Click();
 
  private:
   struct Letter {
@@ -18,7 +21,6 @@ class ProposalLetters : public Component {
     Node row;
   };
 
-  void Btn_LoiNGo_Click();
   void RspDanhSachThuCauHon(const QString& text);
   void addRow(const JSONNode& invitation);
   void DocThu(const Letter& letter);

@@ -2,8 +2,6 @@
 
 #include "core/state/MyInfo.h"
 #include "core/web/API.h"
-#include "estate/marriage/Proposal.h"
-#include "estate/marriage/ProposalLetters.h"
 
 namespace veska {
 namespace {
@@ -21,6 +19,8 @@ void RspThayDoiGioiTinh(const QString& text) {
 WEDDINGCONTROLL::WEDDINGCONTROLL(Node root) : Component(root) {
   onClick("back", [root] { root.destroy(); });
   onClick("gender", [this] { BtnGioiTinhClick(); });
+  onClick("propose", [this] { proposal->Btn_CauHonClick(); });
+  onClick("openLetters", [this] { letters->Btn_LoiNGo_Click(); });
   onClick("genderPanel/man", [this] { chooseGender(kMan); });
   onClick("genderPanel/woman", [this] { chooseGender(kWoman); });
   onClick("genderPanel/ok", [this] { BtnXacNhanGioiTinhClick(); });
@@ -28,8 +28,6 @@ WEDDINGCONTROLL::WEDDINGCONTROLL(Node root) : Component(root) {
   onClick("confirm/no", [this] { Pan_ConFrim.hide(); });
 
   API::Instance().RequestGet_TinhTrangHonNhan(myInfo().ID, {this, &WEDDINGCONTROLL::RspTinhTrangHonNhan});
-  attach<Proposal>("proposal", part("propose"), courtship);
-  attach<ProposalLetters>("letters", part("openLetters"), courtship);
 }
 
 void WEDDINGCONTROLL::RspTinhTrangHonNhan(const QString& text) {

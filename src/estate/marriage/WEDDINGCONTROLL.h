@@ -3,6 +3,8 @@
 #pragma once
 
 #include "estate/marriage/Courtship.h"
+#include "estate/marriage/Proposal.h"
+#include "estate/marriage/ProposalLetters.h"
 
 namespace veska {
 
@@ -30,6 +32,11 @@ class WEDDINGCONTROLL : public Component {
   Popup PanelGioiTinh = part("genderPanel");
   Popup Pan_ConFrim = part("confirm");
   Courtship courtship{.say = {this, &WEDDINGCONTROLL::say}, .confirm = {this, &WEDDINGCONTROLL::confirm}};
+  LaterParts<Proposal> proposal{
+      part("proposing"), [this]() -> Proposal& { return attach<Proposal>("proposal", part("propose"), courtship); }};
+  LaterParts<ProposalLetters> letters{part("answering"), [this]() -> ProposalLetters& {
+                                        return attach<ProposalLetters>("letters", part("openLetters"), courtship);
+                                      }};
 };
 
 }  // namespace veska

@@ -58,8 +58,9 @@ Item {
         Button { objectName: "divorce"; visible: module.married; text: "Ly hôn"; icon: "💔"; kind: "red" }
     }
 
-    Proposal {}
-    ProposalLetters {}
+    // Made at the first tap on their buttons.
+    Later { objectName: "proposing"; visible: made; anchors.fill: parent; sourceComponent: Proposal {} }
+    Later { objectName: "answering"; visible: made; anchors.fill: parent; sourceComponent: ProposalLetters {} }
     Popup {
         objectName: "genderPanel"
         title: "Giới tính của bạn"

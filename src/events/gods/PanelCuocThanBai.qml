@@ -123,100 +123,119 @@ Item {
         }
     }
 
-    Popup {
-        objectName: "guessPanel"
-        title: "Dự đoán thần bài"
-        dialogWidth: 900
-        dialogHeight: 520
+    // The popups are made when first opened.
+    Later {
+        objectName: "guessSpot"
+        visible: made
+        anchors.fill: parent
 
-        Label { y: 10; width: parent.width; text: "Số chip dự đoán"; centred: true; color: Theme.muted }
-        Well {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 60
-            width: 420; height: 90
+        sourceComponent: Popup {
+            objectName: "guessPanel"
+            title: "Dự đoán thần bài"
+            dialogWidth: 900
+            dialogHeight: 520
 
-            Label { objectName: "stake"; anchors.fill: parent; size: Theme.title; bold: true; centred: true; color: Theme.gold }
+            Label { y: 10; width: parent.width; text: "Số chip dự đoán"; centred: true; color: Theme.muted }
+            Well {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 60
+                width: 420; height: 90
+
+                Label { objectName: "stake"; anchors.fill: parent; size: Theme.title; bold: true; centred: true; color: Theme.gold }
+            }
+            Row {
+                objectName: "increments"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 176
+                spacing: 14
+
+                Increment { objectName: "add"; amount: 100000; text: "+100K" }
+                Increment { objectName: "add"; amount: 1000000; text: "+1M" }
+                Increment { objectName: "add"; amount: 10000000; text: "+10M" }
+                Increment { objectName: "add"; amount: 100000000; text: "+100M" }
+            }
+            Button { objectName: "send"; anchors.horizontalCenter: parent.horizontalCenter; y: 290; width: 320; height: 90; text: "Dự đoán"; kind: "gold" }
         }
-        Row {
-            objectName: "increments"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 176
-            spacing: 14
-
-            Increment { objectName: "add"; amount: 100000; text: "+100K" }
-            Increment { objectName: "add"; amount: 1000000; text: "+1M" }
-            Increment { objectName: "add"; amount: 10000000; text: "+10M" }
-            Increment { objectName: "add"; amount: 100000000; text: "+100M" }
-        }
-        Button { objectName: "send"; anchors.horizontalCenter: parent.horizontalCenter; y: 290; width: 320; height: 90; text: "Dự đoán"; kind: "gold" }
     }
 
-    Popup {
-        objectName: "guessHistory"
-        title: "Lịch sử dự đoán"
-        dialogWidth: 1300
-        dialogHeight: 760
+    Later {
+        objectName: "guessesSpot"
+        visible: made
+        anchors.fill: parent
 
-        // The heads stand over rows only: an empty list says so alone.
-        Item {
-            visible: !guesses.empty
-            width: parent.width
+        sourceComponent: Popup {
+            objectName: "guessHistory"
+            title: "Lịch sử dự đoán"
+            dialogWidth: 1300
+            dialogHeight: 760
 
-            Head { x: 24; text: "Người chơi" }
-            Head { x: 500; text: "Số chip" }
-            Head { x: 730; text: "Thời gian" }
-            Head { x: 1050; text: "Tỉ lệ" }
-        }
-        List {
-            id: guesses
-            objectName: "rows"
-            anchors { fill: parent; topMargin: 40 }
-            emptyText: "Bạn chưa dự đoán lần nào"
-            emptyPicture: "Icon/history"
+            // The heads stand over rows only: an empty list says so alone.
+            Item {
+                visible: !guesses.empty
+                width: parent.width
 
-            row: Well {
-                width: guesses.rowWidth; height: 84
+                Head { x: 24; text: "Người chơi" }
+                Head { x: 500; text: "Số chip" }
+                Head { x: 730; text: "Thời gian" }
+                Head { x: 1050; text: "Tỉ lệ" }
+            }
+            List {
+                id: guesses
+                objectName: "rows"
+                anchors { fill: parent; topMargin: 40 }
+                emptyText: "Bạn chưa dự đoán lần nào"
+                emptyPicture: "Icon/history"
 
-                Label { objectName: "name"; x: 24; width: 450; height: parent.height; bold: true }
-                Label { objectName: "stake"; x: 500; width: 210; height: parent.height; color: Theme.gold }
-                Label { objectName: "date"; x: 730; width: 300; height: parent.height; size: Theme.small }
-                Label { objectName: "ratio"; x: 1050; width: 150; height: parent.height; bold: true }
+                row: Well {
+                    width: guesses.rowWidth; height: 84
+
+                    Label { objectName: "name"; x: 24; width: 450; height: parent.height; bold: true }
+                    Label { objectName: "stake"; x: 500; width: 210; height: parent.height; color: Theme.gold }
+                    Label { objectName: "date"; x: 730; width: 300; height: parent.height; size: Theme.small }
+                    Label { objectName: "ratio"; x: 1050; width: 150; height: parent.height; bold: true }
+                }
             }
         }
     }
 
-    Popup {
-        objectName: "matchHistory"
-        title: "Lịch sử cược cặp đấu"
-        dialogWidth: 1400
-        dialogHeight: 760
-        Item {
-            visible: !stakes.empty
-            width: parent.width
+    Later {
+        objectName: "stakesSpot"
+        visible: made
+        anchors.fill: parent
 
-            Head { x: 24; text: "Cược cho" }
-            Head { x: 300; text: "Người thắng" }
-            Head { x: 570; text: "Tiền cược" }
-            Head { x: 730; text: "Hoàn lại" }
-            Head { x: 890; text: "Nhận được" }
-            Head { x: 1070; text: "Thời gian" }
-        }
-        List {
-            id: stakes
-            objectName: "rows"
-            anchors { fill: parent; topMargin: 40 }
-            emptyText: "Bạn chưa cược cặp đấu này"
-            emptyPicture: "Icon/history"
+        sourceComponent: Popup {
+            objectName: "matchHistory"
+            title: "Lịch sử cược cặp đấu"
+            dialogWidth: 1400
+            dialogHeight: 760
+            Item {
+                visible: !stakes.empty
+                width: parent.width
 
-            row: Well {
-                width: stakes.rowWidth; height: 84
+                Head { x: 24; text: "Cược cho" }
+                Head { x: 300; text: "Người thắng" }
+                Head { x: 570; text: "Tiền cược" }
+                Head { x: 730; text: "Hoàn lại" }
+                Head { x: 890; text: "Nhận được" }
+                Head { x: 1070; text: "Thời gian" }
+            }
+            List {
+                id: stakes
+                objectName: "rows"
+                anchors { fill: parent; topMargin: 40 }
+                emptyText: "Bạn chưa cược cặp đấu này"
+                emptyPicture: "Icon/history"
 
-                Label { objectName: "player"; x: 24; width: 260; height: parent.height; bold: true }
-                Label { objectName: "winner"; x: 300; width: 250; height: parent.height }
-                Label { objectName: "stake"; x: 570; width: 150; height: parent.height; color: Theme.gold }
-                Label { objectName: "returned"; x: 730; width: 150; height: parent.height }
-                Label { objectName: "received"; x: 890; width: 170; height: parent.height; color: Theme.good }
-                Label { objectName: "date"; x: 1070; width: 240; height: parent.height; size: Theme.small }
+                row: Well {
+                    width: stakes.rowWidth; height: 84
+
+                    Label { objectName: "player"; x: 24; width: 260; height: parent.height; bold: true }
+                    Label { objectName: "winner"; x: 300; width: 250; height: parent.height }
+                    Label { objectName: "stake"; x: 570; width: 150; height: parent.height; color: Theme.gold }
+                    Label { objectName: "returned"; x: 730; width: 150; height: parent.height }
+                    Label { objectName: "received"; x: 890; width: 170; height: parent.height; color: Theme.good }
+                    Label { objectName: "date"; x: 1070; width: 240; height: parent.height; size: Theme.small }
+                }
             }
         }
     }

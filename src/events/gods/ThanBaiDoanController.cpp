@@ -23,6 +23,12 @@ constexpr int kSucceeded = 1;
 
 void send(const GamePacket& packet) { SFS::Instance().SendZoneRequest(packet); }
 
+// A popup that waits in a Later comes in front of the main panel with it.
+void openInFront(const Owner& owner, const Popup& popup) {
+  popup.parent().bringToFront();
+  DoOpen(owner, popup);
+}
+
 void alert(const QString& text, Callback<> ok = {}) { AlertController::api().showAlert(escapeMarkup(text), ok); }
 
 QString shortMoney(Money amount) { return Utilities::GetStringMoneyByLongBigSmall(amount); }
@@ -65,18 +71,11 @@ ThanBaiDoanController::ThanBaiDoanController(Node root) : Component(root) {
   panel.onClose([root] { root.destroy(); });
   TabDanhSach.onSelect([this] { OnChangeTab(); });
   TabCapDau.onSelect([this] { OnChangeTab(); });
-  panelCuoc.hideOnClose();
-  panelLichsuCuoc.hideOnClose();
-  PanelLichsuCuocCapDau.hideOnClose();
-  bindIncrements(panelCuoc.part("increments"), [this](Money amount) { AddChipQuyenGop(amount); });
-  onClick("guessPanel/send", [this] { CuocThanBai(); });
   onClick("godOfGamblers/showHistory", [this] { ShowLichSu(); });
 
-  for (const Popup& hidden : {panelCuoc, panelLichsuCuoc, PanelLichsuCuocCapDau}) hidden.hide();
   scrollUser.show();
   scrollCapDau.hide();
   contentUserThanBai.clear();
-  contentLichSu.clear();
   listen(Tag::ChatController, &ThanBaiDoanController::OnChatResponse);
   DoOpen(*this, panel);
   send(GamePacket(kList));
@@ -135,17 +134,23 @@ void ThanBaiDoanController::addCompetitor(const gods::Competitor& competitor, bo
 
 // A guess
 
+void ThanBaiDoanController::bindGuessPanel(const Popup& made) {
+  made.hideOnClose();
+  bindIncrements(made.part("increments"), [this](Money amount) { AddChipQuyenGop(amount); });
+  onClick("guessPanel/send", [this] { CuocThanBai(); });
+}
+
 void ThanBaiDoanController::ShowPanelCuoc(const QString& competitorId) {
   chipDuDoan = 0;
-  txtCuoc.setText("0");
+  Label(panelCuoc->part("stake")).setText("0");
   curIdUserChose = competitorId;
-  DoOpen(*this, panelCuoc);
+  openInFront(*this, *panelCuoc);
 }
 
 // Unlike a match stake, a guess is not held to the balance: the server judges it.
 void ThanBaiDoanController::AddChipQuyenGop(Money amount) {
   chipDuDoan = addMoney(chipDuDoan, amount);
-  txtCuoc.setText(shortMoney(chipDuDoan));
+  Label(panelCuoc->part("stake")).setText(shortMoney(chipDuDoan));
 }
 
 void ThanBaiDoanController::CuocThanBai() {
@@ -158,19 +163,20 @@ void ThanBaiDoanController::onGuessed(const GamePacket& packet) {
   alert("DỰ ĐOÁN THÀNH CÔNG");
   if (const auto chips = packet.FindLong("chip")) myInfo().setCHIP(*chips);
   if (HostScreen* home = HostScreen::home()) home->UpdateInfoUser();
-  panelCuoc.hide();
+  if (const Popup* made = panelCuoc.ifMade()) made->hide();
   send(GamePacket(kList));
 }
 
 void ThanBaiDoanController::ShowLichSu() {
-  DoOpen(*this, panelLichsuCuoc);
+  openInFront(*this, *panelLichsuCuoc);
   send(GamePacket(kGuessHistory));
 }
 
 void ThanBaiDoanController::showGuesses(const GamePacket& packet) {
-  contentLichSu.clear();
+  const List rows = panelLichsuCuoc->part("rows");
+  rows.clear();
   for (const gods::PastGuess& guess : gods::readGuesses(packet)) {
-    const Node row = contentLichSu.addRow();
+    const Node row = rows.addRow();
     Label(row.part("name")).setText(guess.competitorname);
     Label(row.part("stake")).setText(shortMoney(guess.betmoney));
     Label(row.part("date")).setText(guess.created_date);
@@ -202,10 +208,11 @@ void ThanBaiDoanController::onMatchStaked(const GamePacket& packet) {
 }
 
 void ThanBaiDoanController::showMatchStakes(const GamePacket& packet) {
-  if (!PanelLichsuCuocCapDau.active()) DoOpen(*this, PanelLichsuCuocCapDau);
-  contentLichSuCuoc.clear();
+  if (!PanelLichsuCuocCapDau->active()) openInFront(*this, *PanelLichsuCuocCapDau);
+  const List rows = PanelLichsuCuocCapDau->part("rows");
+  rows.clear();
   for (const gods::PastMatchStake& stake : gods::readMatchStakes(packet)) {
-    const Node row = contentLichSuCuoc.addRow();
+    const Node row = rows.addRow();
     Label(row.part("player")).setText(stake.playername);
     Label(row.part("winner")).setText(stake.resultPlayername.isEmpty() ? "Chờ Kết Quả" : stake.resultPlayername);
     Label(row.part("stake")).setText(shortMoney(stake.betmoney));

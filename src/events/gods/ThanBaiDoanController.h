@@ -36,6 +36,7 @@ class ThanBaiDoanController : public Component {
 
   void showCompetitors(const GamePacket& packet);
   void addCompetitor(const gods::Competitor& competitor, bool mayGuess);
+  void bindGuessPanel(const Popup& made);
   void ShowPanelCuoc(const QString& competitorId);
   void AddChipQuyenGop(Money amount);
   void CuocThanBai();
@@ -56,12 +57,13 @@ class ThanBaiDoanController : public Component {
   List contentUserThanBai = panel.part("competitors/rows");
   Node scrollCapDau = panel.part("matches");
   List contentUserGiaiDau = panel.part("matches/rows");
-  Popup panelCuoc = part("guessPanel");
-  Label txtCuoc = panelCuoc.part("stake");
-  Popup panelLichsuCuoc = part("guessHistory");
-  List contentLichSu = panelLichsuCuoc.part("rows");
-  Popup PanelLichsuCuocCapDau = part("matchHistory");
-  List contentLichSuCuoc = PanelLichsuCuocCapDau.part("rows");
+  // The popups, made when first opened.
+  LaterParts<Popup> panelCuoc{part("guessSpot"), [this] { return Popup(part("guessPanel")); },
+                              [this](const Popup& made) { bindGuessPanel(made); }};
+  LaterParts<Popup> panelLichsuCuoc{part("guessesSpot"), [this] { return Popup(part("guessHistory")); },
+                                    [](const Popup& made) { made.hideOnClose(); }};
+  LaterParts<Popup> PanelLichsuCuocCapDau{part("stakesSpot"), [this] { return Popup(part("matchHistory")); },
+                                          [](const Popup& made) { made.hideOnClose(); }};
 
   Tab curTab = Competitors;
   Money Mincuoc = 0;  // of a guess

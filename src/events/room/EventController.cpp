@@ -36,10 +36,9 @@ void TopEvent::Open(const std::vector<EventRankEntry>& ranking) {
 EventController::EventController(Node root) : Component(root) {
   onClick("waiting/join", [this] { OnClickJoinEvent(); });
   onClick("waiting/openRanking", [this] { ShowTopEvent(); });
-  onClick("waiting/openShop", [this] { shop.ShowShopEvent(); });
-  onClick("waiting/openRules", [this] { PanelThele.open(); });
+  onClick("waiting/openShop", [this] { shop->ShowShopEvent(); });
+  onClick("waiting/openRules", [this] { PanelThele->open(); });
   onClick("waiting/back", [this] { BackHome(); });
-  PanelThele.hideOnClose();
   AvatarView(part("waiting/avatar")).showMe();
   timeCountDownEvent.showsSeconds = true;
   listen(Tag::GameController, &EventController::OnSFSResponse);
@@ -58,9 +57,9 @@ void EventController::InitEvent(bool isEndEvent) {
   OvalaPurchasingHelper::Instance().CallServiceGetProductInAppId();
   if (const LuckyControllerEvent* game = luckControllerEvent.ifCreated()) game->root.hide();
   Waiting.show();
-  shop.reset();
-  PanelThele.hide();
-  topEvent.Close();
+  if (EventShop* made = shop.ifMade()) made->reset();
+  if (const Popup* made = PanelThele.ifMade()) made->hide();
+  if (const TopEvent* made = topEvent.ifMade()) made->Close();
 
   gameHelper().currentGid = GAMEID::Event;
   eventRoom.reset();
@@ -121,7 +120,7 @@ void EventController::dispatch(const GamePacket& packet) {
     forgetDiceJoin();
     return AlertController::api().showAlert(kEventEndedText);
   }
-  if (packet.cmd == Command::GET_EVENT_TOP_HEAD) return topEvent.Open(readEventRanking(packet));
+  if (packet.cmd == Command::GET_EVENT_TOP_HEAD) return topEvent->Open(readEventRanking(packet));
   if (packet.cmd == Command::GET_EVENT_INFO) return onEventInfo(EventInfo::read(packet));
   if (packet.cmd == LuckyMiniCommandKey::JOIN_LUCKY_MINi_GAME) return onDiceRoomJoined();
   if (packet.cmd == Command::JOIN_EVENT_TAIXIU_GAME) return luckControllerEvent->ShowTaiXiuMiniEvent();

@@ -57,9 +57,12 @@ class EventController : public Component {
   Label txtUserName = part("waiting/name");
   Label txtTimeStatus = part("waiting/status");
   TimeCountDownController& timeCountDownEvent = attach<TimeCountDownController>("waiting/countdown");
-  Popup PanelThele = part("rules");
-  TopEvent& topEvent = attach<TopEvent>("ranking");
-  EventShop& shop = attach<EventShop>("shop", root, Callback<>(this, [this] { GetEventInfo(); }));
+  LaterParts<Popup> PanelThele{part("rulesSpot"), [this] { return Popup(part("rules")); },
+                               [](const Popup& rules) { rules.hideOnClose(); }};
+  LaterParts<TopEvent> topEvent{part("rankingSpot"), [this]() -> TopEvent& { return attach<TopEvent>("ranking"); }};
+  LaterParts<EventShop> shop{part("shopSpot"), [this]() -> EventShop& {
+                               return attach<EventShop>("shop", root, Callback<>(this, [this] { GetEventInfo(); }));
+                             }};
   Lazy<LuckyControllerEvent> luckControllerEvent{part("diceGameSpot"), [this](LuckyControllerEvent& game) {
                                                    game.handBackTo(method(&EventController::InitEvent));
                                                  }};

@@ -57,64 +57,77 @@ Scene {
     // The dice game is made when the player first asks to join it.
     Item { objectName: "diceGameSpot"; anchors.fill: parent }
 
-    Popup {
-        objectName: "rules"
-        title: "Thể lệ sự kiện"
-        dialogWidth: 1100; dialogHeight: 640
+    // The popups are made when first opened.
+    Later {
+        objectName: "rulesSpot"
+        visible: made
+        anchors.fill: parent
 
-        Label {
-            anchors { fill: parent; leftMargin: 24; rightMargin: 24 }
-            wraps: true
-            size: 30
-            lineHeight: 1.5
-            text: ["🎟️ Mua gói chip sự kiện trong cửa hàng để tham gia.",
-                   "🎲 Dùng chip sự kiện đặt cửa Tài hoặc Xỉu trong thời gian sự kiện mở.",
-                   "⭐ Mỗi ván cược và mỗi lần thắng đều cộng điểm sự kiện.",
-                   "🏆 Người chơi điểm cao nhất trên bảng xếp hạng nhận thưởng.",
-                   "📬 Giải thưởng được gửi vào hộp thư lúc 10h00 sáng hôm sau khi sự kiện kết thúc."].join("\n")
-        }
-    }
-    Popup {
-        id: ranking
-        objectName: "ranking"
-        title: "Bảng xếp hạng sự kiện"
-        dialogWidth: 960; dialogHeight: 760
+        sourceComponent: Popup {
+            objectName: "rules"
+            title: "Thể lệ sự kiện"
+            dialogWidth: 1100; dialogHeight: 640
 
-        readonly property var columns: [["rank", "Hạng", 200], ["username", "Người chơi", 400], ["point", "Điểm", 280]]
-
-        Row {
-            Repeater {
-                model: ranking.columns
-                Label { width: modelData[2]; height: 44; text: modelData[1]; size: Theme.small; centred: true; color: Theme.muted }
+            Label {
+                anchors { fill: parent; leftMargin: 24; rightMargin: 24 }
+                wraps: true
+                size: 30
+                lineHeight: 1.5
+                text: ["🎟️ Mua gói chip sự kiện trong cửa hàng để tham gia.",
+                       "🎲 Dùng chip sự kiện đặt cửa Tài hoặc Xỉu trong thời gian sự kiện mở.",
+                       "⭐ Mỗi ván cược và mỗi lần thắng đều cộng điểm sự kiện.",
+                       "🏆 Người chơi điểm cao nhất trên bảng xếp hạng nhận thưởng.",
+                       "📬 Giải thưởng được gửi vào hộp thư lúc 10h00 sáng hôm sau khi sự kiện kết thúc."].join("\n")
             }
         }
-        List {
-            id: rankRows
-            objectName: "rows"
-            anchors { fill: parent; topMargin: 52 }
-            spacing: 0
-            emptyText: "Chưa có ai ghi điểm"
-            row: Item {
-                id: row
-                property int number
-                width: rankRows.rowWidth; height: 62
+    }
+    Later {
+        objectName: "rankingSpot"
+        visible: made
+        anchors.fill: parent
 
-                Well { visible: row.number % 2 === 1; anchors.fill: parent; radius: 14 }
-                Picture { x: 20; y: 9; width: 44; height: 44; source: ["🥇", "🥈", "🥉"][row.number - 1] ?? "" }
-                Row {
-                    Repeater {
-                        model: ranking.columns
-                        Label {
-                            objectName: modelData[0]
-                            width: modelData[2]; height: 62
-                            size: 26; centred: true; shrinks: true
-                            color: index === ranking.columns.length - 1 ? Theme.gold : Theme.text
+        sourceComponent: Popup {
+            id: ranking
+            objectName: "ranking"
+            title: "Bảng xếp hạng sự kiện"
+            dialogWidth: 960; dialogHeight: 760
+
+            readonly property var columns: [["rank", "Hạng", 200], ["username", "Người chơi", 400], ["point", "Điểm", 280]]
+
+            Row {
+                Repeater {
+                    model: ranking.columns
+                    Label { width: modelData[2]; height: 44; text: modelData[1]; size: Theme.small; centred: true; color: Theme.muted }
+                }
+            }
+            List {
+                id: rankRows
+                objectName: "rows"
+                anchors { fill: parent; topMargin: 52 }
+                spacing: 0
+                emptyText: "Chưa có ai ghi điểm"
+                row: Item {
+                    id: row
+                    property int number
+                    width: rankRows.rowWidth; height: 62
+
+                    Well { visible: row.number % 2 === 1; anchors.fill: parent; radius: 14 }
+                    Picture { x: 20; y: 9; width: 44; height: 44; source: ["🥇", "🥈", "🥉"][row.number - 1] ?? "" }
+                    Row {
+                        Repeater {
+                            model: ranking.columns
+                            Label {
+                                objectName: modelData[0]
+                                width: modelData[2]; height: 62
+                                size: 26; centred: true; shrinks: true
+                                color: index === ranking.columns.length - 1 ? Theme.gold : Theme.text
+                            }
                         }
                     }
                 }
             }
         }
     }
-    EventShopPanel { objectName: "shop" }
+    Later { objectName: "shopSpot"; visible: made; anchors.fill: parent; sourceComponent: EventShopPanel { objectName: "shop" } }
     PopupAlertManager { objectName: "alert" }
 }

@@ -26,25 +26,49 @@ TournamentGames& games() { return perRun<TournamentGames>(); }
 
 }  // namespace
 
-TournamentEvent::TournamentEvent(Node root, Node button, Node clock)
-    : Component(root), button(std::move(button)), clock(std::move(clock)) {
-  winCountToggle.onSelect([this] {
+void TournamentEvent::placeButton(Node placed, Node placedClock) {
+  button = std::move(placed);
+  clock = std::move(placedClock);
+  showButton();
+  showClock(clockTime);
+}
+
+TournamentEvent::Popups TournamentEvent::makePopups() {
+  const Popup panel = part("tournament");
+  return {.panel = panel,
+          .winCount = panel.part("winCount"),
+          .moneyWon = panel.part("moneyWon"),
+          .games = panel.part("games").children(),
+          .waitRoom = attach<TournamentWaitRoom>("tournamentRoom", attach<TournamentAlert>("betCap"))};
+}
+
+void TournamentEvent::bindPopups(const Popups& made) {
+  made.winCount.onSelect([this] {
     if (kindsBound) selectListEvent(TournamentType::WinCount);
   });
-  moneyWonToggle.onSelect([this] {
+  made.moneyWon.onSelect([this] {
     if (kindsBound) selectListEvent(TournamentType::MoneyWin);
   });
-  panel.onClose([this] {
+  made.panel.onClose([this] {
     if (kindsBound) closeTournamentEvent();
   });
-  for (const Node& game : lstbtnEvent) {
+  for (const Node& game : made.games) {
     Button(game).onClick([this, number = game.get("game").toInt()] { onSelectGameEvent(number); });
   }
 }
 
+void TournamentEvent::showButton() { button.show(switchedOn); }
+
+void TournamentEvent::showClock(const QString& time) {
+  clockTime = time;
+  clock.show(!time.isEmpty());
+  if (clock) Label(clock.part("time")).setText(time);
+}
+
 void TournamentEvent::initTournament() {
-  if (!gameHelper().isEnalbeTournament) return button.hide();
-  button.show();
+  switchedOn = gameHelper().isEnalbeTournament;
+  showButton();
+  if (!switchedOn) return;
   if (!myInfo().isInitTournament) {
     return SFS::Instance().SendRoomRequest(GamePacket(CommandKey::GET_EVENT_STATUS));
   }
@@ -84,12 +108,11 @@ void TournamentEvent::startCountdownToActiveEvent() {
 
 Task TournamentEvent::countDown(int secondsLeft) {
   const Seconds opensAt = Clock::realNow() + secondsLeft;
-  clock.show(secondsLeft > 0);
   for (Seconds left = secondsLeft; left > 0; left = opensAt - Clock::realNow()) {
-    clockText.setText(Ulti::convertCountDownTimeToText(static_cast<int>(std::ceil(left))));
+    showClock(Ulti::convertCountDownTimeToText(static_cast<int>(std::ceil(left))));
     co_await seconds(1);
   }
-  clock.hide();
+  showClock({});
   countDownActiveComplete();
 }
 
@@ -101,11 +124,11 @@ void TournamentEvent::countDownActiveComplete() {
 
 void TournamentEvent::showEvent(const std::vector<int>& winCountGames, const std::vector<int>& moneyWonGames) {
   games() = {winCountGames, moneyWonGames};
-  if (!panel.active()) DoOpen(*this, panel);
+  if (!popups->panel.active()) DoOpen(*this, popups->panel);
   kindsBound = false;
   selectListEvent(TournamentType::WinCount);
-  winCountToggle.setOn();
-  moneyWonToggle.setOn(false);
+  popups->winCount.setOn();
+  popups->moneyWon.setOn(false);
   kindsBound = true;
 }
 
@@ -114,8 +137,9 @@ void TournamentEvent::selectListEvent(TournamentType kind) {
   const std::optional<std::set<int>> offered = tournament::offeredPositions(gameHelper().gameKind);
   if (!offered) return;
   const std::vector<int>& list = kind == TournamentType::WinCount ? games().lstEventType1 : games().lstEventType2;
-  for (int position = 0; position < std::ssize(lstbtnEvent); ++position) {
-    lstbtnEvent[position].show(offered->contains(position) && std::ranges::find(list, position + 1) != list.end());
+  const std::vector<Node>& buttons = popups->games;
+  for (int position = 0; position < std::ssize(buttons); ++position) {
+    buttons[position].show(offered->contains(position) && std::ranges::find(list, position + 1) != list.end());
   }
 }
 
@@ -138,13 +162,22 @@ void TournamentEvent::askForWaitingRoom() {
 // A waiting room that comes once the player has closed the tournament is for no game of his.
 void TournamentEvent::showEventWaitingRoom(const GamePacket& packet) {
   roomAsked = false;
-  if (myInfo().tournamentStatus != TournamentStatus::None) waitRoom.showWaitRoom(packet);
+  if (myInfo().tournamentStatus != TournamentStatus::None) popups->waitRoom.showWaitRoom(packet);
+}
+
+// Only a room that has been shown asks for leaderboards, or has a way out to close.
+void TournamentEvent::onLeaderBoardResponse(const GamePacket& packet) {
+  if (const Popups* made = popups.ifMade()) made->waitRoom.onLeaderBoardResponse(packet);
+}
+
+void TournamentEvent::closeEventWaitingRoom() {
+  if (const Popups* made = popups.ifMade()) made->waitRoom.closeTournamentWaitRoom();
 }
 
 void TournamentEvent::closeTournamentEvent() {
   roomAsked = false;
   myInfo().tournamentStatus = TournamentStatus::None;
-  panel.hide();
+  popups->panel.hide();
   kindsBound = false;
 }
 

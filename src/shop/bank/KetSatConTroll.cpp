@@ -42,10 +42,6 @@ bool isAtTable() {
 
 KetSatConTroll::KetSatConTroll(Node root) : Component(root) {
   for (const Input& secret : {InputMatKhau, InputXacNhanMatKhau, InputMatKhauRut}) secret.setLimit(kSecretLength);
-  for (const Node& page : {PanelGui, PanelRut}) {
-    bindAmountButtons(page.part("amounts"), {100'000, 500'000, 1'000'000, 10'000'000},
-                      {this, std::bind_front(Cong_Tien, Input(page.part("amount")))});
-  }
   BtnGui.onSelect([this] { showPage(PanelGui); });
   BtnRut.onSelect([this] { showPage(PanelRut); });
   onClick("create", [this] { InitPass(); });
@@ -56,6 +52,14 @@ KetSatConTroll::KetSatConTroll(Node root) : Component(root) {
   listen(Tag::ChatController, &KetSatConTroll::OnChatResponse);
 }
 
+// A page's amount buttons are made when it is first shown.
+void KetSatConTroll::makeAmountButtons(const Node& page) {
+  const List amounts = page.part("amounts");
+  if (!amounts.rows().empty()) return;
+  bindAmountButtons(amounts, {100'000, 500'000, 1'000'000, 10'000'000},
+                    {this, std::bind_front(Cong_Tien, Input(page.part("amount")))});
+}
+
 // A hidden box hears no replies, so the balance has to come another way.
 void KetSatConTroll::onHidden() {
   if (std::exchange(unanswered, 0) > 0) SFS::Instance().SendZoneRefreshData();
@@ -63,9 +67,9 @@ void KetSatConTroll::onHidden() {
 
 void KetSatConTroll::KiemTraKetSat() { API::Instance().RequestCheckPass({this, &KetSatConTroll::RspCheckPass}); }
 
-void KetSatConTroll::OpenFromChatTienIch() {
+void KetSatConTroll::showFromChat(const QString& checked) {
   isOpenFromChat = true;
-  KiemTraKetSat();
+  RspCheckPass(checked);
 }
 
 void KetSatConTroll::RspCheckPass(const QString& text) {
@@ -97,6 +101,7 @@ void KetSatConTroll::RspCheckPass(const QString& text) {
 
 void KetSatConTroll::showPage(const Node& page) {
   for (const Node& each : {PanelPass, PanelGui, PanelRut}) each.show(each == page);
+  if (page != PanelPass) makeAmountButtons(page);
   BtnGui.parent().show(page != PanelPass);
   if (page != PanelPass) (page == PanelGui ? BtnGui : BtnRut).setOn();
   showBalances();

@@ -14,8 +14,9 @@ class KetSatConTroll : public Component {
 
   // Asks for the box's state, and shows the box if the player may use it.
   void KiemTraKetSat();
-  // The same, starting on the withdraw page, from which chips can go straight to a table.
-  void OpenFromChatTienIch();
+  // For a host that asked for the box's state itself: shows the answer, starting on the withdraw page, from
+  // which chips can go straight to a table.
+  void showFromChat(const QString& checked);
 
   // Told whether the box has opened.
   Callback<bool> onChecked;
@@ -25,6 +26,7 @@ class KetSatConTroll : public Component {
 
   void RspCheckPass(const QString& text);
   void showPage(const Node& page);
+  void makeAmountButtons(const Node& page);
   void showBalances();
   void KiemTraLuot();  // shows the turns left
 

@@ -49,47 +49,61 @@ Item {
             Button { objectName: "borrow"; width: 230; height: 92; text: "Vay chip"; kind: "gold" }
         }
     }
-    Popup {
-        objectName: "amountForm"
-        dialogWidth: 900
-        dialogHeight: 590
+    // Made when first opened.
+    Later {
+        objectName: "amountSpot"
+        visible: made
+        anchors.fill: parent
 
-        Well {
-            width: parent.width; height: 110
+        sourceComponent: Popup {
+            objectName: "amountForm"
+            dialogWidth: 900
+            dialogHeight: 590
 
-            Picture { x: 24; y: 19; width: 72; height: 72; source: "Icon/chip" }
-            Label { objectName: "sum"; anchors.fill: parent; size: 60; bold: true; centred: true; color: Theme.gold }
+            Well {
+                width: parent.width; height: 110
+
+                Picture { x: 24; y: 19; width: 72; height: 72; source: "Icon/chip" }
+                Label { objectName: "sum"; anchors.fill: parent; size: 60; bold: true; centred: true; color: Theme.gold }
+            }
+            AmountButtons { y: 134; width: parent.width + 14; height: 190 }
+            Button { objectName: "ok"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 320; height: 92; text: "Đồng Ý"; kind: "gold" }
         }
-        AmountButtons { y: 134; width: parent.width + 14; height: 190 }
-        Button { objectName: "ok"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 320; height: 92; text: "Đồng Ý"; kind: "gold" }
     }
-    Popup {
-        objectName: "history"
-        title: "Lịch sử vay trả"
-        dialogWidth: 1040
-        dialogHeight: 700
 
-        // The heads stand over rows only: an empty list says so alone.
-        Item {
-            visible: !entries.empty
-            width: parent.width
+    Later {
+        objectName: "historySpot"
+        visible: made
+        anchors.fill: parent
 
-            Head { x: 24; text: "Giao dịch" }
-            Head { x: 340; text: "Số chip" }
-            Head { x: 600; text: "Thời gian" }
-        }
-        List {
-            id: entries
-            objectName: "entries"
-            anchors { fill: parent; topMargin: 42 }
-            emptyText: "Bạn chưa vay lần nào"
-            emptyPicture: "Icon/history"
-            row: Well {
-                width: entries.rowWidth; height: 76
+        sourceComponent: Popup {
+            objectName: "history"
+            title: "Lịch sử vay trả"
+            dialogWidth: 1040
+            dialogHeight: 700
 
-                Label { objectName: "kind"; x: 24; width: 300; height: 76; bold: true }
-                Label { objectName: "chips"; x: 340; width: 240; height: 76; bold: true; color: Theme.gold }
-                Label { objectName: "date"; x: 600; width: 350; height: 76; color: Theme.muted }
+            // The heads stand over rows only: an empty list says so alone.
+            Item {
+                visible: !entries.empty
+                width: parent.width
+
+                Head { x: 24; text: "Giao dịch" }
+                Head { x: 340; text: "Số chip" }
+                Head { x: 600; text: "Thời gian" }
+            }
+            List {
+                id: entries
+                objectName: "entries"
+                anchors { fill: parent; topMargin: 42 }
+                emptyText: "Bạn chưa vay lần nào"
+                emptyPicture: "Icon/history"
+                row: Well {
+                    width: entries.rowWidth; height: 76
+
+                    Label { objectName: "kind"; x: 24; width: 300; height: 76; bold: true }
+                    Label { objectName: "chips"; x: 340; width: 240; height: 76; bold: true; color: Theme.gold }
+                    Label { objectName: "date"; x: 600; width: 350; height: 76; color: Theme.muted }
+                }
             }
         }
     }

@@ -1,6 +1,8 @@
-// The safe box as a module of its own, which the chat's utilities open.
+// The safe box as a module of its own, which the chat's utilities open. The box is made with the answer to
+// the check of its state; until then the popup shows a spinner.
 #pragma once
 
+#include "core/web/API.h"
 #include "shop/bank/KetSatConTroll.h"
 
 namespace veska {
@@ -12,10 +14,7 @@ class SafeBoxPopup : public Component {
 
   explicit SafeBoxPopup(Node root) : Component(root) {
     Popup(root).onClose([this] { close(); });
-    box.onChecked = {this, [this](bool opened) {
-                       if (!opened) close();
-                     }};
-    box.OpenFromChatTienIch();
+    API::Instance().RequestCheckPass({this, [this](const QString& checked) { box->showFromChat(checked); }});
   }
 
  private:
@@ -24,7 +23,13 @@ class SafeBoxPopup : public Component {
     root.destroy();
   }
 
-  KetSatConTroll& box = attach<KetSatConTroll>("safeBox");
+  LaterParts<KetSatConTroll> box{part("boxSpot"),
+                                 [this]() -> KetSatConTroll& { return attach<KetSatConTroll>("safeBox"); },
+                                 [this](KetSatConTroll& made) {
+                                   made.onChecked = {this, [this](bool opened) {
+                                                       if (!opened) close();
+                                                     }};
+                                 }};
 };
 
 }  // namespace veska

@@ -8,6 +8,6 @@ Popup {
     dialogWidth: 1220
     dialogHeight: 690
 
-    Spinner { visible: !box.visible; anchors.centerIn: parent }
-    KetSat { id: box; anchors.fill: parent }
+    Spinner { visible: !(box.item && box.item.visible); anchors.centerIn: parent }
+    Later { id: box; objectName: "boxSpot"; visible: made; anchors.fill: parent; sourceComponent: KetSat {} }
 }

@@ -27,33 +27,40 @@ VayNoController::VayNoController(Node root) : Component(root) {
   onClick("summary/repay", [this] { askAmount(Deal::Repay); });
   onClick("summary/openHistory", [this] { OnClickLichSu(); });
   onClick("summary/close", [this] { OnClickCloseModule(); });
-  onClick("amountForm/ok", [this] { OnClickOK(); });
-  bindAmountButtons(part("amountForm/amounts"),
-                    {10'000, 100'000, 500'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000, 10'000'000'000},
-                    {this, &VayNoController::AddChip});
-  PopupPlusChip.hideOnClose();
-  PopupLichsu.hideOnClose();
   listen(Tag::GameController, &VayNoController::OnSFSResponse);
   Init();
 }
 
 void VayNoController::Init() {
   setAmount(0);
-  PopupPlusChip.hide();
-  PopupLichsu.hide();
+  for (const Popup* made : {PopupPlusChip.ifMade(), PopupLichsu.ifMade()}) {
+    if (made) made->hide();
+  }
   SFS::Instance().SendZoneRequest(GamePacket(kInfo));
+}
+
+void VayNoController::bindAmountForm(const Popup& made) {
+  made.hideOnClose();
+  onClick("amountForm/ok", [this] { OnClickOK(); });
+  bindAmountButtons(made.part("amounts"),
+                    {10'000, 100'000, 500'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000, 10'000'000'000},
+                    {this, &VayNoController::AddChip});
 }
 
 void VayNoController::askAmount(Deal deal) {
   statusVayTra = deal;
+  const Popup& form = *PopupPlusChip;
   setAmount(0);
-  PopupPlusChip.setTitle(deal == Deal::Borrow ? "Số chip muốn vay" : "Số chip muốn trả");
-  PopupPlusChip.show();
+  form.setTitle(deal == Deal::Borrow ? "Số chip muốn vay" : "Số chip muốn trả");
+  form.show();
 }
 
+// The form shows the amount once it is made.
 void VayNoController::setAmount(Money chips) {
   chipCuuTro = chips;
-  TxtChipPlus.setText(chips == 0 ? "0" : GetStringMoneyByLongBigSmall(chips));
+  if (const Popup* form = PopupPlusChip.ifMade()) {
+    Label(form->part("sum")).setText(chips == 0 ? "0" : GetStringMoneyByLongBigSmall(chips));
+  }
 }
 
 void VayNoController::AddChip(Money chips) {
@@ -67,7 +74,7 @@ void VayNoController::OnClickOK() {
 }
 
 void VayNoController::OnClickLichSu() {
-  PopupLichsu.show();
+  PopupLichsu->show();
   SFS::Instance().SendZoneRequest(GamePacket(kHistory));
 }
 
@@ -104,11 +111,12 @@ void VayNoController::onDealAnswered(const GamePacket& packet, const QString& su
 }
 
 void VayNoController::CreditHistoryRes(const GamePacket& packet) {
-  containerHis.clear();
+  const List rows = PopupLichsu->part("entries");
+  rows.clear();
   const ParamArray history = packet.GetSFSArray("history");
   for (int index = 0; index < history.Size(); ++index) {
     const ParamObject entry = history.GetSFSObject(index);
-    const Node row = containerHis.addRow();
+    const Node row = rows.addRow();
     Label(row.part("kind")).setText(entryLabel(entry.GetInt("type")));
     Label(row.part("chips")).setText(GetStringMoneyByLongBigSmall(entry.GetLong("chip")));
     Label(row.part("date")).setText(entry.GetString("created_date"));

@@ -17,6 +17,7 @@ class VayNoController : public Component {
   enum class Deal { Borrow, Repay };
 
   void Init();
+  void bindAmountForm(const Popup& made);
   void askAmount(Deal deal);
   void setAmount(Money chips);
   void AddChip(Money chips);
@@ -29,10 +30,11 @@ class VayNoController : public Component {
   void onDealAnswered(const GamePacket& packet, const QString& successText);
   void CreditHistoryRes(const GamePacket& packet);
 
-  Popup PopupPlusChip = part("amountForm");
-  Label TxtChipPlus = part("amountForm/sum");
-  Popup PopupLichsu = part("history");
-  List containerHis = part("history/entries");
+  // The popups, made when first opened.
+  LaterParts<Popup> PopupPlusChip{part("amountSpot"), [this] { return Popup(part("amountForm")); },
+                                  [this](const Popup& made) { bindAmountForm(made); }};
+  LaterParts<Popup> PopupLichsu{part("historySpot"), [this] { return Popup(part("history")); },
+                                [](const Popup& made) { made.hideOnClose(); }};
 
   Deal statusVayTra = Deal::Borrow;
   Money chipCuuTro = 0;  // the amount chosen

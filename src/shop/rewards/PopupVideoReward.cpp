@@ -24,28 +24,65 @@ Money viewsLeft(const WebReply& reply) { return Money{reply["amax"].asInt()} - r
 PopupVideoReward::PopupVideoReward(Node root, const Node& homeButton)
     : Component(root),
       btnFreeChipAnim(homeButton.create("shop/rewards/FreeChipBadge.qml")),
-      timeHomeCountDown(attachTo<TimeCountDownController>(btnFreeChipAnim.part("countdown"))) {
-  Popup(root).hideOnClose();
-  btnWatchVideo.onClick([this] { showAdmobVideo(); });
-}
+      timeHomeCountDown(attachTo<TimeCountDownController>(btnFreeChipAnim.part("countdown"))) {}
 
 void PopupVideoReward::onStart() { rewardedVideo().initialise(myInfo().gameId, {}); }
 
-void PopupVideoReward::onShown() {
-  waiting.hide();
+void PopupVideoReward::Show() {
+  const Parts& made = *parts;
+  made.waiting.hide();
+  made.popup.open();
   initFirstTime();
+}
+
+PopupVideoReward::Parts PopupVideoReward::makeParts() {
+  const Popup popup = part("videoReward");
+  return {.popup = popup,
+          .watch = popup.part("watch"),
+          .current = popup.part("current"),
+          .next = popup.part("next"),
+          .viewsLeft = popup.part("viewsLeft"),
+          .waiting = popup.part("waiting"),
+          .countdown = attachTo<TimeCountDownController>(popup.part("countdown"))};
+}
+
+// The wait that the home button counts goes on in the popup.
+void PopupVideoReward::showParts(const Parts& made) {
+  made.popup.hideOnClose();
+  made.watch.onClick([this] { showAdmobVideo(); });
+  made.current.setText(currentReward);
+  made.next.setText(nextReward);
+  made.viewsLeft.setText(viewsLeftText);
+  made.watch.setEnabled(watchable);
+  if (timeHomeCountDown.isRunning()) {
+    made.countdown.initTimeCountDown(timeHomeCountDown.getTimeLeft(), {this, &PopupVideoReward::onWaitOver});
+  }
+}
+
+void PopupVideoReward::showTexts(const QString& current, const QString& next, const QString& viewsLeft) {
+  currentReward = current;
+  nextReward = next;
+  viewsLeftText = viewsLeft;
+  if (const Parts* made = parts.ifMade()) {
+    made->current.setText(current);
+    made->next.setText(next);
+    made->viewsLeft.setText(viewsLeft);
+  }
+}
+
+void PopupVideoReward::setWatchable(bool can) {
+  watchable = can;
+  if (const Parts* made = parts.ifMade()) made->watch.setEnabled(can);
 }
 
 void PopupVideoReward::initFirstTime() { API::Instance().RequestAds(adsType, {this, &PopupVideoReward::onOffer}); }
 
 void PopupVideoReward::onOffer(const QString& text) {
   const WebReply reply(text);
-  if (!reply.valid()) return txtCountText.setText(reply.failureText());
+  if (!reply.valid()) return showTexts(currentReward, nextReward, reply.failureText());
   if (!reply.succeeded()) {
-    txtCountText.setText("Bạn còn đã dùng hết lượt xem hôm nay");
-    txtCurGoldReward.setText("Max");
-    txtNextGoldReward.setText("Max");
-    btnWatchVideo.setEnabled(false);
+    showTexts("Max", "Max", "Bạn còn đã dùng hết lượt xem hôm nay");
+    setWatchable(false);
     return btnFreeChipAnim.set("phase", kUsedUp);
   }
   showOffer(reply);
@@ -56,40 +93,42 @@ void PopupVideoReward::onOffer(const QString& text) {
 }
 
 void PopupVideoReward::showOffer(const WebReply& reply) {
-  txtCurGoldReward.setText(reply["car"].text());
-  txtNextGoldReward.setText(reply["nar"].text());
-  txtCountText.setText("Bạn còn " + QString::number(viewsLeft(reply)) + " lượt xem");
+  showTexts(reply["car"].text(), reply["nar"].text(), "Bạn còn " + QString::number(viewsLeft(reply)) + " lượt xem");
 }
 
 void PopupVideoReward::startWait(int seconds) {
   seconds = std::max(seconds, kShortestWait);
   btnFreeChipAnim.set("phase", kCountingDown);
-  btnWatchVideo.setEnabled(false);
-  timeCountDown.initTimeCountDown(seconds, {this, [this] {
-                                              endWait();
-                                              if (adsSecretkey.isEmpty()) initFirstTime();
-                                            }});
+  setWatchable(false);
+  if (const Parts* made = parts.ifMade()) {
+    made->countdown.initTimeCountDown(seconds, {this, &PopupVideoReward::onWaitOver});
+  }
   timeHomeCountDown.initTimeCountDown(seconds, {this, [this] { btnFreeChipAnim.set("phase", kReady); }});
+}
+
+void PopupVideoReward::onWaitOver() {
+  endWait();
+  if (adsSecretkey.isEmpty()) initFirstTime();
 }
 
 // Without a key a watched video would pay nothing, so the button waits for one.
 void PopupVideoReward::endWait() {
-  btnWatchVideo.setEnabled(!adsSecretkey.isEmpty());
-  timeCountDown.root.hide();
+  setWatchable(!adsSecretkey.isEmpty());
+  if (const Parts* made = parts.ifMade()) made->countdown.root.hide();
   timeHomeCountDown.root.hide();
   btnFreeChipAnim.set("phase", kReady);
 }
 
 void PopupVideoReward::showAdmobVideo() {
-  waiting.show();
-  btnWatchVideo.setEnabled(false);
+  parts->waiting.show();
+  setWatchable(false);
   rewardedVideo().show(RewardedVideo::kPlacement, {this, &PopupVideoReward::onVideoEnded});
 }
 
 void PopupVideoReward::onVideoEnded(VideoOutcome outcome) {
-  waiting.hide();
+  parts->waiting.hide();
   if (outcome != VideoOutcome::Completed) {
-    btnWatchVideo.setEnabled(true);
+    setWatchable(true);
     return explainUnpaidVideo(outcome);
   }
   API::Instance().RewardAds(std::exchange(adsSecretkey, {}),
@@ -105,10 +144,10 @@ void PopupVideoReward::onReward(const Settlement& claim) {
     startWait(claim.reply["adsd"].asInt());
     showOffer(claim.reply);
   } else {
-    txtCountText.setText("Bạn đã hết lượt xem hôm nay");
+    showTexts(currentReward, nextReward, "Bạn đã hết lượt xem hôm nay");
     btnFreeChipAnim.set("phase", kUsedUp);
   }
-  if (HostScreen* home = HostScreen::home()) home->playGold(claim.chipsGained, btnWatchVideo.worldPosition(), false);
+  if (HostScreen* home = HostScreen::home()) home->playGold(claim.chipsGained, parts->watch.worldPosition(), false);
 }
 
 }  // namespace veska

@@ -1,5 +1,5 @@
 // The home screen's free chips: a few videos a day, with a wait between them that also shows on the
-// home button.
+// home button. The popup is made when first opened, and shows the offer kept until then.
 #pragma once
 
 #include "core/ui/TimeCountDownController.h"
@@ -16,29 +16,44 @@ class PopupVideoReward : public Component {
 
   // Asks what is on offer.
   void initFirstTime();
-  void Show() { Popup(root).open(); }
+  void Show();
 
  private:
-  void onStart() override;
-  void onShown() override;
+  struct Parts {
+    Popup popup;
+    Button watch;
+    Label current;
+    Label next;
+    Label viewsLeft;
+    Node waiting;
+    TimeCountDownController& countdown;
+  };
 
+  void onStart() override;
+
+  Parts makeParts();
+  void showParts(const Parts& made);
+  void showTexts(const QString& current, const QString& next, const QString& viewsLeft);
+  void setWatchable(bool watchable);
   void onOffer(const QString& text);
   void showOffer(const WebReply& reply);
   void startWait(int seconds);
+  void onWaitOver();
   void endWait();
   void showAdmobVideo();
   void onVideoEnded(VideoOutcome outcome);
   void onReward(const Settlement& claim);
 
-  Button btnWatchVideo = part("watch");
-  Label txtCurGoldReward = part("current");
-  Label txtNextGoldReward = part("next");
-  Label txtCountText = part("viewsLeft");
-  Node waiting = part("waiting");
-  TimeCountDownController& timeCountDown = attach<TimeCountDownController>("countdown");
+  LaterParts<Parts> parts{part("popupSpot"), [this] { return makeParts(); },
+                          [this](const Parts& made) { showParts(made); }};
   Node btnFreeChipAnim;
   TimeCountDownController& timeHomeCountDown;
 
+  // What the popup shows, kept until it is made.
+  QString currentReward;
+  QString nextReward;
+  QString viewsLeftText;
+  bool watchable = false;
   int adsType = 1;
   QString adsSecretkey;  // good for one claim; empty once spent
 };
