@@ -128,7 +128,11 @@ TEST_F(JourneyEstateItems, ProposesIsAcceptedAndDivorces) {
   player.chip = 8'000'000'000;
   reachHome();
   const Money before = player.chip;
+  int ringCatalogues = 0;
+  const Owner counting;
+  server.web.amend("/married/ring", {&counting, [&](standin::WebCall&) { ++ringCatalogues; }});
   openWedding();
+  EXPECT_EQ(ringCatalogues, 1) << "the module asks for the rings as it opens";
   picture("wedding-gender");
   tap("genderPanel/ok");
   picture("wedding-single");

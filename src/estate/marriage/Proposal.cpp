@@ -24,7 +24,6 @@ Proposal::Proposal(Node root, Button propose, const Courtship& courtship)
   onClick("costs/next", [this] { Open_Pan_XacNhan_2(); });
   onClick("vow/previous", [this] { turnTo(costPanel, vowPanel); });
   onClick("vow/next", [this] { GuiCauHon(); });
-  API::Instance().RequestGet_DanhSachNhan({this, &Proposal::RspDanhSachNhan});
 }
 
 void Proposal::RspDanhSachNhan(const QString& text) {

@@ -12,6 +12,8 @@ class Proposal : public Component {
   Proposal(Node root, Button propose, const Courtship& courtship);
 
   void Btn_CauHonClick();
+  // The ring catalogue, which the module asks for as it opens.
+  void RspDanhSachNhan(const QString& text);
 
  private:
   struct Friend {
@@ -24,7 +26,6 @@ class Proposal : public Component {
     QString url;
   };
 
-  void RspDanhSachNhan(const QString& text);
   void RspDanhSachBanBe(const QString& text);
   void Close_DanhSachBanBe();
   void ChonDc_DoiTuongCauHon(const Friend& chosen);

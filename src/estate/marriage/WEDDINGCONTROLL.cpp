@@ -28,6 +28,13 @@ WEDDINGCONTROLL::WEDDINGCONTROLL(Node root) : Component(root) {
   onClick("confirm/no", [this] { Pan_ConFrim.hide(); });
 
   API::Instance().RequestGet_TinhTrangHonNhan(myInfo().ID, {this, &WEDDINGCONTROLL::RspTinhTrangHonNhan});
+  API::Instance().RequestGet_DanhSachNhan({this, &WEDDINGCONTROLL::keepRings});
+}
+
+// Kept for the proposal until the player first taps to propose, which makes it.
+void WEDDINGCONTROLL::keepRings(const QString& text) {
+  if (Proposal* made = proposal.ifMade()) return made->RspDanhSachNhan(text);
+  rings = text;
 }
 
 void WEDDINGCONTROLL::RspTinhTrangHonNhan(const QString& text) {

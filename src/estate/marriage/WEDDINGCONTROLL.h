@@ -16,6 +16,7 @@ class WEDDINGCONTROLL : public Component {
 
  private:
   void RspTinhTrangHonNhan(const QString& text);
+  void keepRings(const QString& text);
   void showCouple(const JSONNode& marriage);
   void showSingle();
   void say(const QString& words);
@@ -32,8 +33,12 @@ class WEDDINGCONTROLL : public Component {
   Popup PanelGioiTinh = part("genderPanel");
   Popup Pan_ConFrim = part("confirm");
   Courtship courtship{.say = {this, &WEDDINGCONTROLL::say}, .confirm = {this, &WEDDINGCONTROLL::confirm}};
+  std::optional<QString> rings;  // the catalogue's reply, until the proposal is made
   LaterParts<Proposal> proposal{
-      part("proposing"), [this]() -> Proposal& { return attach<Proposal>("proposal", part("propose"), courtship); }};
+      part("proposing"), [this]() -> Proposal& { return attach<Proposal>("proposal", part("propose"), courtship); },
+      [this](Proposal& made) {
+        if (rings) made.RspDanhSachNhan(*std::exchange(rings, {}));
+      }};
   LaterParts<ProposalLetters> letters{part("answering"), [this]() -> ProposalLetters& {
                                         return attach<ProposalLetters>("letters", part("openLetters"), courtship);
                                       }};
