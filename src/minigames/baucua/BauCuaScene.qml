@@ -19,7 +19,7 @@ DiceRoom {
             type: modelData
             x: index < 3 ? 352 : 984; y: 132 + index % 3 * 208
             width: 264; height: 200
-            colour: ["#1d4a9e", "#0d7480", "#16753f", "#7a4a1c", "#532a8c", "#a3560e"][modelData - 1]
+            look: "BauCua/place" + modelData
             Picture { x: 14; y: 14; width: 140; height: 140; source: "BauCua/face" + modelData }
             PlaceLabel { x: 14; y: 150; width: 140; text: room.names[modelData - 1]; size: 32 }
         }
@@ -31,7 +31,7 @@ DiceRoom {
             type: 10 * modelData[0] + modelData[1]
             x: index < 3 ? 128 : 1256; y: 132 + index % 3 * 208
             width: 216; height: 200
-            colour: "#5c0c1c"
+            look: "BauCua/placePair"
             spot: Qt.point(width - 58, 86)
             Picture { x: 14; y: 12; width: 76; height: 76; source: "BauCua/face" + modelData[0] }
             Picture { x: 26; y: 78; width: 76; height: 76; source: "BauCua/face" + modelData[1] }

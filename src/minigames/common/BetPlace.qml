@@ -6,7 +6,8 @@ Tap {
     id: place
     default property alias design: cloth.data
     property int type
-    property color colour: "#0c5a3b"
+    // Its cloth: a picture, which the places of one look share.
+    property alias look: surface.source
     property point spot: Qt.point(width - 56, height / 2 + 4)
 
     objectName: "place" + type
@@ -14,16 +15,7 @@ Tap {
     silent: true
     pressedScale: 0.97
 
-    Rectangle {
-        anchors.fill: parent
-        radius: 18
-        border { width: 2; color: Theme.trim }
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(place.colour, 1.25) }
-            GradientStop { position: 1; color: Qt.darker(place.colour, 1.3) }
-        }
-        Rectangle { anchors { fill: parent; margins: 6 } radius: 13; color: "transparent"; border.color: Theme.line }
-    }
+    Picture { id: surface; anchors.fill: parent }
     // Made when the place is first lit.
     Later {
         id: highlight

@@ -59,7 +59,14 @@ Scene {
 
     Item {
         objectName: "otherPlayers"
-        Repeater { model: 8; Item { x: index < 4 ? 40 : 1560; y: 250 + index % 4 * 150 } }
+        Item { x: 40; y: 250 }
+        Item { x: 40; y: 400 }
+        Item { x: 40; y: 550 }
+        Item { x: 40; y: 700 }
+        Item { x: 1560; y: 250 }
+        Item { x: 1560; y: 400 }
+        Item { x: 1560; y: 550 }
+        Item { x: 1560; y: 700 }
     }
     Item { objectName: "piles" }
     Item { objectName: "wonChips" }

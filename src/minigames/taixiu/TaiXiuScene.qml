@@ -21,11 +21,11 @@ DiceRoom {
         PlaceLabel { id: range; x: 30; y: 150; width: 290; size: Theme.large }
     }
 
-    Side { type: -1; x: 128; text: "XỈU"; sums: "4 – 10"; colour: "#1d4a9e" }
+    Side { type: -1; x: 128; text: "XỈU"; sums: "4 – 10"; look: "Dice/placeXiu" }
     Picture { x: 680; y: 120; width: 240; height: 240; source: "Dice/plate" }
     // Until the first throw.
     Picture { visible: thrown.count > 0 && !thrown.itemAt(0).visible; x: 698; y: 138; width: 204; height: 204; source: "Dice/bowl" }
-    Side { type: 0; x: 936; text: "TÀI"; sums: "11 – 17"; colour: "#a81a2c" }
+    Side { type: 0; x: 936; text: "TÀI"; sums: "11 – 17"; look: "Dice/placeTai" }
 
     Repeater {
         model: 14
@@ -34,6 +34,7 @@ DiceRoom {
             type: 14 + index
             x: 128 + index % 7 * 193; y: 360 + Math.floor(index / 7) * 130
             width: 186; height: 122
+            look: "Dice/placeSum"
             PlaceLabel { x: 10; y: 14; width: 82; text: "Tổng"; size: Theme.small }
             PlaceLabel {
                 x: 10; y: 42; width: 82
@@ -50,7 +51,7 @@ DiceRoom {
             type: 1 + index
             x: 128 + index * 225.2; y: 620
             width: 218; height: 128
-            colour: "#43276b"
+            look: "Dice/placeFace"
             Picture { x: 16; y: 19; width: 92; height: 92; source: "Dice/face" + (1 + index) }
         }
     }

@@ -13,34 +13,49 @@ constexpr std::size_t kLinesKept = 200;
 }  // namespace
 
 ChatLuckyController::ChatLuckyController(Node root) : Component(root) {
-  onClick("close", [this] { CloseChat(); });
-  onClick("send", [this] { SendChat(); });
-  inputchat.onReturn([this] { SendChat(); });
   listen(Tag::GameController, &ChatLuckyController::OnPublicMsg);
-  CloseChat();
 }
 
-void ChatLuckyController::OpenChat() const {
-  container.show();
-  chatContainer.scrollToEnd();
+void ChatLuckyController::OpenChat() {
+  panel->container.show();
+  panel->lines.scrollToEnd();
+}
+
+void ChatLuckyController::preparePanel(Panel& made) {
+  onClick("close", [this] { CloseChat(); });
+  onClick("send", [this] { SendChat(); });
+  made.input.onReturn([this] { SendChat(); });
+  for (const QString& text : waiting) addLine(made.lines, text);
+  waiting.clear();
 }
 
 void ChatLuckyController::onUpdate(Seconds) {
-  if (following && container.active()) following = chatContainer.scrollTowardsEnd(kScrollSpeed);
+  const Panel* made = panel.ifMade();
+  if (following && made && made->container.active()) following = made->lines.scrollTowardsEnd(kScrollSpeed);
 }
 
 void ChatLuckyController::SendChat() {
-  if (inputchat.text().isEmpty()) return;
+  const Input& input = panel->input;
+  if (input.text().isEmpty()) return;
   // Only the name's colour is markup: tags in the name or the line are shown as typed.
   SFS::Instance().SendPublicMsg(
-      "<color=yellow>" + escapeMarkup(myInfo().NAME) + "</color>: " + escapeMarkup(inputchat.text()), 0);
-  inputchat.clear();
+      "<color=yellow>" + escapeMarkup(myInfo().NAME) + "</color>: " + escapeMarkup(input.text()), 0);
+  input.clear();
 }
 
 void ChatLuckyController::OnPublicMsg(const PublicMsg& message) {
-  if (const auto lines = chatContainer.rows(); lines.size() >= kLinesKept) lines.front().destroy();
-  Label(chatContainer.addRow()).setColouredText(message.text);
+  if (const Panel* made = panel.ifMade()) {
+    addLine(made->lines, message.text);
+  } else {
+    if (waiting.size() >= kLinesKept) waiting.pop_front();
+    waiting.push_back(message.text);
+  }
   following = true;
+}
+
+void ChatLuckyController::addLine(const List& lines, const QString& text) {
+  if (const auto rows = lines.rows(); rows.size() >= kLinesKept) rows.front().destroy();
+  Label(lines.addRow()).setColouredText(text);
 }
 
 }  // namespace veska

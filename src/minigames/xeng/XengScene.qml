@@ -32,16 +32,7 @@ Scene {
     Item {
         x: 440; y: 462
 
-        Rectangle {
-            x: -416; y: -416; width: 832; height: 832
-            radius: 416
-            border { width: 8; color: Theme.gold }
-            gradient: Gradient {
-                GradientStop { position: 0; color: Theme.red }
-                GradientStop { position: 1; color: Theme.deepRed }
-            }
-        }
-        Rectangle { x: -296; y: -296; width: 592; height: 592; radius: 296; color: Theme.night; border { width: 5; color: Theme.trim } }
+        Picture { x: -416; y: -416; width: 832; height: 832; source: "Xeng/wheel" }
         Picture { x: -290; y: -290; width: 580; height: 580; source: "Effect/rays"; opacity: 0.6 }
         Item {
             objectName: "lamps"
@@ -67,14 +58,19 @@ Scene {
                     border { width: lit ? 6 : 2; color: lit ? Theme.good : Theme.trim }
 
                     Symbol { anchors.centerIn: parent; anchors.verticalCenterOffset: lamp.note ? -11 : 0; width: lamp.note ? 46 : 64; height: width; symbol: lamp.symbol }
-                    Label { y: 50; width: parent.width; text: lamp.note; size: Theme.small; bold: true; centred: true; color: Theme.deepRed }
+                    // Only the small lamps carry a note.
+                    Later {
+                        visible: lamp.note !== ""
+                        y: 50; width: parent.width
+                        sourceComponent: Label { text: lamp.note; size: Theme.small; bold: true; centred: true; color: Theme.deepRed }
+                    }
                 }
             }
         }
         Picture { objectName: "pointer"; x: -40; y: -300; width: 80; height: 600; source: "Xeng/pointer" }
-        Panel {
+        Picture {
             x: -130; y: -130; width: 260; height: 260
-            radius: 130
+            source: "Xeng/hub"
 
             Label { y: 44; width: parent.width; text: "XÈNG"; size: 44; bold: true; centred: true; color: Theme.gold }
             Label { objectName: "draw"; y: 96; width: parent.width; height: 110; text: "0"; size: 96; bold: true; centred: true; color: "#ff5a4a" }
@@ -115,7 +111,12 @@ Scene {
                     objectName: "place" + (index + 1)
                     width: 162; height: 192
 
-                    Panel { anchors.fill: parent; scale: place.pressed ? 0.96 : 1; border { width: place.glowing ? 7 : 2; color: place.glowing ? Theme.good : Theme.trim } }
+                    Picture {
+                        anchors.fill: parent
+                        scale: place.pressed ? 0.96 : 1
+                        source: "Xeng/place"
+                        Rectangle { visible: place.glowing; anchors.fill: parent; radius: 28; color: "transparent"; border { width: 7; color: Theme.good } }
+                    }
                     Picture { visible: place.glowing; x: 6; y: 12; width: 150; height: 150; source: "Effect/rays" }
                     Row {
                         anchors.horizontalCenter: parent.horizontalCenter

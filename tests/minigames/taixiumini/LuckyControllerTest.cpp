@@ -133,6 +133,22 @@ TEST_F(TaiXiuMiniScreen, TagsInTheNameOrTheChatLineAreShownAsTyped) {
   EXPECT_EQ(shown.count("&lt;color=red&gt;"), 2) << shown.toStdString();
 }
 
+// The chat's panel is made when first opened, and shows what was said before.
+TEST_F(TaiXiuMiniScreen, TheChatShowsTheLinesHeardBeforeItWasFirstOpened) {
+  server.pushPublic(40, 1, "Tài đi!");
+  server.pushPublic(40, 2, "Xỉu chứ");
+  frame();
+  EXPECT_FALSE(stage().sceneLayer().find("roomChat/panel"));
+  tap("openChat");
+  EXPECT_THAT(textsOf("roomChat/line"), ElementsAre("Tài đi!", "Xỉu chứ"));
+  tap("roomChat/close");
+  EXPECT_FALSE(sees("roomChat/panel"));
+  server.pushPublic(40, 1, "Về rồi");
+  frame();
+  tap("openChat");
+  EXPECT_THAT(textsOf("roomChat/line"), ElementsAre("Tài đi!", "Xỉu chứ", "Về rồi"));
+}
+
 TEST_F(TaiXiuMiniScreen, PairsAreXiuFirstAndALongTotalCountsAsNothing) {
   push(GamePacket("16").Put("mab", Money{7}).Put("mib", 1.5e7).Put("lu", "3#1200"));
   EXPECT_THAT(textsOf("total"), ElementsAre("0", "15.000.000"));
