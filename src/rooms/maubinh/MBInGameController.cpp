@@ -32,12 +32,19 @@ MBInGameController::MBInGameController(Node root)
     showResult(PushFinishGame(MBResultInfo::parse(packet.GetString(ParamKey::RESULT_GAME))));
   });
 
-  // The board's cards are shown first, then the hands'.
-  std::vector<Node> places(CardView.places().begin(), CardView.places().end());
-  for (const MBPlayerView* seat : InfoAllView) {
-    places.insert(places.end(), seat->hand.places().begin(), seat->hand.places().end());
-  }
+  attachTo<CardPlaces>(root, std::vector<Node>(CardView.places().begin(), CardView.places().end()));
+}
+
+// The board's cards are shown first, then the hands': once the room has been drawn, a hand's places are made
+// each frame, and their cards after them.
+void MBInGameController::onUpdate(Seconds /*elapsed*/) {
+  if (handsMadeAhead) return;
+  const auto unmade = std::ranges::find_if(InfoAllView, [](MBPlayerView* seat) { return !seat->hand.made(); });
+  if (unmade != InfoAllView.end()) return void((*unmade)->hand.places());
+  std::vector<Node> places;
+  for (MBPlayerView* seat : InfoAllView) places.insert(places.end(), seat->hand.places().begin(), seat->hand.places().end());
   attachTo<CardPlaces>(root, std::move(places));
+  handsMadeAhead = true;
 }
 
 // The deal
