@@ -64,7 +64,7 @@ class MBInGameController : public StakeRoomController {
   Cards hand;
   MBVerdict verdict;  // of the hand that the server last confirmed
   TaskHandle dealing;
-  bool handsMadeAhead = false;
+  bool placesMadeAhead = false;
   MBResultInfo result;
 };
 
