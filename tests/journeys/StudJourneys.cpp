@@ -143,7 +143,7 @@ TEST_F(JourneyCardsStud, TheServerPicksAndFoldsForASilentPlayer) {
   sitDown("xito", "XTScene");
   const Money chipsBefore = player.chip;
   waitFor("pick");
-  ASSERT_TRUE(eventually([this] { return !textOf("seat0/moneyChange").isEmpty(); }, 180));
+  ASSERT_TRUE(eventually([this] { return sees("seat0/moneyChange") && !textOf("seat0/moneyChange").isEmpty(); }, 180));
   EXPECT_NE(player.chip, chipsBefore);
   EXPECT_EQ(myInfo().CHIP(), player.chip);
 }

@@ -37,7 +37,7 @@ void BaiCaoBasePlayer::Reset() {
 }
 
 void BaiCaoBasePlayer::showStakePaid(Money stake) {
-  txtChip.setText(Utilities::GetStringMoneyByLong(addMoney(user().Chip, -std::max<Money>(stake, 0))));
+  txtChip().setText(Utilities::GetStringMoneyByLong(addMoney(user().Chip, -std::max<Money>(stake, 0))));
 }
 
 void BaiCaoBasePlayer::showPoint(int point) { txtPoint.setText(pointText(point)); }

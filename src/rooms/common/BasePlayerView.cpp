@@ -26,20 +26,20 @@ void BasePlayerView::ShowPlayer(const BaseUserInfo& user, const UserVariableReco
   seated = user;
   userVariables = variables;
   root.set("taken", true);
-  txtDisName.setText(user.Name);
-  txtChip.setText(Utilities::GetStringMoneyByLong(user.Chip));
+  occupant->name.setText(user.Name);
+  occupant->chips.setText(Utilities::GetStringMoneyByLong(user.Chip));
   setLevel(user.Level);
   const QString ownBorder = myInfo().MY_BOR_AVATAR == -1 ? "-1" : myInfo().BorderAvatarName;
-  avatar.showPlayer(user.Avatar, isOwn() ? ownBorder : user.Bor_Avatar);
+  occupant->avatar.showPlayer(user.Avatar, isOwn() ? ownBorder : user.Bor_Avatar);
   showEmblems(user.logoBangUrl, variables.ringid);
-  if (isOwn()) RegistTextChip(txtChip);
+  if (isOwn()) RegistTextChip(occupant->chips);
 }
 
 void BasePlayerView::showEmblems(const QString& logoUrl, const QString& ringId) {
-  LogoBang.setSprite({});
-  RingMarried.setSprite({});
-  if (!logoUrl.isEmpty()) LogoBang.load(logoUrl);
-  if (!ringId.isEmpty()) RingMarried.load(API::DOMAIN() + "/files/assets/ring/" + ringId);
+  occupant->clanLogo.setSprite({});
+  occupant->weddingRing.setSprite({});
+  if (!logoUrl.isEmpty()) occupant->clanLogo.load(logoUrl);
+  if (!ringId.isEmpty()) occupant->weddingRing.load(API::DOMAIN() + "/files/assets/ring/" + ringId);
 }
 
 void BasePlayerView::HidePlayer() {
@@ -54,13 +54,13 @@ void BasePlayerView::HidePlayer() {
 void BasePlayerView::UpdateChip(Money chip) {
   if (!seated) return;
   seated->Chip = std::max<Money>(chip, 0);
-  txtChip.setText(Utilities::GetStringMoneyByLong(seated->Chip));
+  occupant->chips.setText(Utilities::GetStringMoneyByLong(seated->Chip));
   if (isOwn()) myInfo().setCHIP(seated->Chip);
 }
 
 void BasePlayerView::setLevel(int level) {
   if (seated) seated->Level = level;
-  txtLevel.setNumber(level);
+  occupant->level.setNumber(level);
 }
 
 int BasePlayerView::vipLevel() const {
@@ -69,14 +69,22 @@ int BasePlayerView::vipLevel() const {
 
 Tween BasePlayerView::startTimer(double from, double to, Seconds duration) {
   stopTimer();
-  timer.setFill(from);
-  timer.show();
-  return animate(timer).value(from, to, duration, [this](double share) { timer.setFill(share); });
+  const Gauge& ring = occupant->timer;
+  ring.setFill(from);
+  ring.show();
+  return animate(ring).value(from, to, duration, [ring](double share) { ring.setFill(share); });
 }
 
 void BasePlayerView::stopTimer() {
-  animate(timer).stop();
-  timer.hide();
+  if (const Occupant* made = occupant.ifMade()) {
+    animate(made->timer).stop();
+    made->timer.hide();
+  }
+}
+
+void BasePlayerView::onPortraitTap(const Handler<>& handler) {
+  portraitTapped = handler;
+  if (const Occupant* made = occupant.ifMade()) made->portrait.onClick(handler);
 }
 
 void BasePlayerView::ChangeMoney(Money amount) {
@@ -88,25 +96,33 @@ void BasePlayerView::showMoneyChange(Money amount) { floatMoney(amount, kMoneyRi
 
 void BasePlayerView::floatMoney(Money amount, Seconds riseTime, Seconds life) {
   clearMoneyChange();
-  moneyText.setColour(amount < 0 ? kLossColour : kGainColour);
-  moneyText.setText((amount < 0 ? "" : "+") + Utilities::GetStringMoneyByLong(amount));
-  animate(moneyText).moveTo(moneyTextRest + kMoneyRise, riseTime);
+  const Label& money = marks->money;
+  money.setColour(amount < 0 ? kLossColour : kGainColour);
+  money.setText((amount < 0 ? "" : "+") + Utilities::GetStringMoneyByLong(amount));
+  animate(money).moveTo(marks->moneyRest + kMoneyRise, riseTime);
   moneyTextLife = after(life, [this] { clearMoneyChange(); });
 }
 
 void BasePlayerView::clearMoneyChange() {
   moneyTextLife.stop();
-  animate(moneyText).stop();
-  moneyText.setText({});
-  moneyText.setPosition(moneyTextRest);
+  const Marks* made = marks.ifMade();
+  if (!made) return;
+  animate(made->money).stop();
+  made->money.setText({});
+  made->money.setPosition(made->moneyRest);
+}
+
+void BasePlayerView::hideResult() {
+  if (const Marks* made = marks.ifMade()) made->result.hide();
 }
 
 void BasePlayerView::setResult(Money amount) {
   const bool won = amount > 0;
-  txtResult.setText((won ? "+" : "") + QString::number(amount));
-  txtResult.setColour(Ulti::ConvertHexStringToColor(won ? "FFF135FF" : "929292FF"));
-  txtResult.setOutlineColour(Ulti::ConvertHexStringToColor(won ? "FF000080" : "0000003D"));
-  txtResult.show();
+  const Label& result = marks->result;
+  result.setText((won ? "+" : "") + QString::number(amount));
+  result.setColour(Ulti::ConvertHexStringToColor(won ? "FFF135FF" : "929292FF"));
+  result.setOutlineColour(Ulti::ConvertHexStringToColor(won ? "FF000080" : "0000003D"));
+  result.show();
 }
 
 BasePlayerView* findSeat(const std::vector<BasePlayerView*>& seats, int sfsId) {

@@ -1,5 +1,6 @@
 // One seat at a card table: who sits there, their chips and turn timer, what they say, and what they
-// have just won or lost. A game's seat adds its cards.
+// have just won or lost. A game's seat adds its cards. Who sits there is drawn by parts made when the
+// seat is first taken, and the marks over the game's (result, gain or loss, speech) when first shown.
 #pragma once
 
 #include "core/net/Messages.h"
@@ -32,6 +33,8 @@ class BasePlayerView : public Component {
   // Runs the ring around the portrait from one share to another.
   Tween startTimer(double from, double to, Seconds duration);
   void stopTimer();
+  // Binds a tap on the portrait.
+  void onPortraitTap(const Handler<>& handler);
 
   // Adds to the balance and lets the amount float up.
   void ChangeMoney(Money amount);
@@ -39,28 +42,61 @@ class BasePlayerView : public Component {
   void showMoneyChange(Money amount);
   // Shows a game's whole gain or loss until it is hidden.
   void setResult(Money amount);
-  void hideResult() { txtResult.hide(); }
+  void hideResult();
   void clearMoneyChange();
 
+  const AvatarView& avatar() const { return occupant->avatar; }
+  Node speechBubble() const { return marks->bubble; }
+  Picture emotion() const { return marks->emotion; }
+
   const int ClientPos;
-  const AvatarView avatar = part("avatar");
 
  protected:
   void floatMoney(Money amount, Seconds riseTime, Seconds life);
 
-  Label txtChip = part("chips");
-  Gauge timer = part("timer");
+  const Label& txtChip() const { return occupant->chips; }
+  const Gauge& timer() const { return occupant->timer; }
+  // The gain or loss, and where it rests before it floats up.
+  const Label& moneyText() const { return marks->money; }
+  Point moneyTextRest() const { return marks->moneyRest; }
 
  private:
+  struct Occupant {
+    AvatarView avatar;
+    Button portrait;
+    Label name;
+    Label chips;
+    Label level;
+    Picture clanLogo;
+    Picture weddingRing;
+    Gauge timer;
+  };
+  struct Marks {
+    Label result;
+    Label money;
+    Point moneyRest;
+    Node bubble;
+    Picture emotion;
+  };
+
   void showEmblems(const QString& logoUrl, const QString& ringId);
 
-  Label txtDisName = part("name");
-  Label txtLevel = part("level");
-  Picture LogoBang = part("clanLogo");
-  Picture RingMarried = part("weddingRing");
-  Label txtResult = part("result");
-  Label moneyText = part("moneyChange");
-  const Point moneyTextRest = moneyText.position();
+  // Made on first use, which the const ones may be.
+  mutable LaterParts<Occupant> occupant{part("occupant"),
+                                        [this] {
+                                          return Occupant{part("avatar"),      part("info"),  part("name"),
+                                                          part("chips"),       part("level"), part("clanLogo"),
+                                                          part("weddingRing"), part("timer")};
+                                        },
+                                        [this](Occupant& made) {
+                                          if (portraitTapped) made.portrait.onClick(*portraitTapped);
+                                        }};
+  mutable LaterParts<Marks> marks{part("marks"), [this] {
+                                    const Label money = part("moneyChange");
+                                    return Marks{part("result"), money, money.position(), part("bubble"),
+                                                 part("emotion")};
+                                  }};
+  std::optional<Handler<>> portraitTapped;
   TaskHandle moneyTextLife;
 
   std::optional<BaseUserInfo> seated;

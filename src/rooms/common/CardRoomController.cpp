@@ -111,7 +111,7 @@ void CardRoomController::addSeat(BasePlayerView& seat) {
   seats.push_back(&seat);
   if (seat.isOwn()) return;
   Button(seat.root.part("invite")).onClick({this, [this] { popupInvite->Show(); }});
-  Button(seat.root.part("info")).onClick({this, [this, &seat] { NemBomVaoEnemy(seat); }});
+  seat.onPortraitTap({this, [this, &seat] { NemBomVaoEnemy(seat); }});
 }
 
 BasePlayerView& CardRoomController::seatAt(int serverSeat) const {

@@ -110,7 +110,7 @@ void SeatSpeech::RspChat(const BasePlayerView& seat, const RoomChatMessage& mess
 }
 
 void SeatSpeech::showText(const BasePlayerView& seat, const QString& text, const QColor& colour) {
-  const Node bubble = seat.root.part("bubble");
+  const Node bubble = seat.speechBubble();
   const Label speech = bubble.part("speech");
   speech.setText(text);
   speech.setColour(colour);
@@ -119,7 +119,7 @@ void SeatSpeech::showText(const BasePlayerView& seat, const QString& text, const
 }
 
 void SeatSpeech::showEmotion(const BasePlayerView& seat, const Sprite& emotion) {
-  const Picture icon = seat.root.part("emotion");
+  const Picture icon = seat.emotion();
   icon.setSprite(emotion);
   icon.show();
   animate(icon).pulse({1.17, 1}, 0.5).repeat(3);

@@ -23,8 +23,8 @@ PopupInfoEnemy::PopupInfoEnemy(Node root) : Component(root), showcase(attach<Pla
 
 void PopupInfoEnemy::Init(const BasePlayerView& seat, Callback<int> throwItem) {
   const BaseUserInfo user = seat.user();
-  avatar.portrait.setSprite(seat.avatar.portrait.sprite());
-  avatar.border.setSprite(seat.avatar.border.sprite());
+  avatar.portrait.setSprite(seat.avatar().portrait.sprite());
+  avatar.border.setSprite(seat.avatar().border.sprite());
   Label(part("level")).setText("Level " + QString::number(user.Level));
   Label(part("chips")).setText(Utilities::GetStringMoneyByLong(user.Chip));
   Label(part("gems")).setText(Utilities::GetStringMoneyByLong(user.Gem));

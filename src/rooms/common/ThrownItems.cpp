@@ -80,8 +80,8 @@ std::optional<int> ThrownItems::reflectionOf(const Seat& thrower, const Seat& ta
 }
 
 void ThrownItems::throwItem(const Seat& from, const Seat& to, int kind, bool send) {
-  spawn<ItemBoomControll>(root, kind, from.avatar.worldPosition())
-      .NemBoom(to.avatar.worldPosition(), kFlightTime, reportOnLanding(from, to, kind, send));
+  spawn<ItemBoomControll>(root, kind, from.avatar().worldPosition())
+      .NemBoom(to.avatar().worldPosition(), kFlightTime, reportOnLanding(from, to, kind, send));
 }
 
 void ThrownItems::throwAndReflect(const Seat& from, const Seat& to, int kind, int visual, bool send) {
@@ -93,13 +93,13 @@ void ThrownItems::throwAndReflect(const Seat& from, const Seat& to, int kind, in
 void ThrownItems::reflect(const Seat& from, const Seat& to, int visual, bool send) {
   if (send && !from.isTaken()) return;
   const Picture cannon = root.create("rooms/common/Cannon.qml");
-  cannon.setWorldPosition(from.avatar.worldPosition());
+  cannon.setWorldPosition(from.avatar().worldPosition());
   showBundleEntry(*this, cannon, QString::number(visual) + "_item");
   animate(cannon).fadeTo(0, kCannonFadeTime).delay(kFlightTime).then([cannon] { cannon.destroy(); });
 
-  auto& effect = spawn<ItemBoomControll>(root, LOAIBOOM_PHANDAME, from.avatar.worldPosition());
+  auto& effect = spawn<ItemBoomControll>(root, LOAIBOOM_PHANDAME, from.avatar().worldPosition());
   effect.becomeEffect(QString::number(visual) + "_efect");
-  effect.NemBoom(to.avatar.worldPosition(), kFlightTime, reportOnLanding(from, to, LOAIBOOM_PHANDAME, send));
+  effect.NemBoom(to.avatar().worldPosition(), kFlightTime, reportOnLanding(from, to, LOAIBOOM_PHANDAME, send));
 }
 
 // The own side is named by the session id, which holds even when no seat record has named the player.

@@ -1,5 +1,6 @@
 // The board on which the player arranges the thirteen large cards, by dragging one onto another.
-// Card i always shows place i of the hand: a swap exchanges faces, never the cards.
+// Card i always shows place i of the hand: a swap exchanges faces, never the cards. The cards and the
+// labels on them are made on first use, or when the room asks for them ahead.
 #pragma once
 
 #include "rooms/common/Deck.h"
@@ -17,10 +18,18 @@ class MBCardView : public Component {
   // After the faces have been exchanged, lets each glide from where the player saw it to its new place.
   void ChangeBigCards(int first, int second);
 
-  const MBLabels labels = root;
-  const std::vector<Card>& places() const { return lstBigCards; }
+  const MBLabels& labels() { return board->labels; }
+  const std::vector<Card>& places() { return board->cards; }
+  bool made() const { return board.ifMade() != nullptr; }
 
  private:
+  struct Board {
+    std::vector<Card> cards;
+    std::vector<Point> homes;
+    MBLabels labels;
+  };
+
+  Board findBoard() const;
   void onHidden() override { ResetAllBigCards(); }
   void beginDrag(Point pointer);
   void drag(Point pointer);
@@ -31,8 +40,7 @@ class MBCardView : public Component {
   void markTargets(std::vector<int> places);
 
   const Callback<int, int> swapped;
-  std::vector<Card> lstBigCards;
-  std::vector<Point> lstPosBigCards;
+  LaterParts<Board> board{part("boardParts"), [this] { return findBoard(); }};
   std::optional<int> held;
   bool isDragging = false;
   std::vector<int> targets;

@@ -32,12 +32,19 @@ MBInGameController::MBInGameController(Node root)
     showResult(PushFinishGame(MBResultInfo::parse(packet.GetString(ParamKey::RESULT_GAME))));
   });
 
-  // The board's cards are shown first, then the hands'.
+}
+
+// Once the room has been drawn, the board's card places are made in a frame, then each hand's in a frame of its
+// own, and then their cards, the board's first.
+void MBInGameController::onUpdate(Seconds /*elapsed*/) {
+  if (placesMadeAhead) return;
+  if (!CardView.made()) return void(CardView.places());
+  const auto unmade = std::ranges::find_if(InfoAllView, [](MBPlayerView* seat) { return !seat->hand.made(); });
+  if (unmade != InfoAllView.end()) return void((*unmade)->hand.places());
   std::vector<Node> places(CardView.places().begin(), CardView.places().end());
-  for (const MBPlayerView* seat : InfoAllView) {
-    places.insert(places.end(), seat->hand.places().begin(), seat->hand.places().end());
-  }
+  for (MBPlayerView* seat : InfoAllView) places.insert(places.end(), seat->hand.places().begin(), seat->hand.places().end());
   attachTo<CardPlaces>(root, std::move(places));
+  placesMadeAhead = true;
 }
 
 // The deal
@@ -102,7 +109,7 @@ void MBInGameController::stopArranging() {
 void MBInGameController::showHand() {
   verdict = MBVerdict::of(hand);
   CardView.ShowBigCards(hand);
-  CardView.labels.show(verdict);
+  CardView.labels().show(verdict);
 }
 
 // The labels wait for the server's echo.

@@ -24,6 +24,7 @@ class MBInGameController : public StakeRoomController {
   explicit MBInGameController(Node root);
 
  private:
+  void onUpdate(Seconds elapsed) override;
   void onSeatFreed(BasePlayerView& seat) override { static_cast<MBPlayerView&>(seat).clearHand(); }
   MBPlayerView* viewOf(int sfsId) const { return static_cast<MBPlayerView*>(seatOf(sfsId)); }
 
@@ -63,6 +64,7 @@ class MBInGameController : public StakeRoomController {
   Cards hand;
   MBVerdict verdict;  // of the hand that the server last confirmed
   TaskHandle dealing;
+  bool placesMadeAhead = false;
   MBResultInfo result;
 };
 

@@ -28,38 +28,45 @@ void writeBox(const Node& box, Money money) {
 
 // The small hand
 
-MBHandView::MBHandView(Node root) : Component(root) {
-  for (int place = 0; place < kMBCards; ++place) cards.emplace_back(part("small" + QString::number(place)));
-  root.setScale(kSizeSmall);
+MBHandView::MBHandView(Node root) : Component(root) { root.setScale(kSizeSmall); }
+
+MBHandView::Rows MBHandView::findRows() const {
+  Rows made{{part("row0"), part("row1"), part("row2")}, {}};
+  for (int place = 0; place < kMBCards; ++place) made.cards.emplace_back(part("small" + QString::number(place)));
+  return made;
 }
 
 void MBHandView::draw(const Cards& hand) {
-  for (int place = 0; place < kMBCards; ++place) cards[place].setId(cardAt(hand, place));
+  for (int place = 0; place < kMBCards; ++place) rows->cards[place].setId(cardAt(hand, place));
 }
 
+// Places not made yet lie face down already.
 void MBHandView::setFaceUp(bool faceUp) {
-  for (const Card& card : cards) card.setFaceUp(faceUp);
+  if (!faceUp && !made()) return;
+  for (const Card& card : rows->cards) card.setFaceUp(faceUp);
 }
 
 void MBHandView::presentRow(int row) {
-  rows.front().bringToFront();
-  rows.at(row).bringToFront();
+  rows->nodes.front().bringToFront();
+  rows->nodes.at(row).bringToFront();
   for (int place = 0; place < kMBCards; ++place) {
-    cards[place].setDimmed(place / kMBRowLength < row);
-    if (place / kMBRowLength == row) cards[place].setFaceUp(true);
+    rows->cards[place].setDimmed(place / kMBRowLength < row);
+    if (place / kMBRowLength == row) rows->cards[place].setFaceUp(true);
   }
 }
 
 void MBHandView::restore() {
-  for (int row = kMBRows - 1; row >= 0; --row) rows[row].bringToFront();
-  for (const Card& card : cards) {
+  Rows* made = rows.ifMade();
+  if (!made) return;
+  for (int row = kMBRows - 1; row >= 0; --row) made->nodes[row].bringToFront();
+  for (const Card& card : made->cards) {
     card.setDimmed(false);
     card.setOpacity(1);
   }
 }
 
 void MBHandView::dimAllButAces() {
-  for (const Card& card : cards) card.setOpacity(faceOf(card.Id()) == kAceFace ? 1 : ALPHA_CARD);
+  for (const Card& card : rows->cards) card.setOpacity(faceOf(card.Id()) == kAceFace ? 1 : ALPHA_CARD);
 }
 
 void MBHandView::setEnlarged(bool enlarged) { animate(root).scaleTo(enlarged ? 1 : kSizeSmall, kResizeTime); }

@@ -7,10 +7,12 @@
 
 namespace veska {
 
-// The small hand.
+// The small hand. Its card places are made on first use, or when the room asks for them ahead.
 class MBHandView : public Component {
  public:
   explicit MBHandView(Node root);
+
+  bool made() const { return rows.ifMade() != nullptr; }
 
   void draw(const Cards& hand);
   void setFaceUp(bool faceUp);
@@ -22,11 +24,17 @@ class MBHandView : public Component {
   // The hand grows for a result.
   void setEnlarged(bool enlarged);
 
-  const std::vector<Card>& places() const { return cards; }
+  const std::vector<Card>& places() { return rows->cards; }
 
  private:
-  std::array<Node, kMBRows> rows{part("row0"), part("row1"), part("row2")};
-  std::vector<Card> cards;
+  struct Rows {
+    std::array<Node, kMBRows> nodes;
+    std::vector<Card> cards;
+  };
+
+  Rows findRows() const;
+
+  LaterParts<Rows> rows{part("rows"), [this] { return findRows(); }};
 };
 
 // The labels and amounts beside the hand. They are made when the seat first shows one.

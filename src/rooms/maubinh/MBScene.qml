@@ -42,22 +42,30 @@ CardRoom {
 
         Touch { objectName: "dragArea"; anchors.fill: parent }
         Button { objectName: "sortFinish"; x: 470; y: 120; width: 256; text: "Xếp xong"; kind: "gold" }
-        Item {
+        // Made once the room has been drawn, or when the board is first shown.
+        Later {
+            objectName: "boardParts"
             anchors.fill: parent
 
-            Repeater {
-                model: 13
+            sourceComponent: Item {
+                Item {
+                    anchors.fill: parent
 
-                CardPlace { objectName: "big" + index; x: 20 + index % 5 * 144; y: 416 - Math.floor(index / 5) * 200 }
+                    Repeater {
+                        model: 13
+
+                        CardPlace { objectName: "big" + index; x: 20 + index % 5 * 144; y: 416 - Math.floor(index / 5) * 200 }
+                    }
+                }
+                Repeater {
+                    model: 3
+
+                    MBTag { objectName: "type" + index; x: 12; y: 572 - index * 200 }
+                }
+                Ribbon { objectName: "win"; visible: false; x: 186; y: 528; width: 380 }
+                Ribbon { objectName: "fail"; visible: false; x: 186; y: 528; width: 380; text: "BINH LỦNG"; tint: "#8a8a9a" }
             }
         }
-        Repeater {
-            model: 3
-
-            MBTag { objectName: "type" + index; x: 12; y: 572 - index * 200 }
-        }
-        Ribbon { objectName: "win"; visible: false; x: 186; y: 528; width: 380 }
-        Ribbon { objectName: "fail"; visible: false; x: 186; y: 528; width: 380; text: "BINH LỦNG"; tint: "#8a8a9a" }
     }
     Item {
         objectName: "arrangeTimer"

@@ -18,20 +18,29 @@ Seat {
             visible: false
             anchors.fill: parent
 
-            // The last row lies at the back.
-            Repeater {
-                model: [2, 1, 0]
+            // Made once the room has been drawn, or at the first deal.
+            Later {
+                objectName: "rows"
+                visible: made
+                anchors.fill: parent
 
-                Item {
-                    readonly property int row: modelData
-
-                    objectName: "row" + row
-                    x: row === 2 ? 62 : 0; y: (2 - row) * 62
-
+                sourceComponent: Item {
+                    // The last row lies at the back.
                     Repeater {
-                        model: parent.row === 2 ? 3 : 5
+                        model: [2, 1, 0]
 
-                        CardPlace { objectName: "small" + (parent.row * 5 + index); x: index * 62; width: 84; faceUp: false }
+                        Item {
+                            readonly property int row: modelData
+
+                            objectName: "row" + row
+                            x: row === 2 ? 62 : 0; y: (2 - row) * 62
+
+                            Repeater {
+                                model: parent.row === 2 ? 3 : 5
+
+                                CardPlace { objectName: "small" + (parent.row * 5 + index); x: index * 62; width: 84; faceUp: false }
+                            }
+                        }
                     }
                 }
             }

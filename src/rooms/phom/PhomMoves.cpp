@@ -13,7 +13,7 @@ constexpr Seconds kRefusalDisplay = 1;
 void PhomRoomController::bindMoves() {
   onClick("start", [this] { send(GamePacket(CommandKey::START_GAME)); });
   const auto bind = [this](PhomButton which, std::function<void()> move) {
-    PlayerSlot.button(which).onClick({this, std::move(move)});
+    PlayerSlot.onClick(which, {this, std::move(move)});
   };
   bind(PhomButton::Draw, [this] { OnDrawClick(); });
   bind(PhomButton::Meld, [this] { OnMeldClick(); });

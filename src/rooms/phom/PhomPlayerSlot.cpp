@@ -139,8 +139,20 @@ void PhomPlayerSlot::DecideToShowSendCardOrDiscardButton(const Cards& recommende
   button(PhomButton::Discard).show(!sends);
 }
 
+void PhomPlayerSlot::onClick(PhomButton which, const Handler<>& handler) {
+  const auto index = static_cast<std::size_t>(which);
+  clicks.at(index) = handler;
+  if (const Buttons* made = buttons.ifMade()) made->at(index).onClick(handler);
+}
+
+void PhomPlayerSlot::HideButton(PhomButton which) const {
+  if (const Buttons* made = buttons.ifMade()) made->at(static_cast<int>(which)).hide();
+}
+
 void PhomPlayerSlot::hideButtons() const {
-  for (const Button& each : buttons) each.hide();
+  if (const Buttons* made = buttons.ifMade()) {
+    for (const Button& each : *made) each.hide();
+  }
 }
 
 }  // namespace veska

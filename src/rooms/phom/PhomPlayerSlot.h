@@ -36,9 +36,11 @@ class PhomPlayerSlot : public PhomSlot {
   void DecideToShowLayDownOrDiscardButton();
   void DecideToShowSendCardOrDiscardButton(const Cards& recommendedSentCards);
 
-  const Button& button(PhomButton which) const { return buttons.at(static_cast<int>(which)); }
+  // The buttons are made when first shown; a tap is bound to one whether it is made or not.
+  const Button& button(PhomButton which) const { return buttons->at(static_cast<int>(which)); }
+  void onClick(PhomButton which, const Handler<>& handler);
   void ShowButton(PhomButton which) const { button(which).show(); }
-  void HideButton(PhomButton which) const { button(which).hide(); }
+  void HideButton(PhomButton which) const;
 
  private:
   void onCardTap(CardId card);
@@ -50,9 +52,22 @@ class PhomPlayerSlot : public PhomSlot {
   void frameMelds(double height);
   void hideButtons() const;
 
+  using Buttons = std::array<Button, 6>;
+
   Node ButtonsZone;
-  std::array<Button, 6> buttons{ButtonsZone.part("draw"),    ButtonsZone.part("eat"),       ButtonsZone.part("discard"),
-                                ButtonsZone.part("layDown"), ButtonsZone.part("sendCards"), ButtonsZone.part("change")};
+  std::array<std::optional<Handler<>>, 6> clicks;
+  mutable LaterParts<Buttons> buttons{ButtonsZone.part("turnButtonParts"),
+                                      [this] {
+                                        const Node& zone = ButtonsZone;
+                                        return Buttons{zone.part("draw"),    zone.part("eat"),
+                                                       zone.part("discard"), zone.part("layDown"),
+                                                       zone.part("sendCards"), zone.part("change")};
+                                      },
+                                      [this](Buttons& made) {
+                                        for (std::size_t each = 0; each < made.size(); ++each) {
+                                          if (clicks[each]) made[each].onClick(*clicks[each]);
+                                        }
+                                      }};
   std::vector<Node> MeldBorders = part("meldBorders").children();
 
   Combination combination;

@@ -57,12 +57,19 @@ CardRoom {
         visible: false
         x: 900; y: 566
 
-        Button { objectName: "change"; visible: false; width: 210; text: "Đổi phỏm" }
-        Button { objectName: "eat"; visible: false; x: 224; width: 200; text: "Ăn"; kind: "green" }
-        Repeater {
-            model: [["draw", "Bốc"], ["discard", "Đánh"], ["layDown", "Hạ phỏm"], ["sendCards", "Gửi bài"]]
+        // Made when the player's turn or selection first needs one.
+        Later {
+            objectName: "turnButtonParts"
 
-            Button { objectName: modelData[0]; visible: false; x: 438; width: 220; text: modelData[1]; kind: "gold" }
+            sourceComponent: Item {
+                Button { objectName: "change"; visible: false; width: 210; text: "Đổi phỏm" }
+                Button { objectName: "eat"; visible: false; x: 224; width: 200; text: "Ăn"; kind: "green" }
+                Repeater {
+                    model: [["draw", "Bốc"], ["discard", "Đánh"], ["layDown", "Hạ phỏm"], ["sendCards", "Gửi bài"]]
+
+                    Button { objectName: modelData[0]; visible: false; x: 438; width: 220; text: modelData[1]; kind: "gold" }
+                }
+            }
         }
     }
 

@@ -58,12 +58,13 @@ void PhomSlot::collectCards() {
 
 void PhomSlot::CountDownTime(Seconds turnTime) {
   if (turnTime <= 0) return stopTimer();
-  timer.set("colour", timerColour);
+  if (!timerColour.isValid()) timerColour = timer().get("colour").value<QColor>();
+  timer().set("colour", timerColour);
   startTimer(kTimerFull, kTimerEmpty, turnTime)
       .ease(Ease::Linear)
       .onStep([this] {
-        const double spent = (kTimerFull - timer.fill()) / (kTimerFull - kTimerEmpty);
-        timer.set("colour", towardsRed(timerColour, std::clamp(spent, 0.0, 1.0)));
+        const double spent = (kTimerFull - timer().fill()) / (kTimerFull - kTimerEmpty);
+        timer().set("colour", towardsRed(timerColour, std::clamp(spent, 0.0, 1.0)));
       })
       .then([this] { stopTimer(); });
 }
@@ -120,11 +121,11 @@ void PhomSlot::AnimatePlusMoney(Money changedMoney, std::optional<Money> finalMo
 
 // The player's stored balance is left to the server's own push.
 void PhomSlot::floatMoney(const QString& text, const QColor& colour, std::optional<Money> finalMoney) {
-  if (finalMoney) isOwn() ? txtChip.setText(Utilities::GetStringMoneyByLong(*finalMoney)) : UpdateChip(*finalMoney);
+  if (finalMoney) isOwn() ? txtChip().setText(Utilities::GetStringMoneyByLong(*finalMoney)) : UpdateChip(*finalMoney);
   clearMoneyChange();
-  ChangedMoney.setColour(colour);
-  ChangedMoney.setText(text);
-  animate(ChangedMoney).moveTo(StartGoUpPoint + kMoneyRise, MELD_WAIT_TIME).then([this] { clearMoneyChange(); });
+  moneyText().setColour(colour);
+  moneyText().setText(text);
+  animate(moneyText()).moveTo(moneyTextRest() + kMoneyRise, MELD_WAIT_TIME).then([this] { clearMoneyChange(); });
 }
 
 void PhomSlot::AnimateShowBeLaidOffRound(int laidOffRound, int gameRound) {

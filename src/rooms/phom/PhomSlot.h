@@ -23,7 +23,7 @@ class PhomSlot : public BasePlayerView {
   void CountDownTime(Seconds turnTime);
   virtual void AnimateEndTurn() { stopTimer(); }
   void markRoundStarter(bool starts) const { RoundStarterImage.show(starts); }
-  void AnimateDrawCard() { deck.flyCardBackTo(avatar.worldPosition()); }
+  void AnimateDrawCard() { deck.flyCardBackTo(avatar().worldPosition()); }
 
   void addDiscard(CardId card);
   void removeDiscard(CardId card);
@@ -70,13 +70,11 @@ class PhomSlot : public BasePlayerView {
   Node UpperLayDownZone = part("upperRow");
   Node LowerLayDownZone = part("lowerRow");
   Node RoundStarterImage = part("roundStarter");
-  Label ChangedMoney = part("moneyChange");
   Label StatusText = part("note");
   Label Score = part("score");
   Node EndGameImage = part("rank");
   Node EndGameSpecial = part("special");
-  const Point StartGoUpPoint = ChangedMoney.position();
-  const QColor timerColour = timer.get("colour").value<QColor>();
+  QColor timerColour;  // the ring's own, read when it first runs
 
   TaskHandle noteLife;
   TaskHandle endGameLife;

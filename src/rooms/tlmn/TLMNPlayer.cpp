@@ -26,7 +26,7 @@ void TLMNPlayer::CountDownTime() {
   TLMNBasePlayer::CountDownTime();
   showButtons(!turn.isNewRound);
   turnTimer.onStep([this] {
-    if (timer.fill() > kTickingAbove && !counting.running()) counting = start(tick());
+    if (timer().fill() > kTickingAbove && !counting.running()) counting = start(tick());
   });
 }
 

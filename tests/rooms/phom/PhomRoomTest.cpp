@@ -100,7 +100,8 @@ TEST_F(PhomRoom, APlayerWhoLeavesShowsNothingAtTheFreedSeat) {
     SCOPED_TRACE(at.toStdString());
     EXPECT_TRUE(sees(at + "/invite"));
     EXPECT_FALSE(sees(at + "/info") || sees(at + "/rank") || sees(at + "/score"));
-    EXPECT_EQ(textOf(at + "/moneyChange"), "");
+    // A seat makes its gain or loss when it first shows one.
+    EXPECT_TRUE(!sees(at + "/moneyChange") || textOf(at + "/moneyChange").isEmpty());
     EXPECT_TRUE(look(at + "/hand").children().empty());
   };
   expectFreed("seat1");
