@@ -31,7 +31,6 @@ MBInGameController::MBInGameController(Node root)
   queue.queued(MBCommandKey::FINISH_GAME, [this](const GamePacket& packet) {
     showResult(PushFinishGame(MBResultInfo::parse(packet.GetString(ParamKey::RESULT_GAME))));
   });
-
 }
 
 // Once the room has been drawn, the board's card places are made in a frame, then each hand's in a frame of its
@@ -42,7 +41,8 @@ void MBInGameController::onUpdate(Seconds /*elapsed*/) {
   const auto unmade = std::ranges::find_if(InfoAllView, [](MBPlayerView* seat) { return !seat->hand.made(); });
   if (unmade != InfoAllView.end()) return void((*unmade)->hand.places());
   std::vector<Node> places(CardView.places().begin(), CardView.places().end());
-  for (MBPlayerView* seat : InfoAllView) places.insert(places.end(), seat->hand.places().begin(), seat->hand.places().end());
+  for (MBPlayerView* seat : InfoAllView)
+    places.insert(places.end(), seat->hand.places().begin(), seat->hand.places().end());
   attachTo<CardPlaces>(root, std::move(places));
   placesMadeAhead = true;
 }

@@ -59,8 +59,8 @@ class PhomPlayerSlot : public PhomSlot {
   mutable LaterParts<Buttons> buttons{ButtonsZone.part("turnButtonParts"),
                                       [this] {
                                         const Node& zone = ButtonsZone;
-                                        return Buttons{zone.part("draw"),    zone.part("eat"),
-                                                       zone.part("discard"), zone.part("layDown"),
+                                        return Buttons{zone.part("draw"),      zone.part("eat"),
+                                                       zone.part("discard"),   zone.part("layDown"),
                                                        zone.part("sendCards"), zone.part("change")};
                                       },
                                       [this](Buttons& made) {
