@@ -43,6 +43,7 @@ class Stage::Window : public QQuickWindow {
   Window() {
     [[maybe_unused]] static const int registered = qmlRegisterType<PictureItem>("Veska", 1, 0, "PictureItem");
     setColor(Qt::black);
+    connect(this, &QQuickWindow::beforeSynchronizing, this, &PictureItem::startWaitingPaintings, Qt::DirectConnection);
     connect(this, &QQuickWindow::afterSynchronizing, this, &PictureItem::letGoOfUnshown, Qt::DirectConnection);
     canvas->setTransformOrigin(QQuickItem::TopLeft);
     // Scenes read the size of the visible area from `viewport`, with the pixels a unit takes, and

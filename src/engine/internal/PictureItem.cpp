@@ -299,12 +299,13 @@ void PictureItem::paintAhead() {
   aheadKey = key;
 }
 
-// At the first picture that a drawing reaches: by then the window has let go of what the items that
-// have gone showed, so that the pictures no longer shown can be let go before new ones are painted,
-// apart from those that the waiting pictures can take instead, such as the backdrop of the scene
-// that a new one replaces.
+// As a drawing begins, so that the pool paints while the window synchronises the drawing's other items:
+// a scene's first synchronisation spent several milliseconds before it reached a picture. Pictures no
+// longer shown are let go first, apart from those that the waiting pictures can take instead, such as
+// the backdrop of the scene that a new one replaces; what the items that have gone showed is let go
+// as the drawing ends, once the window has dropped their textures.
 void PictureItem::startWaitingPaintings() {
-  if (std::exchange(startedThisDrawing, true)) return;
+  if (std::exchange(startedThisDrawing, true) || waitingItems().empty()) return;
   const std::set<PictureItem*> waiting = std::exchange(waitingItems(), {});
   QSet<QString> wanted;
   for (const PictureItem* item : waiting) {

@@ -38,6 +38,10 @@ class PictureItem : public QQuickItem {
   // drawing, every picture that has asked for pixels since the last one starts painting at once, on
   // the pool, instead of one after another as the drawing reaches it.
   static void letGoOfUnshown();
+  // The window calls this as each of its drawings begins, and so does the first picture that a drawing
+  // reaches: every picture that has asked for pixels since the last drawing starts painting at once,
+  // on the pool.
+  static void startWaitingPaintings();
 
   QString source() const { return shown.name(); }
   void setSource(const QString& name) { setSprite(name); }
@@ -63,7 +67,6 @@ class PictureItem : public QQuickItem {
   bool hasText() const;
   bool isLargeDrawing(QSize pixels) const;
   QString keyOf(QSize pixels, const QColor& look, bool cut) const;
-  static void startWaitingPaintings();
   void needPixels();
   void paintAhead();
   void startPainting();
