@@ -26,20 +26,20 @@ void BasePlayerView::ShowPlayer(const BaseUserInfo& user, const UserVariableReco
   seated = user;
   userVariables = variables;
   root.set("taken", true);
-  occupant->name.setText(user.Name);
-  occupant->chips.setText(Utilities::GetStringMoneyByLong(user.Chip));
+  occupant->txtDisName.setText(user.Name);
+  occupant->txtChip.setText(Utilities::GetStringMoneyByLong(user.Chip));
   setLevel(user.Level);
   const QString ownBorder = myInfo().MY_BOR_AVATAR == -1 ? "-1" : myInfo().BorderAvatarName;
   occupant->avatar.showPlayer(user.Avatar, isOwn() ? ownBorder : user.Bor_Avatar);
   showEmblems(user.logoBangUrl, variables.ringid);
-  if (isOwn()) RegistTextChip(occupant->chips);
+  if (isOwn()) RegistTextChip(occupant->txtChip);
 }
 
 void BasePlayerView::showEmblems(const QString& logoUrl, const QString& ringId) {
-  occupant->clanLogo.setSprite({});
-  occupant->weddingRing.setSprite({});
-  if (!logoUrl.isEmpty()) occupant->clanLogo.load(logoUrl);
-  if (!ringId.isEmpty()) occupant->weddingRing.load(API::DOMAIN() + "/files/assets/ring/" + ringId);
+  occupant->LogoBang.setSprite({});
+  occupant->RingMarried.setSprite({});
+  if (!logoUrl.isEmpty()) occupant->LogoBang.load(logoUrl);
+  if (!ringId.isEmpty()) occupant->RingMarried.load(API::DOMAIN() + "/files/assets/ring/" + ringId);
 }
 
 void BasePlayerView::HidePlayer() {
@@ -54,13 +54,13 @@ void BasePlayerView::HidePlayer() {
 void BasePlayerView::UpdateChip(Money chip) {
   if (!seated) return;
   seated->Chip = std::max<Money>(chip, 0);
-  occupant->chips.setText(Utilities::GetStringMoneyByLong(seated->Chip));
+  occupant->txtChip.setText(Utilities::GetStringMoneyByLong(seated->Chip));
   if (isOwn()) myInfo().setCHIP(seated->Chip);
 }
 
 void BasePlayerView::setLevel(int level) {
   if (seated) seated->Level = level;
-  occupant->level.setNumber(level);
+  occupant->txtLevel.setNumber(level);
 }
 
 int BasePlayerView::vipLevel() const {
@@ -96,10 +96,10 @@ void BasePlayerView::showMoneyChange(Money amount) { floatMoney(amount, kMoneyRi
 
 void BasePlayerView::floatMoney(Money amount, Seconds riseTime, Seconds life) {
   clearMoneyChange();
-  const Label& money = marks->money;
+  const Label& money = marks->moneyText;
   money.setColour(amount < 0 ? kLossColour : kGainColour);
   money.setText((amount < 0 ? "" : "+") + Utilities::GetStringMoneyByLong(amount));
-  animate(money).moveTo(marks->moneyRest + kMoneyRise, riseTime);
+  animate(money).moveTo(marks->moneyTextRest + kMoneyRise, riseTime);
   moneyTextLife = after(life, [this] { clearMoneyChange(); });
 }
 
@@ -107,18 +107,18 @@ void BasePlayerView::clearMoneyChange() {
   moneyTextLife.stop();
   const Marks* made = marks.ifMade();
   if (!made) return;
-  animate(made->money).stop();
-  made->money.setText({});
-  made->money.setPosition(made->moneyRest);
+  animate(made->moneyText).stop();
+  made->moneyText.setText({});
+  made->moneyText.setPosition(made->moneyTextRest);
 }
 
 void BasePlayerView::hideResult() {
-  if (const Marks* made = marks.ifMade()) made->result.hide();
+  if (const Marks* made = marks.ifMade()) made->txtResult.hide();
 }
 
 void BasePlayerView::setResult(Money amount) {
   const bool won = amount > 0;
-  const Label& result = marks->result;
+  const Label& result = marks->txtResult;
   result.setText((won ? "+" : "") + QString::number(amount));
   result.setColour(Ulti::ConvertHexStringToColor(won ? "FFF135FF" : "929292FF"));
   result.setOutlineColour(Ulti::ConvertHexStringToColor(won ? "FF000080" : "0000003D"));

@@ -54,27 +54,27 @@ class BasePlayerView : public Component {
  protected:
   void floatMoney(Money amount, Seconds riseTime, Seconds life);
 
-  const Label& txtChip() const { return occupant->chips; }
+  const Label& txtChip() const { return occupant->txtChip; }
   const Gauge& timer() const { return occupant->timer; }
   // The gain or loss, and where it rests before it floats up.
-  const Label& moneyText() const { return marks->money; }
-  Point moneyTextRest() const { return marks->moneyRest; }
+  const Label& moneyText() const { return marks->moneyText; }
+  Point moneyTextRest() const { return marks->moneyTextRest; }
 
  private:
   struct Occupant {
     AvatarView avatar;
     Button portrait;
-    Label name;
-    Label chips;
-    Label level;
-    Picture clanLogo;
-    Picture weddingRing;
+    Label txtDisName;
+    Label txtChip;
+    Label txtLevel;
+    Picture LogoBang;
+    Picture RingMarried;
     Gauge timer;
   };
   struct Marks {
-    Label result;
-    Label money;
-    Point moneyRest;
+    Label txtResult;
+    Label moneyText;
+    Point moneyTextRest;
     Node bubble;
     Picture emotion;
   };
