@@ -82,14 +82,13 @@ void DiceRoomController::onRoomInfo(const GamePacket& info) {
     return logLine("The room information lacks the balance or the time");
   }
   const int serverTime = info.GetInt(ParamKey::CURRENT_TIME);
-  if (endRoutine.running()) {
-    endRoutine.stop();
-    clearRound();
-    openBetting();
-  }
   SoundManager::PlaySound(SoundManager::ENTER_ROOM);
+  // This balance is newer than the one that the round being shown settled on.
+  settledBalance.reset();
   myInfo().setCHIP(*chips);
   showPlayer();
+  // The round being shown plays out, and opens the next window itself.
+  if (endRoutine.running()) return;
   if (!restoreStakes(info)) return logLine("The player's stakes are unreadable");
 
   // A wait that this information cuts short would have opened the betting.

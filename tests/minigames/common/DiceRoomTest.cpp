@@ -76,6 +76,37 @@ TEST_F(DiceRoomTest, BettingReopensOnTimeAfterAnEmptyOrUnreadableResult) {
   }
 }
 
+// Whatever clock a room information brings, the round being shown plays out: dice, lights and pay, and then the
+// next window opens at its usual time.
+TEST_F(DiceRoomTest, RoomInformationLetsTheRoundEndPlayOut) {
+  for (const auto& [scene, reveal, pause] :
+       {std::tuple{GameScene::TaiXiuScene, 2, 8}, {GameScene::BauCuaScene, 5, 11}}) {
+    for (const int serverTime : {kWindowStart, 5, 0}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(scene) << " " << serverTime);
+      enter(scene);
+      endRound("1_2_3", "");
+      advance(1);
+      describe(serverTime);
+      advance(reveal - 0.8);
+      EXPECT_TRUE(sees("place1/highlight"));
+      advance(pause - reveal - 0.3);
+      EXPECT_TRUE(sees("place1/highlight")) << "the lights last until the next window closes";
+      EXPECT_FALSE(takesBets());
+      advance(0.5);
+      EXPECT_TRUE(takesBets());
+      EXPECT_EQ(textOf("timer"), "14");
+    }
+  }
+  enter(GameScene::BauCuaScene);
+  tap("place1");
+  endRound("1_1_3", "1:10000:30000#30000#5020000");
+  advance(1);
+  describe(kWindowStart);
+  advance(9);
+  EXPECT_EQ(textOf("winMoney"), "30K") << "the pay is shown";
+  EXPECT_EQ(myInfo().CHIP(), kChips) << "the newer balance holds";
+}
+
 TEST_F(DiceRoomTest, AResultIsShownEvenWhileABetIsBeingRefused) {
   enter(GameScene::BauCuaScene);
   tap("place42");
