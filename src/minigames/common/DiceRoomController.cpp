@@ -28,13 +28,12 @@ QString moneyText(Money money) { return Utilities::GetStringMoneyByLongBigSmall(
 
 void SendGetGameRoomInfoRequest() { SFS::Instance().SendRoomRequest(GamePacket(CommandKey::GET_GAME_ROOM_INFO)); }
 
-// Whoever comes in the last moments of a round waits out the break for the next one. No server time asks
-// for a longer wait than that: one beyond it is taken for the longest.
+// Whoever comes in the last moments of a round waits out the break for the next one. A time before the
+// closing lead has nothing left to count, like the lead itself.
 int timeLeftAt(int serverTime, int roundTime) {
-  const int longestWait = kClosingLead - 1 + TaiXiuConst::BREAK_TIME + roundTime;
   const bool tooLate = serverTime >= 0 && serverTime < kClosingLead;
   if (tooLate) return serverTime + TaiXiuConst::BREAK_TIME + roundTime;
-  return std::min(std::max(serverTime, kClosingLead) - kClosingLead, longestWait);
+  return std::max(serverTime, kClosingLead) - kClosingLead;
 }
 
 }  // namespace

@@ -33,8 +33,7 @@ class DiceRoomTest : public ScreenTest {
 };
 
 TEST_F(DiceRoomTest, TheServersTimeDecidesWhetherThePlayerWaitsBetsOrWatches) {
-  constexpr int kEndless = std::numeric_limits<int>::max();
-  for (const auto& [serverTime, wait] : {std::pair{0, 8}, {1, 9}, {18, 1}, {20, 3}, {kEndless, 9}}) {
+  for (const auto& [serverTime, wait] : {std::pair{0, 8}, {1, 9}, {18, 1}, {20, 3}, {42, 25}}) {
     enter(GameScene::TaiXiuScene, serverTime);
     EXPECT_EQ(textOf("notice/text"), QString("Vui lòng chờ %1 giây").arg(wait));
     endRound("1_2_3", "1:10000:20000#20000#1");
@@ -45,7 +44,7 @@ TEST_F(DiceRoomTest, TheServersTimeDecidesWhetherThePlayerWaitsBetsOrWatches) {
     EXPECT_EQ(textOf("timer"), "14");
     EXPECT_TRUE(takesBets());
   }
-  for (const int serverTime : {2, -5}) {
+  for (const int serverTime : {2, -5, std::numeric_limits<int>::min()}) {
     enter(GameScene::TaiXiuScene, serverTime);
     advance(2);
     EXPECT_TRUE(sees("shade"));
