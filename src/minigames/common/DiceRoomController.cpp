@@ -294,7 +294,7 @@ void DiceRoomController::OnHistoryButtonClick() {
 
 void DiceRoomController::OnExitClick() {
   if (historyShown()) {
-    SoundManager::PlaySound(SoundManager::BUTTON_CLICK);  // as the history button would
+    if (game.exitClosesHistoryWithItsClick) SoundManager::PlaySound(SoundManager::BUTTON_CLICK);
     return history->Hide();
   }
   SFS::Instance().SendRoomRequest(GamePacket(CommandKey::USER_EXIT));

@@ -227,6 +227,20 @@ TEST_F(DiceRoomTest, TheHistoryIsMadeWhenFirstOpenedWithTheLastRound) {
   EXPECT_FALSE(sees("history"));
 }
 
+// Closing the history, the exit clicks as itself, and in Tài xỉu as the history button too.
+TEST_F(DiceRoomTest, TheExitClosesTheHistoryWithItsClicks) {
+  for (const auto& [scene, clicks] : {std::pair{GameScene::TaiXiuScene, 2}, {GameScene::BauCuaScene, 1}}) {
+    enter(scene);
+    tap("openHistory");
+    sounds.played.clear();
+    server.forgetSent();
+    tap("exit");
+    EXPECT_FALSE(sees("history"));
+    EXPECT_EQ(sounds.played.count(SoundManager::BUTTON_CLICK), clicks) << static_cast<int>(scene);
+    EXPECT_THAT(server.requestsOf("110"), IsEmpty());
+  }
+}
+
 // A place's light is made when the place is first lit, and the alert when first shown.
 TEST_F(DiceRoomTest, TheLightsAndTheAlertAreMadeWhenFirstNeeded) {
   const auto lightMade = [](int type) {
