@@ -238,6 +238,9 @@ TEST_F(DiceRoomTest, TheExitClosesTheHistoryWithItsClicks) {
     EXPECT_FALSE(sees("history"));
     EXPECT_EQ(sounds.played.count(SoundManager::BUTTON_CLICK), clicks) << static_cast<int>(scene);
     EXPECT_THAT(server.requestsOf("110"), IsEmpty());
+    tap("openHistory");
+    tap("openHistory");
+    EXPECT_FALSE(sees("history")) << "the history button closes it too";
   }
 }
 
