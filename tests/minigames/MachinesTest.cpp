@@ -28,13 +28,16 @@ TEST_F(SlotScreen, TheJackpotGrowsAHundredASecondAtAnyFrameRate) {
 
 TEST_F(SlotScreen, AJackpotOfUnknownAgeIsNotCounted) {
   const QString shown = textOf("jackpot");
-  for (const char* reply : {"", R"({"now": "soon", "last_vorlix": 10000})", R"({"now": 10000, "last_vorlix": 12900})",
-                            R"({"now": 10000, "last_vorlix": -9223372036854775808})"}) {
+  for (const char* reply :
+       {"", R"({"now": "soon", "last_vorlix": 10000})", R"({"now": 10000, "last_vorlix": -9223372036854775808})"}) {
     http.reply("/event/pokerinit", reply);
     advance(1);
     EXPECT_EQ(textOf("jackpot"), shown) << reply;
     slot.Show();
   }
+  http.reply("/event/pokerinit", R"({"now": 10000, "last_vorlix": 12900})");
+  frame();
+  EXPECT_EQ(textOf("jackpot"), "-200") << "a last win later than now is counted from below nothing";
 }
 
 TEST_F(SlotScreen, AnUnreadableSpinChangesNothingAndStopsAuto) {

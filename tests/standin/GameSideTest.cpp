@@ -156,6 +156,7 @@ TEST_F(StandInGame, ARoundWaitsForTheRoomInformationThenDealsPaysAndRepeats) {
 
 TEST_F(StandInGame, LeavingMidRoundCostsChipsAndTheBotsTableStartsAfresh) {
   const int number = tableWhere([](const TableSetup& table) { return table.seats == 2; });
+  const QString host = lobby.findTable(number)->host().account.name;
   const Money bet = lan.sitAt(number).GetLong("bm");
   server.advance(kCountdown);
   const ParamObject exit = lan.ask("110");
@@ -165,6 +166,7 @@ TEST_F(StandInGame, LeavingMidRoundCostsChipsAndTheBotsTableStartsAfresh) {
   lan.takeNames();
   server.advance(60);
   EXPECT_THAT(lan.takeNames(), IsEmpty());
+  EXPECT_EQ(lobby.findTable(number)->host().account.name, host) << "the number names the same people";
   EXPECT_EQ(lan.sitAt(number).GetInt("rid"), number);
 }
 

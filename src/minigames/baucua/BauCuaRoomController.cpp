@@ -33,7 +33,8 @@ BauCuaRoomController::BauCuaRoomController(Node root)
                           .readOutcome = BauCuaRules::readOutcome,
                           .winningTypes = BauCuaRules::winningTypes,
                           .roundTime = TaiXiuConst::ROUND_TIME_BAUCUA,
-                          .revealTime = kRevealTime},
+                          .revealTime = kRevealTime,
+                          .exitClosesHistoryWithItsClick = false},
                          historyOf<BauCuaHistoryManager>()) {}
 
 void BauCuaRoomController::SendBetRequest(int type, Money stake) {

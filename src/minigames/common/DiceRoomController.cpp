@@ -28,13 +28,12 @@ QString moneyText(Money money) { return Utilities::GetStringMoneyByLongBigSmall(
 
 void SendGetGameRoomInfoRequest() { SFS::Instance().SendRoomRequest(GamePacket(CommandKey::GET_GAME_ROOM_INFO)); }
 
-// Whoever comes in the last moments of a round waits out the break for the next one. No server time asks
-// for a longer wait than that: one beyond it is taken for the longest.
+// Whoever comes in the last moments of a round waits out the break for the next one. A time before the
+// closing lead has nothing left to count, like the lead itself.
 int timeLeftAt(int serverTime, int roundTime) {
-  const int longestWait = kClosingLead - 1 + TaiXiuConst::BREAK_TIME + roundTime;
   const bool tooLate = serverTime >= 0 && serverTime < kClosingLead;
   if (tooLate) return serverTime + TaiXiuConst::BREAK_TIME + roundTime;
-  return std::min(std::max(serverTime, kClosingLead) - kClosingLead, longestWait);
+  return std::max(serverTime, kClosingLead) - kClosingLead;
 }
 
 }  // namespace
@@ -82,14 +81,13 @@ void DiceRoomController::onRoomInfo(const GamePacket& info) {
     return logLine("The room information lacks the balance or the time");
   }
   const int serverTime = info.GetInt(ParamKey::CURRENT_TIME);
-  if (endRoutine.running()) {
-    endRoutine.stop();
-    clearRound();
-    openBetting();
-  }
   SoundManager::PlaySound(SoundManager::ENTER_ROOM);
+  // This balance is newer than the one that the round being shown settled on.
+  settledBalance.reset();
   myInfo().setCHIP(*chips);
   showPlayer();
+  // The round being shown plays out, and opens the next window itself.
+  if (endRoutine.running()) return;
   if (!restoreStakes(info)) return logLine("The player's stakes are unreadable");
 
   // A wait that this information cuts short would have opened the betting.
@@ -296,7 +294,7 @@ void DiceRoomController::OnHistoryButtonClick() {
 
 void DiceRoomController::OnExitClick() {
   if (historyShown()) {
-    SoundManager::PlaySound(SoundManager::BUTTON_CLICK);  // as the history button would
+    if (game.exitClosesHistoryWithItsClick) SoundManager::PlaySound(SoundManager::BUTTON_CLICK);
     return history->Hide();
   }
   SFS::Instance().SendRoomRequest(GamePacket(CommandKey::USER_EXIT));

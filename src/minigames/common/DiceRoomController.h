@@ -19,7 +19,8 @@ class DiceRoomController : public Component {
     OutcomeReader readOutcome;
     std::function<std::vector<int>(const Dice&)> winningTypes;
     int roundTime;
-    Seconds revealTime;  // from the result's arrival until the winners are lit
+    Seconds revealTime;                  // from the result's arrival until the winners are lit
+    bool exitClosesHistoryWithItsClick;  // besides the exit's own click
   };
 
   // Makes the room's history panel in the holder that it is given.

@@ -81,8 +81,7 @@ void DuanguaController::GetGameRoomInfoRes(const GamePacket& reply) {
 
   SoundManager::PlaySound(SoundManager::ENTER_ROOM);
   showBoard(board);
-  // The server's balance, which the stakes to come are taken from and the stake total below shows.
-  myInfo().setCHIP(chips);
+  // Only shown: the balance that stakes are taken from stays the player's own until a race settles.
   userInfo.ShowInfoUser(name, chips);
   if (reply.ContainKey("myBets")) userInfo.updateInfoBet(myInfo().CHIP(), staked);
   if (!isRun) return openBetting(time);
@@ -140,7 +139,8 @@ void DuanguaController::BetHorseRes(const GamePacket& reply) {
   logReply("BetHorseRes==============", reply);
   ItemBetHorseData* item = getItemBoardBetById(reply.GetString("slot"));
   const Money stake = reply.GetLong("bm");
-  if (!item || stake <= 0) return;
+  // A stake below nothing would pay the player for betting.
+  if (!item || stake < 0) return;
 
   MyInfo& me = myInfo();
   const bool isNamed = reply.ContainKey("uname");

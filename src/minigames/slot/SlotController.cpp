@@ -74,9 +74,10 @@ void SlotController::Show() {
 void SlotController::SetInitSlotMachine(const QString& text) {
   const WebReply reply(text);
   const auto now = reply["now"].toLong(), lastWon = reply["last_vorlix"].toLong();
-  // A jackpot won before the epoch or "later" than now tells no age.
-  if (!now || !lastWon || *lastWon < 0 || *lastWon > *now) return;
-  const std::int64_t wholeSeconds = (*now - *lastWon) / 1000;
+  // Only an age beyond counting is left out: a last win "later" than now counts up from below nothing.
+  std::int64_t age = 0;
+  if (!now || !lastWon || __builtin_sub_overflow(*now, *lastWon, &age)) return;
+  const std::int64_t wholeSeconds = age / 1000;
   curScore = static_cast<double>(wholeSeconds * kJackpotPerSecond);
   showJackpot(*curScore);
 }

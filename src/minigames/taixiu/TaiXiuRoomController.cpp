@@ -15,7 +15,8 @@ TaiXiuRoomController::TaiXiuRoomController(Node root)
                           .readOutcome = TaiXiuRules::readOutcome,
                           .winningTypes = TaiXiuRules::winningTypes,
                           .roundTime = TaiXiuConst::ROUND_TIME,
-                          .revealTime = TaiXiuDice::kSlowRollTime},
+                          .revealTime = TaiXiuDice::kSlowRollTime,
+                          .exitClosesHistoryWithItsClick = true},
                          historyOf<TaiXiuHistoryManager>()) {}
 
 void TaiXiuRoomController::OnSFSResponse(const GamePacket& packet) {

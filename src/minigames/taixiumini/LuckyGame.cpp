@@ -284,7 +284,8 @@ void LuckyGame::storePendingSettlement() {
 
 void LuckyGame::ShowAlert(const QString& text) {
   Alert.setText(text);
-  after(kAlertTime, [this] { Alert.setText({}); });
+  alertClearing.stop();
+  alertClearing = after(kAlertTime, [this] { Alert.setText({}); });
 }
 
 void LuckyGame::ResetInfo() {

@@ -101,6 +101,7 @@ class LuckyGame : public Component {
   LuckyBet userBet;
   std::optional<Throw> lastThrow;
   TaskHandle revealing;
+  TaskHandle alertClearing;
   std::optional<LuckyWinRecord> pendingSettlement;
 };
 

@@ -60,7 +60,7 @@ Item {
                     Fact { text: "Quay bằng Gold"; labelName: "cost" }
                 }
             }
-            Button { objectName: "start"; width: parent.width; height: 120; size: 48; text: "QUAY"; kind: "gold" }
+            Button { objectName: "start"; width: parent.width; height: 120; size: 48; text: "QUAY"; kind: "gold"; silent: true }
         }
         Panel {
             objectName: "notice"

@@ -31,7 +31,7 @@ Item {
             Picture { x: 95; width: 140; height: 140; source: "🎬" }
             Label { width: parent.width; text: "VÒNG QUAY\nMIỄN PHÍ"; size: 46; bold: true; centred: true; color: Theme.gold }
             Label { width: parent.width; text: "Xem hết một video để nhận một lượt quay."; centred: true; wraps: true }
-            Button { objectName: "start"; width: parent.width; height: 104; size: Theme.title; text: "QUAY"; icon: "Icon/play"; kind: "gold" }
+            Button { objectName: "start"; width: parent.width; height: 104; size: Theme.title; text: "QUAY"; icon: "Icon/play"; kind: "gold"; silent: true }
         }
     }
     PopupAlertManager {}

@@ -3,6 +3,7 @@
 #include "core/net/SFS.h"
 #include "core/state/MyInfo.h"
 #include "core/text/Utilities.h"
+#include "core/ui/SoundManager.h"
 #include "core/web/API.h"
 #include "core/web/Downloads.h"
 #include "shop/Settlement.h"
@@ -63,6 +64,7 @@ void PopupCardWheelManager::loadPicture(const QString& path) {
 
 void PopupCardWheelManager::StartWheelOnClick() {
   if (!IsIdle) return;
+  SoundManager::PlaySound(SoundManager::BUTTON_CLICK);
   if (FreeTurn > 0) return checkTurns(std::nullopt);
   confirmGoldTurn();
 }

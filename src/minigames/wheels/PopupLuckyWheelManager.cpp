@@ -1,6 +1,7 @@
 #include "minigames/wheels/PopupLuckyWheelManager.h"
 
 #include "core/text/Utilities.h"
+#include "core/ui/SoundManager.h"
 #include "core/web/API.h"
 #include "engine/Random.h"
 #include "shop/Settlement.h"
@@ -25,6 +26,7 @@ PopupLuckyWheelManager::PopupLuckyWheelManager(Node root) : Component(root) {
 
 void PopupLuckyWheelManager::StartWheelOnClick() {
   if (rolling) return;
+  SoundManager::PlaySound(SoundManager::BUTTON_CLICK);
   wheel.turnTo(360, kIdleTurnTime, Ease::InQuint);
   API::Instance().RequestAdsFreeWheel({this, [this](const QString& text) {
                                          if (root.active() && !rolling) video.play(text);

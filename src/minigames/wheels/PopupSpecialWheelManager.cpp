@@ -6,6 +6,7 @@
 #include "core/text/Utilities.h"
 #include "core/ui/AlertController.h"
 #include "core/ui/HostScreen.h"
+#include "core/ui/SoundManager.h"
 #include "engine/Random.h"
 #include "shop/Settlement.h"
 #include "shop/purchase/BuyTurnSpecialWheelByCard.h"
@@ -95,6 +96,7 @@ void PopupSpecialWheelManager::resGetSpecWheel(const GamePacket& packet) {
 
 void PopupSpecialWheelManager::StartWheelOnClick(int type) {
   if (IsRolling) return;
+  SoundManager::PlaySound(SoundManager::BUTTON_CLICK);
   const MyInfo& me = myInfo();
   if (type == wheels::kPayWithTurn && me.SPEC_WHEEL <= 0) {
     return alert("Bạn đã hết lượt! bạn có thể mua thêm tại cửa hàng", {this, &PopupSpecialWheelManager::openBuyTurn});

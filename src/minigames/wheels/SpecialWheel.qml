@@ -67,13 +67,13 @@ Item {
             Way {
                 icon: "🎟️"; caption: "Lượt quay của bạn"; labelName: "turns"
 
-                Button { objectName: "spinWithTurn"; x: 20; y: 124; width: 300; height: 92; size: Theme.title; text: "QUAY"; kind: "gold" }
+                Button { objectName: "spinWithTurn"; x: 20; y: 124; width: 300; height: 92; size: Theme.title; text: "QUAY"; kind: "gold"; silent: true }
                 Button { objectName: "moreTurns"; x: 334; y: 124; width: 216; height: 92; text: "Mua lượt"; kind: "green" }
             }
             Way {
                 icon: "Icon/chip"; caption: "Chip cho mỗi lần quay"; labelName: "cost"
 
-                Button { objectName: "spinWithChips"; x: 20; y: 124; width: 530; height: 92; size: Theme.large; text: "Quay bằng chip" }
+                Button { objectName: "spinWithChips"; x: 20; y: 124; width: 530; height: 92; size: Theme.large; text: "Quay bằng chip"; silent: true }
             }
         }
     }

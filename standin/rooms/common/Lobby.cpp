@@ -191,13 +191,27 @@ void Lobby::openBotTables(int gameId) {
   }
 }
 
-// Bots do not play among themselves: their table starts afresh under the same number, and any other goes.
+// Bots do not play among themselves: their table starts afresh with the same bots, so that its number goes on
+// naming the people whom the room list showed; one that has lost its bots opens with others under a new number. A
+// player's own table goes.
 void Lobby::retire(int number) {
   OpenTable entry = std::move(tables.extract(number).mapped());
   const std::shared_ptr<CardTable> table = std::move(entry.table);
+  const std::vector<Player*> bots = table->players();  // nobody else is left
   table->close();
   server.after(0, {this, [table] {}});  // the table's own code is still running: keep it until the clock next moves
-  if (entry.bots > 0 && open(table->setup, entry.bots).players().empty()) tables.erase(number);
+  if (entry.bots == 0) return;
+  if (bots.empty()) {
+    TableSetup setup = table->setup;
+    const TableSetup fresh = newSetup(setup.gameId, setup.level, setup.bet, setup.password);
+    setup.number = fresh.number;
+    setup.onDeserted = fresh.onDeserted;
+    if (open(setup, entry.bots).players().empty()) tables.erase(setup.number);
+    return;
+  }
+  CardTable& reopened = open(table->setup, 0);
+  tables.at(number).bots = entry.bots;
+  for (Player* bot : bots) reopened.sit(*bot);
 }
 
 }  // namespace veska::standin

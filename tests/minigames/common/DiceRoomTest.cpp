@@ -33,8 +33,7 @@ class DiceRoomTest : public ScreenTest {
 };
 
 TEST_F(DiceRoomTest, TheServersTimeDecidesWhetherThePlayerWaitsBetsOrWatches) {
-  constexpr int kEndless = std::numeric_limits<int>::max();
-  for (const auto& [serverTime, wait] : {std::pair{0, 8}, {1, 9}, {18, 1}, {20, 3}, {kEndless, 9}}) {
+  for (const auto& [serverTime, wait] : {std::pair{0, 8}, {1, 9}, {18, 1}, {20, 3}, {42, 25}}) {
     enter(GameScene::TaiXiuScene, serverTime);
     EXPECT_EQ(textOf("notice/text"), QString("Vui lòng chờ %1 giây").arg(wait));
     endRound("1_2_3", "1:10000:20000#20000#1");
@@ -45,7 +44,7 @@ TEST_F(DiceRoomTest, TheServersTimeDecidesWhetherThePlayerWaitsBetsOrWatches) {
     EXPECT_EQ(textOf("timer"), "14");
     EXPECT_TRUE(takesBets());
   }
-  for (const int serverTime : {2, -5}) {
+  for (const int serverTime : {2, -5, std::numeric_limits<int>::min()}) {
     enter(GameScene::TaiXiuScene, serverTime);
     advance(2);
     EXPECT_TRUE(sees("shade"));
@@ -74,6 +73,37 @@ TEST_F(DiceRoomTest, BettingReopensOnTimeAfterAnEmptyOrUnreadableResult) {
       EXPECT_EQ(textOf("betted"), "10K") << "nothing is left of the last round's stake";
     }
   }
+}
+
+// Whatever clock a room information brings, the round being shown plays out: dice, lights and pay, and then the
+// next window opens at its usual time.
+TEST_F(DiceRoomTest, RoomInformationLetsTheRoundEndPlayOut) {
+  for (const auto& [scene, reveal, pause] :
+       {std::tuple{GameScene::TaiXiuScene, 2, 8}, {GameScene::BauCuaScene, 5, 11}}) {
+    for (const int serverTime : {kWindowStart, 5, 0}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(scene) << " " << serverTime);
+      enter(scene);
+      endRound("1_2_3", "");
+      advance(1);
+      describe(serverTime);
+      advance(reveal - 0.8);
+      EXPECT_TRUE(sees("place1/highlight"));
+      advance(pause - reveal - 0.3);
+      EXPECT_TRUE(sees("place1/highlight")) << "the lights last until the next window closes";
+      EXPECT_FALSE(takesBets());
+      advance(0.5);
+      EXPECT_TRUE(takesBets());
+      EXPECT_EQ(textOf("timer"), "14");
+    }
+  }
+  enter(GameScene::BauCuaScene);
+  tap("place1");
+  endRound("1_1_3", "1:10000:30000#30000#5020000");
+  advance(1);
+  describe(kWindowStart);
+  advance(9);
+  EXPECT_EQ(textOf("winMoney"), "30K") << "the pay is shown";
+  EXPECT_EQ(myInfo().CHIP(), kChips) << "the newer balance holds";
 }
 
 TEST_F(DiceRoomTest, AResultIsShownEvenWhileABetIsBeingRefused) {
@@ -195,6 +225,23 @@ TEST_F(DiceRoomTest, TheHistoryIsMadeWhenFirstOpenedWithTheLastRound) {
   EXPECT_THAT(textsOf("history/rows/type"), SizeIs(1));
   tap("exit");
   EXPECT_FALSE(sees("history"));
+}
+
+// Closing the history, the exit clicks as itself, and in Tài xỉu as the history button too.
+TEST_F(DiceRoomTest, TheExitClosesTheHistoryWithItsClicks) {
+  for (const auto& [scene, clicks] : {std::pair{GameScene::TaiXiuScene, 2}, {GameScene::BauCuaScene, 1}}) {
+    enter(scene);
+    tap("openHistory");
+    sounds.played.clear();
+    server.forgetSent();
+    tap("exit");
+    EXPECT_FALSE(sees("history"));
+    EXPECT_EQ(sounds.played.count(SoundManager::BUTTON_CLICK), clicks) << static_cast<int>(scene);
+    EXPECT_THAT(server.requestsOf("110"), IsEmpty());
+    tap("openHistory");
+    tap("openHistory");
+    EXPECT_FALSE(sees("history")) << "the history button closes it too";
+  }
 }
 
 // A place's light is made when the place is first lit, and the alert when first shown.

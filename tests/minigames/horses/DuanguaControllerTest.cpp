@@ -43,24 +43,31 @@ TEST_F(HorseScreen, OnlyThePlayersOwnStakesCostAndCount) {
   push(stake("1-2", 50'000).Put("uname", myInfo().NAME));
   push(stake("7-9", 10'000).Put("uname", myInfo().NAME));
   push(stake("1-2", -10'000).Put("uname", myInfo().NAME));
+  push(stake("3-4", 0).Put("uname", myInfo().NAME));
   EXPECT_EQ(textOf("slot1-2/staked"), "560K");
   EXPECT_EQ(textOf("moneyBet"), "60K");
   EXPECT_EQ(myInfo().CHIP(), kChips - 60'000);
   push(race({1, 2}));
   EXPECT_THAT(textsOf("entry"),
-              ElementsAre(styledTextOf("1-2\n<color=#ff0000ff>x5</color>\n<color=#ffa500ff>60K</color>")));
+              ElementsAre(styledTextOf("1-2\n<color=#ff0000ff>x5</color>\n<color=#ffa500ff>60K</color>"),
+                          styledTextOf("3-4\n<color=#ff0000ff>x5</color>\n<color=#ffa500ff>0K</color>")))
+      << "a stake of nothing is a stake";
 }
 
-// The room's balance is the one that the server gives on entering, whether or not stakes are brought back.
-TEST_F(HorseScreen, EnteringTakesTheServersBalanceAndBringsBackTheStakes) {
+// Entering shows the server's balance but takes the stakes from the player's own, which only a race settles; stakes
+// brought back show the player's own balance.
+TEST_F(HorseScreen, EnteringShowsTheServersBalanceAndBringsBackTheStakes) {
+  push(withBoard("10", 5).Put("chip", Money{3'000'000}));
+  EXPECT_EQ(textOf("chips"), "3M");
+  EXPECT_EQ(myInfo().CHIP(), kChips);
   push(withBoard("10", 5)
            .Put("chip", Money{3'000'000})
            .Put("myBets", ParamObject().Put("1-2", Money{10'000}).Put("3-4", Money{20'000})));
-  EXPECT_EQ(textOf("chips"), "3M");
+  EXPECT_EQ(textOf("chips"), "5M");
   EXPECT_EQ(textOf("moneyBet"), "30000");
   push(stake("3-4", 10'000).Put("uname", myInfo().NAME));
-  EXPECT_EQ(myInfo().CHIP(), 2'990'000);
-  EXPECT_EQ(textOf("chips"), "2,99M");
+  EXPECT_EQ(myInfo().CHIP(), kChips - 10'000);
+  EXPECT_EQ(textOf("chips"), "4,99M");
   EXPECT_EQ(textOf("moneyBet"), "40K");
 }
 

@@ -44,6 +44,17 @@ TEST_F(TaiXiuMiniScreen, AStakeIsComposedCheckedAndSent) {
   EXPECT_EQ(textOf("alertLine"), "Mức cược tối đa cho mỗi bên là 10.000M");
 }
 
+// Each alert stays its three seconds, however soon it follows another.
+TEST_F(TaiXiuMiniScreen, ANewAlertRestartsTheClearing) {
+  push(GamePacket("262"));
+  advance(2);
+  push(GamePacket("11").Put("nb", 1));
+  advance(2.9);
+  EXPECT_EQ(textOf("alertLine"), "Not enough money!");
+  advance(0.2);
+  EXPECT_EQ(textOf("alertLine"), "");
+}
+
 // The panels, the trend's hundred dots among them, are made when first opened, not with the room.
 TEST_F(TaiXiuMiniScreen, ThePanelsAreMadeWhenFirstOpened) {
   for (const auto& [button, panel] :

@@ -1,3 +1,4 @@
+#include "core/ui/SoundManager.h"
 #include "engine/platform/SandboxStore.h"
 #include "events/popup/PopupEventManager.h"
 #include "minigames/piggy/EvenDapHeo.h"
@@ -79,9 +80,11 @@ TEST_F(WheelScreens, TheSpecialWheelIsFreeAgainAfterARefusalOrAnUnreadableSpin) 
   for (const GamePacket& reply : {spin, GamePacket(spin).Put("wi", 40), GamePacket(spin).Put("wi", 18),
                                   GamePacket(spin).Put("wi", QString("2")), GamePacket("146").Put("we", true)}) {
     server.forgetSent();
+    sounds.played.clear();
     tap("spinWithChips");
     tap("spinWithChips");
     EXPECT_THAT(server.commands(), ElementsAre("146"));
+    EXPECT_EQ(sounds.played.count(SoundManager::BUTTON_CLICK), 1) << "a press while the wheel turns makes no sound";
     wheel.onStartWheelResponse(reply);
     frame();
     tap("alerts/alert/ok");
