@@ -213,6 +213,28 @@ TEST_F(EstateScreen, ARepairIsCheckedAgainstTheChips) {
   EXPECT_EQ(http.count("/userassetsv2/fix"), 0);
 }
 
+// The history button stays above the list and closes it as the list's own close button does, asking nothing.
+TEST_F(EstateScreen, TheHistoryButtonOpensAndClosesTheHistory) {
+  const GamePacket attacks =
+      GamePacket("pirateAttackHistory")
+          .Put(
+              "history",
+              ParamArray().Add(
+                  ParamObject().Put("attackerName", "Minh").Put("createdDate", "30/12").Put("assetName", "Khách sạn")));
+  open<EstateControll>().open();
+  for (int round = 0; round < 2; ++round) {
+    server.forgetSent();
+    tap("openHistory");
+    EXPECT_EQ(server.commands(), QStringList{"pirateAttackHistory"});
+    push(attacks);
+    EXPECT_EQ(textsOf("history/list/item"), QStringList{"Bắn Phá: Khách sạn"});
+    server.forgetSent();
+    tap("openHistory");
+    EXPECT_FALSE(sees("history"));
+    EXPECT_TRUE(server.commands().isEmpty());
+  }
+}
+
 TEST_F(EstateScreen, ClosingTheWheelInMidSpinSilencesIt) {
   myInfo().GEM = 5;
   open<FortuneWheelManager>();

@@ -17,9 +17,9 @@ QString listTitle(const QString& kind) { return kind == kHouse ? "Nhà" : kind =
 
 EstateControll::EstateControll(Node root) : Component(root) {
   onClick("back", [this] { BtnBackOnClick(); });
-  onClick("openHistory", [this] { BtnLichSuOnClick(); });
+  historyButton.onClick([this] { BtnLichSuOnClick(); });
   PanelScroll.hideOnClose();
-  ScrollLichSu.hideOnClose();
+  ScrollLichSu.onClose([this] { ClosePnaelLichSu(); });
   Mad.onSlotTap({this, &EstateControll::chooseSlot});
   PanelBuyItem.onItemBought = {this, &EstateControll::onBought};
   PaneUpdate.onImproved = {this, &EstateControll::onImproved};
@@ -112,7 +112,15 @@ void EstateControll::onImproved(const My_Item_SoHuu& owned, const QString& notic
   alert.Show(notice + kCheckYourStore);
 }
 
-void EstateControll::BtnLichSuOnClick() { SFS::Instance().SendZoneRequest(GamePacket(kHistoryCommand)); }
+void EstateControll::BtnLichSuOnClick() {
+  if (ScrollLichSu.active()) return ClosePnaelLichSu();
+  SFS::Instance().SendZoneRequest(GamePacket(kHistoryCommand));
+}
+
+void EstateControll::ClosePnaelLichSu() {
+  historyRows.clear();
+  ScrollLichSu.hide();
+}
 
 void EstateControll::OnSFSResponse(const GamePacket& packet) {
   if (packet.cmd != kHistoryCommand) return;
@@ -124,6 +132,8 @@ void EstateControll::OnSFSResponse(const GamePacket& packet) {
     Label(row.part("item")).setText("Bắn Phá: " + attack.GetString("assetName"));
   }
   ScrollLichSu.open();
+  // Above the list, so that it closes it again.
+  historyButton.bringToFront();
 }
 
 }  // namespace veska
