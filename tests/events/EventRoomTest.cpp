@@ -78,11 +78,16 @@ TEST_F(EventEntry, TheHomeBadgeCountsToTheStartAndSaysWhenTheEventRuns) {
   EXPECT_THAT(server.requestsOf("geti"), ElementsAre(ScriptedServer::Request{GamePacket("geti")}));
   EXPECT_FALSE(sees("eventRoom/eventClock"));
 
+  LoadingManager::ENABLE(true);
   push(GamePacket("geti").Put("isstart", false).Put("diftime", Money{65}));
+  EXPECT_FALSE(sees("loading"));
   EXPECT_EQ(textOf("eventRoom/eventClock/time"), "01:05");
   snapshot("events/home-eventClock");
   advance(66);
   EXPECT_FALSE(sees("eventRoom/eventClock"));
+  // From an hour up, as on the event's own screen.
+  push(GamePacket("geti").Put("isstart", false).Put("diftime", Money{3725}));
+  EXPECT_EQ(textOf("eventRoom/eventClock/time"), "01:02:05");
 
   for (const Money seconds : {Money{30}, Money{-5}, Money{1} << 40}) {
     push(GamePacket("geti").Put("isstart", true).Put("diftime", seconds));
