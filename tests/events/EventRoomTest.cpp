@@ -105,6 +105,16 @@ TEST_F(EventScreen, TheDiceGameIsMadeWhenThePlayerAsksToJoin) {
   EXPECT_FALSE(sees("waiting"));
 }
 
+// Counted from just past a whole second of real time, with waits that each end a hair early: the count still
+// ends when its time runs out.
+TEST_F(EventScreen, TheCountdownEndsWhenItsTimeRunsOut) {
+  constexpr Seconds kEarly = 1 - 1e-7;
+  Clock::advance(0, std::floor(Clock::realNow()) + 1 + 1e-9 - kFrame - Clock::realNow());
+  push(eventInfo(false, true, 3));
+  for (int second = 0; second < 3; ++second) stage().frame(kEarly, kEarly);
+  EXPECT_EQ(textOf("waiting/status"), "Đang Bắt Đầu!");
+}
+
 TEST_F(EventScreen, TheLobbyAsksForTheEventAndShowsBalancesOnlyOfAParticipant) {
   EXPECT_THAT(server.commands(), ElementsAre("jelt", "gei"));
   push(eventInfo(false, true, 90'000));
