@@ -105,6 +105,17 @@ TEST_F(EventScreen, TheDiceGameIsMadeWhenThePlayerAsksToJoin) {
   EXPECT_FALSE(sees("waiting"));
 }
 
+// Refused or not, a tap on the join button clicks once.
+TEST_F(EventScreen, JoiningClicksOnce) {
+  for (const bool joined : {false, true}) {
+    push(eventInfo(true, joined));
+    sounds.played.clear();
+    tap("join");
+    EXPECT_EQ(sounds.played.count("Sounds/Common/Click"), 1) << joined;
+    if (!joined) tap("alerts/alert/ok");
+  }
+}
+
 // Counted from just past a whole second of real time, with waits that each end a hair early: the count still
 // ends when its time runs out.
 TEST_F(EventScreen, TheCountdownEndsWhenItsTimeRunsOut) {
