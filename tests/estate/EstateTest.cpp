@@ -302,8 +302,12 @@ TEST_F(AttackWheel, ItsPopupsAreMadeWhenFirstNeeded) {
   advance(6);
   EXPECT_TRUE(sees("prompt") && module.find("outcome"));
   tap("prompt/attack");
+  // The button stays above the list that it opens, and closes it again.
   tap("showEnemies");
   EXPECT_TRUE(seesText("Hắc Long"));
+  tap("showEnemies");
+  EXPECT_FALSE(sees("enemies"));
+  tap("showEnemies");
   tap("enemies/list/attack");
   EXPECT_FALSE(sees("enemies"));
   EXPECT_EQ(textOf("victim"), "Hắc Long");
