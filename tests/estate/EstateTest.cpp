@@ -213,6 +213,26 @@ TEST_F(EstateScreen, ARepairIsCheckedAgainstTheChips) {
   EXPECT_EQ(http.count("/userassetsv2/fix"), 0);
 }
 
+// A purchase shows the list of the bought item's kind, wherever the player has gone meanwhile.
+TEST_F(EstateScreen, APurchaseShowsTheListOfItsKind) {
+  dataHelper().DuLieuShop["s"] = {.ten = "Tiệm", .id = "s", .chip = 5000};
+  dataHelper().DuLieuXe["c"] = {.ten = "Xe đạp", .id = "c", .gem = 1};
+  ASSERT_TRUE(readOwnEstate("false"));
+  open<EstateControll>().open();
+  tap("map/spot1");
+  tapText("Tiệm");
+  tap("buyPanel/chips");
+  tap("buyPanel/close");
+  tap("items/close");
+  tap("map/spot6");
+  EXPECT_EQ(look("items").get("title").toString(), "Xe");
+  http.reply("/userassetsv2/buyAsset",
+             R"({"status":"1","chip":1000,"gem":0,"asset_id":{"$id":"s"},"user_asset_id":{"$id":"n"}})");
+  frame();
+  EXPECT_EQ(look("items").get("title").toString(), "Cửa hàng");
+  EXPECT_TRUE(textOf("PanelUI_Home/alert/message/text").startsWith("Giao dịch thành công!"));
+}
+
 // The history button stays above the list and closes it as the list's own close button does, asking nothing.
 TEST_F(EstateScreen, TheHistoryButtonOpensAndClosesTheHistory) {
   const GamePacket attacks =

@@ -95,8 +95,7 @@ void EstateControll::onBought(const QString& kind) {
   // opening draws the estate afresh.
   if (!root.active()) return;
   side.CapNhatLEFT();
-  // The player may have gone on to a spot of another kind while the reply was on its way.
-  if (kind == kindOfSlot(slotToChange)) OpenItemScroll(kind);
+  OpenItemScroll(kind);
   alert.Show(QString("Giao dịch thành công!") + kCheckYourStore);
 }
 
@@ -108,7 +107,7 @@ void EstateControll::onImproved(const My_Item_SoHuu& owned, const QString& notic
     PanelScroll.hide();
     return alert.Show(notice);
   }
-  if (owned.type == kindOfSlot(slotToChange)) OpenItemScroll(owned.type);
+  OpenItemScroll(owned.type);
   alert.Show(notice + kCheckYourStore);
 }
 
