@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <cmath>
 
 #include "engine/PerRun.h"
 
@@ -11,6 +12,8 @@ using Seconds = double;
 
 // Frame times add up with rounding errors; a wait this close to its end is over.
 inline constexpr Seconds kRoundingSlack = 1e-6;
+// Counting whole seconds, a remainder this small is none.
+inline constexpr Seconds kWholeSecondSlack = 1e-3;
 
 class Clock {
  public:
@@ -21,6 +24,11 @@ class Clock {
   // The device's local date and time.
   static QDateTime dateTime() { return instance().startedAt.addMSecs(qRound64(realNow() * 1000)); }
   static std::uint64_t frame() { return instance().frames; }
+  // Whole seconds of real time. A wait ends up to kRoundingSlack early, on a clock that adds up frame times
+  // with rounding errors: a second that is this nearly over counts as over.
+  static int wholeSeconds() { return static_cast<int>(realNow() + kWholeSecondSlack); }
+  // The whole seconds of real time until `end`, rounded up, in the same way.
+  static int secondsUntil(Seconds end) { return static_cast<int>(std::ceil(end - realNow() - kWholeSecondSlack)); }
 
   static void advance(Seconds gameTime, Seconds realTime) {
     ++instance().frames;

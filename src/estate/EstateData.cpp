@@ -21,7 +21,8 @@ void RspLayDuLieuVatPham(const QString& text) {
   if (data.IsInitItemShop || !entries.isArray()) return;
   for (const JSONNode entry : entries) {
     const auto chip = entry["price"]["chip"].toLong(), gem = entry["price"]["gem"].toLong();
-    if (!chip || !gem) return;  // the next visit of home tries again
+    const auto points = entry["asset_point"].toInt();
+    if (!chip || !gem || !points) return;  // the next visit of home tries again
     const QString kind = entry["type"].text();
     My_Item item{.ten = entry["name"].text(),
                  .thongtin = entry["info"].text(),
@@ -29,7 +30,7 @@ void RspLayDuLieuVatPham(const QString& text) {
                  .img = entry["image"].text(),
                  .chip = *chip,
                  .gem = *gem,
-                 .diemtaisan = entry["asset_point"].asInt()};
+                 .diemtaisan = *points};
     item.Revenue_chip = revenueAt(item, kind, 1);
     data.DuLieuTenImgTheoID[item.id] = item.img;
     data.DuLieuDiemTaiSan[item.id] = item.diemtaisan;
@@ -47,9 +48,12 @@ void RspLayDuLieu_Skin(const QString& text) {
   DataHelper& data = dataHelper();
   data.DuLieu_Skin.clear();
   data.DuLieu_Skin_Special.clear();
+  const auto fee = reply["transfer_fee"].toLong();
+  if (!fee) return;
   for (const JSONNode entry : reply["skins"]) {
     const auto chip = entry["price"]["chip"].toLong(), gem = entry["price"]["gem"].toLong();
-    if (!chip || !gem) return;
+    const auto special = entry["isSpecial"].toInt(), status = entry["status"].toInt();
+    if (!chip || !gem || !special || !status) return;
     const Skin_info skin{.ten = entry["name"].text(),
                          .thongtin = entry["description"].text(),
                          .id = entry["_id"].id(),
@@ -60,9 +64,9 @@ void RspLayDuLieu_Skin(const QString& text) {
                          .NgayKetThuc = entry["fromDate"].isNull() ? QString() : textOrEmpty(entry["toDate"]),
                          .chip = *chip,
                          .gem = *gem,
-                         .phitang = reply["transfer_fee"].asLong(),
-                         .isEventSkin = entry["isSpecial"].asInt() != 0,
-                         .isActive = entry["status"].asInt() == 1};
+                         .phitang = *fee,
+                         .isEventSkin = *special != 0,
+                         .isActive = *status == 1};
     data.DuLieu_Skin[skin.id] = skin;
     if (skin.isEventSkin) data.DuLieu_Skin_Special[skin.id] = skin;
   }
@@ -74,24 +78,32 @@ void RspLayDuLieu_GiftItems(const QString& text) {
   if (data.IsInit_GiftInfo || !gifts.isArray()) return;
   for (const JSONNode gift : gifts) {
     const auto chip = gift["chip"].toLong(), gem = gift["gem"].toLong();
-    if (!chip || !gem) return;
+    const auto point = gift["point"].toInt();
+    if (!chip || !gem || !point) return;
     const QString id = gift["id"].id();
     data.DuLieu_GiftItems[id] = {.ten = gift["name"].text(),
                                  .id = id,
                                  .imgName = gift["images"].text(),
                                  .chip = *chip,
                                  .gem = *gem,
-                                 .point = gift["point"].asInt()};
+                                 .point = *point};
   }
   data.IsInit_GiftInfo = true;
 }
 
+// Slot 0 of a map that holds nothing there is the default house; every slot that holds something keeps it.
+void HienThiMadMacDinh(EstateMap& map) {
+  map.try_emplace(kHouseSlot, Item_InMad{.id = kDefaultHouseId, .idTong = kDefaultHouseId});
+  for (int slot = kHouseSlot + 1; slot < kEstateSlots; ++slot) map.try_emplace(slot);
+}
+
+// What another player's map, or the service after a change to the own map, says stands where. Its earnings are
+// those of the slot's kind.
 EstateMap parsePlaced(const JSONNode& placedAssets) {
   EstateMap map;
   for (const JSONNode entry : placedAssets) {
-    // The map has no other spots: an item said to stand elsewhere stands nowhere, and stays free to be used.
     const auto slot = entry["pos"].toInt();
-    if (!slot || *slot < 0 || *slot >= kEstateSlots) continue;
+    if (!slot) continue;
     const QString idTong = entry["id_asset"].id();
     const std::int64_t level = entry["level"].asLong();
     map[*slot] = {.id = entry["id"].id(),
@@ -107,7 +119,7 @@ EstateMap parsePlaced(const JSONNode& placedAssets) {
 // All eight slots: with no list at all, the default house and seven empty ones.
 EstateMap wholeMap(const JSONNode& placedAssets) {
   EstateMap map = parsePlaced(placedAssets);
-  if (!placedAssets.isArray()) map[kHouseSlot] = {.id = kDefaultHouseId, .idTong = kDefaultHouseId};
+  if (!placedAssets.isArray()) HienThiMadMacDinh(map);
   for (int slot = 0; slot < kEstateSlots; ++slot) map.try_emplace(slot);
   return map;
 }
@@ -125,13 +137,71 @@ void ThemDuLieuSoHuu(const QString& id, const QString& idTong, int level, Money 
                              .MauTong = fullHealth};
 }
 
-// The service can still have an item on the map that the player no longer owns.
-void clearSlotsNotOwned() {
-  for (auto& [slot, item] : dataHelper().DuLieuMap) {
-    if (item.id.isEmpty() || item.id == kDefaultHouseId || dataHelper().DuLieuSoHuu_V2.contains(item.id)) continue;
-    item = {};
-    API::Instance().RequestDatVatPhamTrenMad({}, slot, {}, {}, {&myInfo(), readPlacement});
+// Stops at the first number that is not one, keeping the items read before it.
+bool readOwnedItems(const JSONNode& assets) {
+  for (const JSONNode item : assets) {
+    const auto level = item["level"].toInt();
+    const auto health = item["health"].toLong(), fullHealth = item["max_health"].toLong();
+    if (!level || !health || !fullHealth) return false;
+    ThemDuLieuSoHuu(item["id"].id(), item["asset_id"].id(), *level, *health, *fullHealth);
   }
+  return true;
+}
+
+// The own map as the service has it. An item earns by its own kind, wherever it stands. The service can still
+// have something on the map that the player does not own: that slot is cleared, there and here. Stops at the
+// first number that is not one.
+bool readOwnMap(const JSONNode& placedAssets) {
+  DataHelper& data = dataHelper();
+  myInfo().DOANHTHU = 0;
+  for (const JSONNode entry : placedAssets) {
+    const auto slot = entry["pos"].toInt();
+    const auto level = entry["level"].toLong();
+    const auto health = entry["health"].toLong(), fullHealth = entry["max_health"].toLong();
+    if (!slot || !level || !health || !fullHealth) return false;
+    const QString id = entry["id"].id();
+    My_Item_SoHuu* owned = data.DuLieuSoHuu_V2.find(id);
+    if (!owned) {
+      data.DuLieuMap[*slot] = {};
+      API::Instance().RequestDatVatPhamTrenMad({}, *slot, {}, {}, {&myInfo(), readPlacement});
+      continue;
+    }
+    owned->InMad = true;
+    const QString idTong = entry["id_asset"].id();
+    const Item_InMad& item = data.DuLieuMap[*slot] = {.id = id,
+                                                      .idTong = idTong,
+                                                      .Level = *level,
+                                                      .DoanhThu = GetDoanhThuByIDTong(idTong, *level, owned->type),
+                                                      .MauHienTai = *health,
+                                                      .MauTong = *fullHealth};
+    myInfo().DOANHTHU = addMoney(myInfo().DOANHTHU, item.DoanhThu);
+  }
+  for (int slot = 0; slot < kEstateSlots; ++slot) data.DuLieuMap.try_emplace(slot);
+  return true;
+}
+
+// False where a number that is not one stops the reading.
+bool readOwnEstateFrom(const JSONNode& reply) {
+  DataHelper& data = dataHelper();
+  // A shield count of null, or none, leaves the count as it was.
+  if (const JSONNode shield = reply["shield"]; shield.exists() && !shield.isNull()) {
+    const auto shields = shield.toInt();
+    if (!shields) return false;
+    myInfo().KHIEN_PIRATE = *shields;
+  }
+  data.MY_DiemTaiSan = 0;
+  if (ownsNothing(reply) || reply["assets"].size() == 0) {
+    HienThiMadMacDinh(data.DuLieuMap);
+    return true;
+  }
+  if (!readOwnedItems(reply["assets"])) return false;
+  data.DuLieuMap.clear();
+  const JSONNode placedAssets = reply["placed_assets"];
+  if (placedAssets.isNull()) {
+    HienThiMadMacDinh(data.DuLieuMap);
+    return true;
+  }
+  return placedAssets.isArray() && readOwnMap(placedAssets);
 }
 
 void copyToMap(const My_Item_SoHuu& owned) {
@@ -183,18 +253,10 @@ QString descriptionOf(const My_Item& item) {
 bool readOwnEstate(const QString& text) {
   const JSONNode reply = JSONNode::Parse(text);
   if (!reply.isObject() && !ownsNothing(reply)) return false;
-  DataHelper& data = dataHelper();
-  myInfo().KHIEN_PIRATE = reply["shield"].toInt().value_or(myInfo().KHIEN_PIRATE);
-  data.DuLieuSoHuu_V2.clear();
-  data.MY_DiemTaiSan = 0;
-  for (const JSONNode item : reply["assets"])
-    ThemDuLieuSoHuu(item["id"].id(), item["asset_id"].id(), item["level"].asInt(), item["health"].asLong(),
-                    item["max_health"].asLong());
-  data.DuLieuMap = wholeMap(data.DuLieuSoHuu_V2.empty() ? JSONNode() : reply["placed_assets"]);
-  clearSlotsNotOwned();
-  recountOwnMap();
-  data.IsInitShopVatPham = true;
-  return true;
+  dataHelper().DuLieuSoHuu_V2.clear();
+  const bool read = readOwnEstateFrom(reply);
+  if (read) dataHelper().IsInitShopVatPham = true;
+  return read;
 }
 
 bool readOwnSkins(const QString& text) {

@@ -30,33 +30,116 @@ TEST(EstateRules, Descriptions) {
 
 using EstateScreen = ScreenTest;
 
+// An owned item given as {id, catalogue id, level}, with full health.
+QString owned(const QString& id, const QString& idTong, int level) {
+  return QString(R"({"id":{"$id":"%1"},"asset_id":{"$id":"%2"},"level":%3,"health":10,"max_health":10})")
+      .arg(id, idTong)
+      .arg(level);
+}
+
+QString placed(int slot, const QString& id, const QString& idTong, const QString& level = "1") {
+  return QString(R"({"pos":%1,"id":"%2","id_asset":{"$id":"%3"},"level":%4,"health":10,"max_health":10})")
+      .arg(slot)
+      .arg(id, idTong, level);
+}
+
+QString ownEstate(const QStringList& assets, const QStringList& placedAssets) {
+  return R"({"shield":2,"assets":[)" + assets.join(',') + R"(],"placed_assets":[)" + placedAssets.join(',') + "]}";
+}
+
 TEST_F(EstateScreen, TheOwnMapHoldsOnlyWhatIsOwned) {
   dataHelper().DuLieuShop["s"] = {.id = "s", .chip = 5000};
-  const QString reply = R"({"assets":[{"id":{"$id":"a"},"asset_id":{"$id":"s"},"level":2},
-      {"id":{"$id":"b"},"asset_id":{"$id":"s"},"level":1}],"shield":2,"placed_assets":[
-      {"pos":1,"id":"a","id_asset":{"$id":"s"},"level":2},{"pos":4,"id":"gone","id_asset":{"$id":"s"},"level":1},
-      {"pos":8,"id":"b","id_asset":{"$id":"s"},"level":1},{"pos":-1,"id":"b","id_asset":{"$id":"s"},"level":1}]})";
+  const QString reply = ownEstate({owned("a", "s", 2), owned("b", "s", 1)},
+                                  {placed(1, "a", "s", "2"), placed(4, "gone", "s"), placed(5, "", ""),
+                                   placed(3, kDefaultHouseId, kDefaultHouseId), placed(9, "b", "s")});
   ASSERT_TRUE(readOwnEstate(reply));
-  EXPECT_EQ(myInfo().DOANHTHU, 10);
+  // The map's spots are 0 to 7 and whatever else the service names.
+  EXPECT_EQ(dataHelper().DuLieuMap.size(), 9);
+  EXPECT_TRUE(dataHelper().DuLieuSoHuu_V2.find("b")->InMad);
+  EXPECT_EQ(myInfo().DOANHTHU, 15);
   EXPECT_EQ(dataHelper().DuLieuMap[4].id, "");
-  EXPECT_EQ(http.last("/userassetsv2/placeAsset").field("location"), "4");
-  // No spot of the map is numbered 8 or -1.
-  EXPECT_FALSE(dataHelper().DuLieuMap.contains(8) || dataHelper().DuLieuMap.contains(-1));
-  EXPECT_FALSE(dataHelper().DuLieuSoHuu_V2.find("b")->InMad);
+  // Each spot that names no owned item is cleared on the service too.
+  QStringList cleared;
+  for (const SentRequest& request : http.requests)
+    if (request.path == "/userassetsv2/placeAsset") cleared << request.field("location") + request.field("asset_id");
+  EXPECT_THAT(cleared, testing::ElementsAre("4", "5", "3"));
 
   for (const char* broken : {"", "<html>", "[]"}) EXPECT_FALSE(readOwnEstate(broken));
   EXPECT_EQ(dataHelper().DuLieuMap[1].id, "a");
 
-  ASSERT_TRUE(
-      readOwnEstate(R"({"assets":[{"id":{"$id":"a"},"asset_id":{"$id":"s"},"level":2}],"placed_assets":null})"));
+  ASSERT_TRUE(readOwnEstate(R"({"assets":[)" + owned("a", "s", 2) + R"(],"placed_assets":null})"));
   EXPECT_EQ(dataHelper().DuLieuMap[1].id, "");
   EXPECT_EQ(dataHelper().DuLieuMap[0].id, kDefaultHouseId);
-  EXPECT_EQ(myInfo().DOANHTHU, 0);
+  EXPECT_FALSE(dataHelper().DuLieuSoHuu_V2.find("a")->InMad);
+}
 
-  ASSERT_TRUE(readOwnEstate(reply));
+// A number that is not one ends the reading where it stands: what came before it is kept, and the estate stays shut.
+TEST_F(EstateScreen, AnUnreadableNumberStopsTheReading) {
+  dataHelper().DuLieuShop["s"] = {.id = "s", .chip = 5000};
+  dataHelper().DuLieuDiemTaiSan["s"] = 3;
+  ASSERT_TRUE(readOwnEstate(ownEstate({owned("a", "s", 1)}, {placed(1, "a", "s")})));
+  dataHelper().IsInitShopVatPham = false;
+
+  const QString badLevel = R"({"id":{"$id":"c"},"asset_id":{"$id":"s"},"level":"2x","health":1,"max_health":1})";
+  EXPECT_FALSE(readOwnEstate(ownEstate({owned("b", "s", 1), badLevel, owned("d", "s", 1)}, {})));
+  EXPECT_TRUE(dataHelper().DuLieuSoHuu_V2.contains("b"));
+  EXPECT_FALSE(dataHelper().DuLieuSoHuu_V2.contains("d"));
+  EXPECT_EQ(dataHelper().MY_DiemTaiSan, 3);
+  EXPECT_FALSE(dataHelper().IsInitShopVatPham);
+
+  EXPECT_FALSE(readOwnEstate(ownEstate({owned("a", "s", 1)}, {placed(2, "a", "s"), placed(1, "a", "s", "null")})));
+  EXPECT_EQ(dataHelper().DuLieuMap[2].id, "a");
+  EXPECT_FALSE(dataHelper().DuLieuMap.contains(1));
+  EXPECT_FALSE(dataHelper().IsInitShopVatPham);
+}
+
+// A catalogue with a number that is not one counts as not loaded, so that the next visit of home loads it.
+TEST_F(EstateScreen, ACatalogueWithAnUnreadableNumberIsAskedForAgain) {
+  const auto shop = [](const char* points) {
+    return QString(R"({"data":[{"type":"shop","id":"s","price":{"chip":5000,"gem":1},"asset_point":%1}]})")
+        .arg(points)
+        .toUtf8();
+  };
+  const auto gift = [](const char* point) {
+    return QString(R"([{"id":"g","name":"Hoa","chip":1000,"gem":0,"point":%1}])").arg(point).toUtf8();
+  };
+  requestEstateCatalogues();
+  http.reply("/userassetsv2/getasset", shop("\"many\""));
+  http.reply("/skin/gifts", gift("null"));
+  EXPECT_FALSE(dataHelper().IsInitItemShop || dataHelper().IsInit_GiftInfo);
+
+  requestEstateCatalogues();
+  http.reply("/userassetsv2/getasset", shop("4"));
+  http.reply("/skin/gifts", gift("2"));
+  EXPECT_EQ(dataHelper().DuLieuShop.value("s").diemtaisan, 4);
+  EXPECT_EQ(dataHelper().DuLieu_GiftItems.value("g").point, 2);
+}
+
+// Owning nothing, the map keeps what it held and gets the default house where it held nothing.
+TEST_F(EstateScreen, OwningNothingKeepsTheMapThatWasThere) {
   ASSERT_TRUE(readOwnEstate("false"));
-  EXPECT_EQ(dataHelper().DuLieuMap[1].id, "");
-  EXPECT_EQ(myInfo().DOANHTHU, 0);
+  EXPECT_EQ(dataHelper().DuLieuMap.size(), 8);
+  EXPECT_EQ(dataHelper().DuLieuMap[0].id, kDefaultHouseId);
+
+  dataHelper().DuLieuShop["s"] = {.id = "s", .chip = 5000};
+  ASSERT_TRUE(readOwnEstate(ownEstate({owned("a", "s", 1)}, {placed(1, "a", "s")})));
+  for (const char* nothing : {"false", R"({"assets":[],"placed_assets":null})"}) {
+    ASSERT_TRUE(readOwnEstate(nothing));
+    EXPECT_EQ(dataHelper().DuLieuMap[1].id, "a");
+    EXPECT_EQ(dataHelper().MY_DiemTaiSan, 0);
+    EXPECT_TRUE(dataHelper().DuLieuSoHuu_V2.empty());
+  }
+}
+
+// An item earns by its own kind wherever it stands; a slot that is cleared earns by the slot's.
+TEST_F(EstateScreen, AnItemEarnsByItsOwnKind) {
+  dataHelper().DuLieuNha["h"] = {.id = "h", .chip = 300'000, .gem = 1};
+  dataHelper().DuLieuXe["c"] = {.id = "c", .chip = 7000, .gem = 2};
+  ASSERT_TRUE(readOwnEstate(
+      ownEstate({owned("x", "h", 2), owned("y", "c", 1)}, {placed(3, "x", "h", "2"), placed(1, "y", "c")})));
+  EXPECT_EQ(dataHelper().DuLieuMap[3].DoanhThu, 600);
+  EXPECT_EQ(dataHelper().DuLieuMap[1].DoanhThu, 10'000);
+  EXPECT_EQ(myInfo().DOANHTHU, 10'600);
 }
 
 TEST_F(EstateScreen, APurchaseCountsOnlyOnSuccessEvenIfThePanelHasGone) {
@@ -118,7 +201,8 @@ TEST_F(EstateScreen, LeavingSavesTheLooksOnlyWhenTheServiceAnswers) {
 TEST_F(EstateScreen, ARepairIsCheckedAgainstTheChips) {
   dataHelper().DuLieuShop["s"] = {.ten = "Tiệm", .id = "s", .chip = 5000};
   ASSERT_TRUE(readOwnEstate(
-      R"({"assets":[{"id":{"$id":"a"},"asset_id":{"$id":"s"},"level":1,"health":0,"max_health":1000}]})"));
+      R"({"assets":[{"id":{"$id":"a"},"asset_id":{"$id":"s"},"level":1,"health":0,"max_health":1000}],
+          "placed_assets":null})"));
   myInfo().setCHIP(499);
   myInfo().GEM = 1'000;
   open<EstateControll>().open();
@@ -127,6 +211,48 @@ TEST_F(EstateScreen, ARepairIsCheckedAgainstTheChips) {
   tap("upgradePanel/chips");
   EXPECT_TRUE(seesText("Bạn không đủ CHIP sửa vật phẩm này"));
   EXPECT_EQ(http.count("/userassetsv2/fix"), 0);
+}
+
+// A purchase shows the list of the bought item's kind, wherever the player has gone meanwhile.
+TEST_F(EstateScreen, APurchaseShowsTheListOfItsKind) {
+  dataHelper().DuLieuShop["s"] = {.ten = "Tiệm", .id = "s", .chip = 5000};
+  dataHelper().DuLieuXe["c"] = {.ten = "Xe đạp", .id = "c", .gem = 1};
+  ASSERT_TRUE(readOwnEstate("false"));
+  open<EstateControll>().open();
+  tap("map/spot1");
+  tapText("Tiệm");
+  tap("buyPanel/chips");
+  tap("buyPanel/close");
+  tap("items/close");
+  tap("map/spot6");
+  EXPECT_EQ(look("items").get("title").toString(), "Xe");
+  http.reply("/userassetsv2/buyAsset",
+             R"({"status":"1","chip":1000,"gem":0,"asset_id":{"$id":"s"},"user_asset_id":{"$id":"n"}})");
+  frame();
+  EXPECT_EQ(look("items").get("title").toString(), "Cửa hàng");
+  EXPECT_TRUE(textOf("PanelUI_Home/alert/message/text").startsWith("Giao dịch thành công!"));
+}
+
+// The history button stays above the list and closes it as the list's own close button does, asking nothing.
+TEST_F(EstateScreen, TheHistoryButtonOpensAndClosesTheHistory) {
+  const GamePacket attacks =
+      GamePacket("pirateAttackHistory")
+          .Put(
+              "history",
+              ParamArray().Add(
+                  ParamObject().Put("attackerName", "Minh").Put("createdDate", "30/12").Put("assetName", "Khách sạn")));
+  open<EstateControll>().open();
+  for (int round = 0; round < 2; ++round) {
+    server.forgetSent();
+    tap("openHistory");
+    EXPECT_EQ(server.commands(), QStringList{"pirateAttackHistory"});
+    push(attacks);
+    EXPECT_EQ(textsOf("history/list/item"), QStringList{"Bắn Phá: Khách sạn"});
+    server.forgetSent();
+    tap("openHistory");
+    EXPECT_FALSE(sees("history"));
+    EXPECT_TRUE(server.commands().isEmpty());
+  }
 }
 
 TEST_F(EstateScreen, ClosingTheWheelInMidSpinSilencesIt) {
@@ -196,8 +322,12 @@ TEST_F(AttackWheel, ItsPopupsAreMadeWhenFirstNeeded) {
   advance(6);
   EXPECT_TRUE(sees("prompt") && module.find("outcome"));
   tap("prompt/attack");
+  // The button stays above the list that it opens, and closes it again.
   tap("showEnemies");
   EXPECT_TRUE(seesText("Hắc Long"));
+  tap("showEnemies");
+  EXPECT_FALSE(sees("enemies"));
+  tap("showEnemies");
   tap("enemies/list/attack");
   EXPECT_FALSE(sees("enemies"));
   EXPECT_EQ(textOf("victim"), "Hắc Long");

@@ -31,13 +31,21 @@ class NewsScreen : public ScreenTest {
 };
 
 TEST_F(NewsScreen, AnEmptyOrUnreadableListOpensNothing) {
-  for (const char* reply : {"[]", "", "{}", R"([["", "https://tin.test"]])"}) {
+  for (const char* reply : {"[]", "", "{}"}) {
     openWith(reply);
     EXPECT_FALSE(sees("news")) << reply;
   }
   gameHelper().EnablePayment = false;
   openWith(kThreePages);
   EXPECT_FALSE(sees("news"));
+}
+
+// A page that names no picture is a page all the same, with its dot and its link.
+TEST_F(NewsScreen, APageWithoutAPictureIsShown) {
+  openWith(R"([["", "https://tin.test"], ["files/news/a.png", ""]])");
+  EXPECT_THAT(litDots(), ElementsAre(true, false));
+  tap("news/link");
+  EXPECT_THAT(links.opened, ElementsAre("https://tin.test"));
 }
 
 // Paging stops at both ends, and a picture that comes after another page was asked for is dropped.

@@ -78,11 +78,16 @@ TEST_F(EventEntry, TheHomeBadgeCountsToTheStartAndSaysWhenTheEventRuns) {
   EXPECT_THAT(server.requestsOf("geti"), ElementsAre(ScriptedServer::Request{GamePacket("geti")}));
   EXPECT_FALSE(sees("eventRoom/eventClock"));
 
+  LoadingManager::ENABLE(true);
   push(GamePacket("geti").Put("isstart", false).Put("diftime", Money{65}));
+  EXPECT_FALSE(sees("loading"));
   EXPECT_EQ(textOf("eventRoom/eventClock/time"), "01:05");
   snapshot("events/home-eventClock");
   advance(66);
   EXPECT_FALSE(sees("eventRoom/eventClock"));
+  // From an hour up, as on the event's own screen.
+  push(GamePacket("geti").Put("isstart", false).Put("diftime", Money{3725}));
+  EXPECT_EQ(textOf("eventRoom/eventClock/time"), "01:02:05");
 
   for (const Money seconds : {Money{30}, Money{-5}, Money{1} << 40}) {
     push(GamePacket("geti").Put("isstart", true).Put("diftime", seconds));
@@ -98,6 +103,27 @@ TEST_F(EventScreen, TheDiceGameIsMadeWhenThePlayerAsksToJoin) {
   enterDiceGame();
   EXPECT_TRUE(sees("diceGame/bet"));
   EXPECT_FALSE(sees("waiting"));
+}
+
+// Refused or not, a tap on the join button clicks once.
+TEST_F(EventScreen, JoiningClicksOnce) {
+  for (const bool joined : {false, true}) {
+    push(eventInfo(true, joined));
+    sounds.played.clear();
+    tap("join");
+    EXPECT_EQ(sounds.played.count("Sounds/Common/Click"), 1) << joined;
+    if (!joined) tap("alerts/alert/ok");
+  }
+}
+
+// Counted from just past a whole second of real time, with waits that each end a hair early: the count still
+// ends when its time runs out.
+TEST_F(EventScreen, TheCountdownEndsWhenItsTimeRunsOut) {
+  constexpr Seconds kEarly = 1 - 1e-7;
+  Clock::advance(0, std::floor(Clock::realNow()) + 1 + 1e-9 - kFrame - Clock::realNow());
+  push(eventInfo(false, true, 3));
+  for (int second = 0; second < 3; ++second) stage().frame(kEarly, kEarly);
+  EXPECT_EQ(textOf("waiting/status"), "Đang Bắt Đầu!");
 }
 
 TEST_F(EventScreen, TheLobbyAsksForTheEventAndShowsBalancesOnlyOfAParticipant) {

@@ -51,14 +51,14 @@ class EventShopScreen : public ScreenTest {
 // Packs beyond the rows are not on sale, and rows beyond the packs have been withdrawn.
 TEST_F(EventShopScreen, TheRowsFollowTheLatestPriceList) {
   openShop(priceList(6));
-  EXPECT_THAT(textsOf("shop/amount"), ElementsAre("1.000", "2.000", "3.000", "4.000"));
+  EXPECT_THAT(textsOf("shop/amount"), ElementsAre("1000", "2000", "3000", "4000"));
   EXPECT_THAT(textsOf("shop/storePrice"), ElementsAre("1.99", "2.99", "3.99", "4.99"));
   EXPECT_THAT(textsOf("shop/cardPrice"), ElementsAre("110000", "210000", "310000", "410000"));
   closeShop();
 
   gameHelper().EnablePayment = false;
   openShop(priceList(2));
-  EXPECT_THAT(textsOf("shop/amount"), ElementsAre("1.000", "2.000"));
+  EXPECT_THAT(textsOf("shop/amount"), ElementsAre("1000", "2000"));
   EXPECT_THAT(lookAll("shop/inStore"), SizeIs(2));
   EXPECT_FALSE(sees("shop/byCard"));
 }

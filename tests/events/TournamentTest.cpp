@@ -101,6 +101,24 @@ TEST_F(Tournament, BeforeTheOpeningTheButtonOnlyTellsWhen) {
   EXPECT_EQ(server.commands(), QStringList{CommandKey::JOIN_EVENT_REQUEST});
 }
 
+class TournamentOpening : public Tournament, public testing::WithParamInterface<int> {};
+
+// The banner and the clock's end come when the time runs out, not a second after.
+TEST_P(TournamentOpening, ComesWhenTheTimeRunsOut) {
+  const int opening = GetParam();
+  openHome();
+  pushStatus(Money{opening} * 1000);
+  tap("expand");
+  advance(opening - 0.5);
+  EXPECT_EQ(textOf("menu/tournamentClock/time"), "00:01");
+  EXPECT_FALSE(seesText(kOpening));
+  advance(0.5 + kFrame);
+  EXPECT_EQ(textOf("banner/text"), kOpening);
+  EXPECT_FALSE(sees("menu/tournamentClock"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, TournamentOpening, testing::Values(5, 10, 30, 60, 90, 120));
+
 // Beyond what a 32-bit count of seconds holds, the opening is still to come.
 TEST_F(Tournament, AnOpeningTooFarAwayToCountIsNotTakenAsOpen) {
   openHome();

@@ -255,6 +255,23 @@ TEST_F(MoneyServices, ALoanIsCapped) {
   EXPECT_EQ(lastSent(), GamePacket("credit_Borrow").Put("chipborrow", Money{100'000'000'000}));
 }
 
+// A failed download is tried again at the next opening; a picture that came is not.
+TEST_F(MoneyServices, TheGoodsPicturesAreDownloadedOnce) {
+  const QByteArray goods = R"({"status":1,"data":[{"_id":{"$id":"a"},"image":"a.png"},{"_id":{"$id":"b"},
+      "image":"b.png"}]})";
+  open<ShopPhongThuy>();
+  reply("/event/shopitems", goods);
+  reply("/files/shop/a.png", pngFile());
+  http.fail("/files/shop/b.png");
+  tap("catalogue/close");
+
+  open<ShopPhongThuy>();
+  reply("/event/shopitems", goods);
+  EXPECT_EQ(http.count("/files/shop/a.png"), 1);
+  EXPECT_EQ(http.count("/files/shop/b.png"), 2);
+  EXPECT_FALSE(Picture(lookAll("catalogue/wares/picture").front()).sprite().image().isNull());
+}
+
 TEST_F(MoneyServices, AnOrderIsCheckedAndARefusalIsShownPlainly) {
   open<ShopPhongThuy>();
   reply("/event/shopitems", R"({"status":1,"data":[{"_id":{"$id":"a"},"price":2000000,"qty":null}]})");

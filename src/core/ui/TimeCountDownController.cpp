@@ -9,7 +9,7 @@ void TimeCountDownController::initTimeCountDown(int seconds, Callback<> done) {
   isInited = false;
   root.show();
   callBack = std::move(done);
-  endsAt = static_cast<int>(Clock::realNow()) + std::clamp(seconds, 0, kLongest);
+  endsAt = Clock::wholeSeconds() + std::clamp(seconds, 0, kLongest);
   isInited = true;
   frozen = false;
   if (root.active()) onShown();

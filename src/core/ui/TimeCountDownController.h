@@ -15,7 +15,7 @@ class TimeCountDownController : public Component {
   void SetTxtTime(const QString& text);
   // Freezes the label; the time runs on and still ends when it would have.
   void PauseCountDown() { frozen = true; }
-  int getTimeLeft() const { return endsAt - static_cast<int>(Clock::realNow()); }
+  int getTimeLeft() const { return endsAt - Clock::wholeSeconds(); }
   bool isRunning() const { return isInited && !frozen; }
 
   // At zero the root hides, unless there is a text to show instead.

@@ -74,12 +74,18 @@ void FortuneWheelManager::bindAttack(const Attack& parts) {
     victimChangeAsked = true;
     send(GamePacket(COMMAND_CHANGE_ATTACK));
   });
-  onClick("showEnemies", [this] { attack->enemies.open(); });
+  onClick("showEnemies", [this] { ShowKeThu(); });
   onClick("prompt/attack", [this] { TanCong(); });
   parts.enemies.hideOnClose();
   parts.victim.setText(victimName);
   parts.showEnemies.show(hasEnemies);
   fillEnemies(parts.enemies.part("list"));
+}
+
+void FortuneWheelManager::ShowKeThu() {
+  if (attack->enemies.active()) return attack->enemies.hide();
+  attack->enemies.open();
+  attack->showEnemies.parent().bringToFront();
 }
 
 void FortuneWheelManager::onHidden() {

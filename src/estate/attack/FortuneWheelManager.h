@@ -28,6 +28,8 @@ class FortuneWheelManager : public Component {
   Attack makeAttack();
   void bindAttack(const Attack& parts);
   void fillEnemies(const List& list);
+  // Opens the list of enemies, or closes it when it shows.
+  void ShowKeThu();
   void onHidden() override;
   void CloseBrinehold();
   void OnSFSResponse(const GamePacket& packet);

@@ -67,7 +67,6 @@ Scene {
                 Label { y: 24; width: parent.width; text: "Mục tiêu"; centred: true; color: Theme.muted }
                 Label { objectName: "victim"; x: 20; y: 64; width: 380; height: 60; size: Theme.title; bold: true; centred: true; shrinks: true }
                 Button { objectName: "changeVictim"; enabled: !module.shotInFlight; x: 24; y: 146; width: 372; text: "Đổi người (" + module.price + " gem)" }
-                Button { objectName: "showEnemies"; enabled: !module.shotInFlight; x: 24; y: 244; width: 372; text: "Kẻ thù"; kind: "red" }
                 Picture { x: 30; y: 360; width: 360; height: 360; source: "Effect/rays" }
                 Item {
                     id: weapon
@@ -137,6 +136,13 @@ Scene {
         anchors.fill: parent
 
         sourceComponent: Item {
+            // On the side panel of the attack, and raised above the list of enemies that it opens, to close it again.
+            Item {
+                visible: module.attacking
+                anchors.fill: parent
+
+                Button { objectName: "showEnemies"; enabled: !module.shotInFlight; x: 44; y: 384; width: 372; text: "Kẻ thù"; kind: "red" }
+            }
             Popup {
                 objectName: "prompt"
                 title: "Tấn công!"
@@ -150,6 +156,8 @@ Scene {
             Popup {
                 objectName: "enemies"
                 title: "Kẻ thù"
+                // Clear of the button that opens and closes it.
+                dialogWidth: 760
                 // As tall as its rows, up to 640; an empty list keeps room to say so.
                 dialogHeight: 148 + Math.min(492, Math.max(320, enemies.rows.height))
 

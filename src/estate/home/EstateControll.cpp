@@ -17,9 +17,9 @@ QString listTitle(const QString& kind) { return kind == kHouse ? "Nhà" : kind =
 
 EstateControll::EstateControll(Node root) : Component(root) {
   onClick("back", [this] { BtnBackOnClick(); });
-  onClick("openHistory", [this] { BtnLichSuOnClick(); });
+  historyButton.onClick([this] { BtnLichSuOnClick(); });
   PanelScroll.hideOnClose();
-  ScrollLichSu.hideOnClose();
+  ScrollLichSu.onClose([this] { ClosePnaelLichSu(); });
   Mad.onSlotTap({this, &EstateControll::chooseSlot});
   PanelBuyItem.onItemBought = {this, &EstateControll::onBought};
   PaneUpdate.onImproved = {this, &EstateControll::onImproved};
@@ -95,8 +95,7 @@ void EstateControll::onBought(const QString& kind) {
   // opening draws the estate afresh.
   if (!root.active()) return;
   side.CapNhatLEFT();
-  // The player may have gone on to a spot of another kind while the reply was on its way.
-  if (kind == kindOfSlot(slotToChange)) OpenItemScroll(kind);
+  OpenItemScroll(kind);
   alert.Show(QString("Giao dịch thành công!") + kCheckYourStore);
 }
 
@@ -108,11 +107,19 @@ void EstateControll::onImproved(const My_Item_SoHuu& owned, const QString& notic
     PanelScroll.hide();
     return alert.Show(notice);
   }
-  if (owned.type == kindOfSlot(slotToChange)) OpenItemScroll(owned.type);
+  OpenItemScroll(owned.type);
   alert.Show(notice + kCheckYourStore);
 }
 
-void EstateControll::BtnLichSuOnClick() { SFS::Instance().SendZoneRequest(GamePacket(kHistoryCommand)); }
+void EstateControll::BtnLichSuOnClick() {
+  if (ScrollLichSu.active()) return ClosePnaelLichSu();
+  SFS::Instance().SendZoneRequest(GamePacket(kHistoryCommand));
+}
+
+void EstateControll::ClosePnaelLichSu() {
+  historyRows.clear();
+  ScrollLichSu.hide();
+}
 
 void EstateControll::OnSFSResponse(const GamePacket& packet) {
   if (packet.cmd != kHistoryCommand) return;
@@ -124,6 +131,8 @@ void EstateControll::OnSFSResponse(const GamePacket& packet) {
     Label(row.part("item")).setText("Bắn Phá: " + attack.GetString("assetName"));
   }
   ScrollLichSu.open();
+  // Above the list, so that it closes it again.
+  historyButton.bringToFront();
 }
 
 }  // namespace veska

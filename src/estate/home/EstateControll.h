@@ -31,13 +31,16 @@ class EstateControll : public Component {
   void onBought(const QString& kind);
   void onImproved(const My_Item_SoHuu& owned, const QString& notice);
 
+  // Opens the history of attacks, or closes it when it shows.
   void BtnLichSuOnClick();
+  void ClosePnaelLichSu();
   void OnSFSResponse(const GamePacket& packet);
 
   MadControll& Mad = attach<MadControll>("map");
   EstateSidePanel& side = attach<EstateSidePanel>("side");
   Popup PanelScroll = part("items");
   List itemRows = part("items/list");
+  Button historyButton = part("openHistory");
   Popup ScrollLichSu = part("history");  // "lịch sử" is history
   List historyRows = part("history/list");
   TestItemInHome& PanelBuyItem = attach<TestItemInHome>("buyPanel");

@@ -18,10 +18,7 @@ std::optional<std::vector<NewsPage>> parseNewsPages(const QString& text) {
   const JSONNode list = JSONNode::Parse(text);
   if (!list.isArray()) return {};
   std::vector<NewsPage> pages;
-  for (const JSONNode& page : list) {
-    if (page[0].text().isEmpty()) continue;
-    pages.push_back({page[0].text(), page[1].text()});
-  }
+  for (const JSONNode& page : list) pages.push_back({page[0].text(), page[1].text()});
   return pages;
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/state/GameHelper.h"
 #include "core/text/ConstText.h"
-#include "core/text/Utilities.h"
 #include "core/ui/AlertController.h"
 #include "core/ui/PopupTweens.h"
 #include "core/web/API.h"
@@ -17,7 +16,7 @@ ItemShopEvent::ItemShopEvent(Node root, Lazy<PopupCardControll>& popupCard, onCa
 
 void ItemShopEvent::Init(const EventPack& pack) {
   productId = pack.productId;
-  TxtValue.setText(Utilities::groupDigits(pack.amount));
+  TxtValue.setText(QString::number(pack.amount));
   PriceInApp.setText(pack.storePrice);
   PriceCard.setText(QString::number(pack.cardPrice));
   BtnCard.show(gameHelper().EnablePayment);

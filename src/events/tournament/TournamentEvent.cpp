@@ -101,15 +101,15 @@ void TournamentEvent::startCountdownToActiveEvent() {
   // A time beyond what the clock can count is counted as the longest it can, not as already open.
   const Seconds left =
       std::clamp(myInfo().tournamentCountDownToActive(), Seconds{0}, Seconds{std::numeric_limits<int>::max()});
-  counting = start(countDown(static_cast<int>(left)));
+  counting = start(countDown(Clock::realNow() + left));
   // Back from a tournament table: the waiting room opens again.
   if (myInfo().tournamentStatus != TournamentStatus::None) askForWaitingRoom();
 }
 
-Task TournamentEvent::countDown(int secondsLeft) {
-  const Seconds opensAt = Clock::realNow() + secondsLeft;
-  for (Seconds left = secondsLeft; left > 0; left = opensAt - Clock::realNow()) {
-    showClock(Ulti::convertCountDownTimeToText(static_cast<int>(std::ceil(left))));
+// Counted on the real clock, so that a pause of the application does not put the opening off.
+Task TournamentEvent::countDown(Seconds opensAt) {
+  for (int left = Clock::secondsUntil(opensAt); left > 0; left = Clock::secondsUntil(opensAt)) {
+    showClock(Ulti::convertCountDownTimeToText(left));
     co_await seconds(1);
   }
   showClock({});

@@ -47,7 +47,7 @@ class TournamentEvent : public Component {
   void showClock(const QString& time);
 
   void startCountdownToActiveEvent();
-  Task countDown(int secondsLeft);
+  Task countDown(Seconds opensAt);
   void countDownActiveComplete();
   void selectListEvent(TournamentType kind);
   void onSelectGameEvent(int game);

@@ -5,6 +5,21 @@
 #include "core/web/API.h"
 
 namespace veska {
+namespace {
+
+// The goods' pictures, by address, kept from their first download for the rest of the run.
+using GoodsPictures = OrderedMap<QString, Sprite>;
+
+void showPicture(const Component* shop, const Picture& picture, const QString& url) {
+  if (const Sprite* kept = perRun<GoodsPictures>().find(url)) return picture.setSprite(*kept);
+  picture.load(url, {shop, [picture, url] {
+                       if (const Sprite loaded = picture.sprite(); !loaded.image().isNull()) {
+                         perRun<GoodsPictures>()[url] = loaded;
+                       }
+                     }});
+}
+
+}  // namespace
 
 ShopPhongThuy::ShopPhongThuy(Node root) : Component(root) {
   GroupBuy.onClose([root] { root.destroy(); });
@@ -26,7 +41,7 @@ void ShopPhongThuy::GetInfoShopComplete(const QString& text) {
 void ShopPhongThuy::addWare(const ItemPT& ware) {
   const Node row = Container.addRow();
   const Picture picture = row.part("picture");
-  picture.load(API::DOMAIN() + "/files/shop/" + ware.image);
+  showPicture(this, picture, API::DOMAIN() + "/files/shop/" + ware.image);
   Label(row.part("name")).setText(ware.name);
   Label(row.part("sold")).setText("Đã Bán:" + QString::number(ware.bought));
   Label(row.part("price")).setText("Giá:" + Utilities::GetStringMoneyByLongBigSmall(ware.price));
