@@ -167,7 +167,7 @@ TEST_F(StudRoom, BadRepliesNeverBlockTheQueue) {
   EXPECT_FALSE(sees("face"));
 }
 
-TEST_F(StudRoom, ARepeatedStartOrBetAndALateMoveChangeNothing) {
+TEST_F(StudRoom, ARepeatedStartOrBetAndALateBetTakeNoChips) {
   enter(GameScene::LiengScene);
   const GamePacket deal = GamePacket("8").Put("ul", "3#1#2").Put("cl", listOf("As Kd 2c", ',')).Put("auid", kMe);
   push(deal);
@@ -183,13 +183,15 @@ TEST_F(StudRoom, ARepeatedStartOrBetAndALateMoveChangeNothing) {
   push(GamePacket("113").Put("uid", kBinh).Put("auid", kMe));
   EXPECT_FALSE(sees("fold")) << "one who has folded is never to act";
 
+  // After the hand a bet takes nothing from anybody; a check or a fold is shown as ever.
   walkover();
   bet(kMe, 2, 4000, kLan);
   push(GamePacket("113").Put("uid", kLan).Put("auid", kBinh));
   push(GamePacket("114").Put("uid", kBinh).Put("auid", kMe));
   advance(6);
   EXPECT_EQ(myInfo().CHIP(), 5'002'000);
-  EXPECT_FALSE(sees("action") || sees("fold"));
+  EXPECT_THAT(textsOf("action/text"), ElementsAre("Nhường tố", "Úp bỏ"));
+  EXPECT_FALSE(sees("fold"));
 }
 
 TEST_F(StudRoom, LiengPlaysRepliesDuringItsDealAndKeepsItsButtons) {
