@@ -90,6 +90,8 @@ TEST_F(JourneyCardsStud, TwoHandsOfLiengAndAnExit) {
   lan.sitAt(table().setup.number);
   seatBots(1);
   const Money chipsBefore = player.chip;
+  advance(1.5);
+  snapshot("cards/lieng-countdown");
 
   waitFor("check");
   tap("check");

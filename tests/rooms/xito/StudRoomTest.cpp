@@ -213,5 +213,57 @@ TEST_F(StudRoom, LiengPlaysRepliesDuringItsDealAndKeepsItsButtons) {
   EXPECT_EQ(lastSent().cmd, "5");
 }
 
+TEST_F(StudRoom, AskingToStartIsSilent) {
+  for (const GameScene scene : {GameScene::XTScene, GameScene::LiengScene}) {
+    enter(scene);
+    push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 9));
+    advance(1);
+    sounds.played.clear();
+    tap("start");
+    EXPECT_EQ(lastSent(), GamePacket("8"));
+    EXPECT_THAT(sounds.played, IsEmpty());
+  }
+}
+
+// The faint name on the felt is covered neither by the state of the table, nor by the countdown, nor in a hand by
+// the pot or the player's move.
+TEST_F(StudRoom, TheNameOfTheGameStaysInSight) {
+  for (const auto& [scene, cards] : {std::pair{GameScene::XTScene, "As Kd"}, {GameScene::LiengScene, "As Kd 2c"}}) {
+    enter(scene);
+    push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 9));
+    advance(1);
+    const Point name = look("title").worldPosition();
+    for (const char* box : {"tableState", "countdown", "start"}) EXPECT_FALSE(look(box).contains(name)) << box;
+    start(cards);
+    advance(3);
+    push(GamePacket("111").Put("uid", kMe).Put("cid", cardOf("As")));
+    bet(kMe, 5, 1000, kLan);
+    for (const char* box : {"pot", "seat0/action"}) {
+      ASSERT_TRUE(sees(box));
+      EXPECT_FALSE(look(box).contains(name)) << box;
+    }
+  }
+}
+
+// Liêng's rules have two pages, which the page button turns back and forth; Xì tố's one has no page button.
+TEST_F(StudRoom, LiengsRulesTurnBetweenTwoPages) {
+  enter(GameScene::XTScene);
+  tap("openRules");
+  EXPECT_TRUE(seesText("Thứ tự bài"));
+  EXPECT_FALSE(sees("rulesPanel/turnPage"));
+
+  enter(GameScene::LiengScene);
+  tap("openRules");
+  for (int page : {0, 1, 0, 1}) {
+    EXPECT_EQ(seesText("Chia bài"), page == 0) << page;
+    EXPECT_EQ(seesText("Thứ tự bài"), page == 1) << page;
+    EXPECT_EQ(look("rulesPanel/turnPage").get("icon").toString(), page == 0 ? "Icon/down" : "Icon/up");
+    tap("rulesPanel/turnPage");
+  }
+  tap("rulesPanel/close");
+  tap("openRules");
+  EXPECT_TRUE(seesText("Chia bài"));
+}
+
 }  // namespace
 }  // namespace veska
