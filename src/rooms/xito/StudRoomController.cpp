@@ -106,7 +106,7 @@ void StudRoomController::beginBettingRound() {
 }
 
 void StudRoomController::giveTurn(int sfsId, BetMoment moment) {
-  XTPlayerView* seat = playerInHand(sfsId);
+  XTPlayerView* seat = playerOf(sfsId);
   if (seat) seat->ShowCountDown(XTConst::TIME_COUNT_DOWN);
   seat && seat->isOwn() ? View.ShowBtnActions(moment, raiseOptions()) : View.hideBtnActions();
 }

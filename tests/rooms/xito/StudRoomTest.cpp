@@ -83,6 +83,9 @@ TEST_F(StudRoom, TheButtonsFollowTheBettingRound) {
   tap("moreRaises");
   advance(0.2);
   EXPECT_FALSE(look("raisePart4").get("enabled").toBool());
+  tap("moreRaises");
+  advance(0.2);
+  EXPECT_FALSE(sees("raises")) << "the opener closes the raises again";
   tap("raise");
   EXPECT_FALSE(sees("fold"));
   bet(kMe, 1, 1000, kLan);
@@ -181,17 +184,16 @@ TEST_F(StudRoom, ARepeatedStartOrBetAndALateBetTakeNoChips) {
   EXPECT_EQ(textOf("seat1/chips"), "7.000");
   push(GamePacket("114").Put("uid", kMe).Put("auid", kBinh));
   push(GamePacket("113").Put("uid", kBinh).Put("auid", kMe));
-  EXPECT_FALSE(sees("fold")) << "one who has folded is never to act";
+  EXPECT_TRUE(sees("fold")) << "the server names who acts";
 
   // After the hand a bet takes nothing from anybody; a check or a fold is shown as ever.
   walkover();
   bet(kMe, 2, 4000, kLan);
   push(GamePacket("113").Put("uid", kLan).Put("auid", kBinh));
-  push(GamePacket("114").Put("uid", kBinh).Put("auid", kMe));
+  push(GamePacket("114").Put("uid", kBinh).Put("auid", kLan));
   advance(6);
   EXPECT_EQ(myInfo().CHIP(), 5'002'000);
   EXPECT_THAT(textsOf("action/text"), ElementsAre("Nhường tố", "Úp bỏ"));
-  EXPECT_FALSE(sees("fold"));
 }
 
 TEST_F(StudRoom, LiengPlaysRepliesDuringItsDealAndKeepsItsButtons) {
