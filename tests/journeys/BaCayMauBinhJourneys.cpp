@@ -1,4 +1,7 @@
+#include <QQuickItem>
+
 #include "core/text/Utilities.h"
+#include "engine/Stage.h"
 #include "support/CardNames.h"
 #include "support/TableJourney.h"
 
@@ -74,6 +77,42 @@ class JourneyCardsMauBinh : public TableJourney {
     drag(look("big" + QString::number(first)).worldPosition(), look("big" + QString::number(second)).worldPosition());
     advance(0.5);
   }
+
+  // At a result every hand lies on the green of the table, and no hand, amount or summary covers an avatar or
+  // what another seat shows.
+  void expectResultLaidOut() const {
+    static const QStringList zones{"hand", "box0", "box1", "box2", "summary"};
+    expectNoAvatarCoveredBy(zones);
+    const QQuickItem* table = stage().sceneLayer().item();
+    for (int seat = 0; seat < 4; ++seat) {
+      const QString prefix = QString("seat%1/").arg(seat);
+      for (const Node& hand : lookAll(prefix + "hand")) {
+        const QRectF area = hand.item()->mapRectToItem(table, hand.item()->boundingRect());
+        for (const QPointF corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+          EXPECT_TRUE(onTheGreen(corner)) << prefix.toStdString() << corner.x() << ' ' << corner.y();
+        }
+      }
+      for (const QString& zone : zones) {
+        for (const Node& mine : lookAll(prefix + zone)) {
+          for (int other = seat + 1; other < 4; ++other) {
+            for (const QString& theirs : zones) {
+              for (const Node& node : lookAll(QString("seat%1/").arg(other) + theirs)) {
+                EXPECT_FALSE(mine.overlaps(node)) << (prefix + zone).toStdString() << " and seat" << other << ' '
+                                                  << theirs.toStdString();
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  // The green of the table: a band with round ends, inside its wooden rim.
+  static bool onTheGreen(QPointF point) {
+    constexpr double kTop = 148, kBottom = 709, kLeft = 126, kRight = 1476;
+    constexpr double radius = (kBottom - kTop) / 2;
+    const double x = std::clamp(point.x(), kLeft + radius, kRight - radius);
+    return std::hypot(point.x() - x, point.y() - (kTop + radius)) <= radius;
+  }
 };
 
 TEST_F(JourneyCardsMauBinh, ArrangeAndWatchEveryPhase) {
@@ -114,14 +153,18 @@ TEST_F(JourneyCardsMauBinh, ArrangeAndWatchEveryPhase) {
   advance(5);
   EXPECT_EQ(textOf("seat0/type0"), "Cù lũ");
   snapshot("cards/maubinh-row1");
+  expectResultLaidOut();
   advance(10);
   snapshot("cards/maubinh-row3");
+  expectResultLaidOut();
   advance(5);
   EXPECT_EQ(textOf("seat0/summaryTitle"), "Chi Át: ");
   EXPECT_EQ(myInfo().CHIP(), chipsBefore);
   snapshot("cards/maubinh-aces");
+  expectResultLaidOut();
   advance(5);
   snapshot("cards/maubinh-total");
+  expectResultLaidOut();
   EXPECT_TRUE(sees("seat2/die"));
   EXPECT_EQ(textOf("seat0/summaryAmount"), Utilities::GetStringMoneyByLong(player.chip - chipsBefore));
   EXPECT_EQ(myInfo().CHIP(), player.chip);
