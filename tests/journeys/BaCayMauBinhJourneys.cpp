@@ -33,7 +33,7 @@ TEST_F(JourneyCardsBaCay, ThreeCourtCardsTakeThePot) {
   advance(1);
   snapshot("cards/bacay-result");
   EXPECT_THAT(lookAll("result"), testing::SizeIs(6));
-  expectNoAvatarCoveredBy({"result", "point"});
+  expectNoAvatarCoveredBy({"result", "point", "start"});
   EXPECT_THAT(textsOf("point"), testing::ElementsAre("BA CÀO", "BÙ", "9 ĐIỂM", "7 ĐIỂM", "3 ĐIỂM", "BÙ"));
   EXPECT_EQ(player.chip, chipsBefore + 5 * kBet);
   EXPECT_EQ(myInfo().CHIP(), player.chip);
