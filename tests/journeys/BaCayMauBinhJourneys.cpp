@@ -82,28 +82,29 @@ class JourneyCardsMauBinh : public TableJourney {
   // what another seat shows.
   void expectResultLaidOut() const {
     static const QStringList zones{"hand", "box0", "box1", "box2", "summary"};
+    constexpr int kSeats = 4;
     expectNoAvatarCoveredBy(zones);
-    const QQuickItem* table = stage().sceneLayer().item();
-    for (int seat = 0; seat < 4; ++seat) {
+    std::array<std::vector<Node>, kSeats> shown;
+    for (int seat = 0; seat < kSeats; ++seat) {
       const QString prefix = QString("seat%1/").arg(seat);
-      for (const Node& hand : lookAll(prefix + "hand")) {
-        const QRectF area = hand.item()->mapRectToItem(table, hand.item()->boundingRect());
-        for (const QPointF corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
-          EXPECT_TRUE(onTheGreen(corner)) << prefix.toStdString() << corner.x() << ' ' << corner.y();
-        }
-      }
-      for (const QString& zone : zones) {
-        for (const Node& mine : lookAll(prefix + zone)) {
-          for (int other = seat + 1; other < 4; ++other) {
-            for (const QString& theirs : zones) {
-              for (const Node& node : lookAll(QString("seat%1/").arg(other) + theirs)) {
-                EXPECT_FALSE(mine.overlaps(node)) << (prefix + zone).toStdString() << " and seat" << other << ' '
-                                                  << theirs.toStdString();
-              }
-            }
+      for (const QString& zone : zones) std::ranges::move(lookAll(prefix + zone), std::back_inserter(shown[seat]));
+      for (const Node& hand : lookAll(prefix + "hand")) expectOnTheGreen(hand);
+    }
+    for (int seat = 0; seat < kSeats; ++seat) {
+      for (int other = seat + 1; other < kSeats; ++other) {
+        for (const Node& mine : shown[seat]) {
+          for (const Node& theirs : shown[other]) {
+            EXPECT_FALSE(mine.overlaps(theirs)) << mine.name().toStdString() << " of seat " << seat << " and "
+                                                << theirs.name().toStdString() << " of seat " << other;
           }
         }
       }
+    }
+  }
+  void expectOnTheGreen(const Node& node) const {
+    const QRectF area = node.item()->mapRectToItem(stage().sceneLayer().item(), node.item()->boundingRect());
+    for (const QPointF corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+      EXPECT_TRUE(onTheGreen(corner)) << node.name().toStdString() << " at " << corner.x() << ", " << corner.y();
     }
   }
   // The green of the table: a band with round ends, inside its wooden rim.
