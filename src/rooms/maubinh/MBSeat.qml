@@ -5,21 +5,21 @@ import "qrc:/rooms/common"
 Seat {
     id: seat
 
-    // The top left corner of the hand as a result shows it, whether the rows' amounts stand on its left rather
-    // than its right, and where the summary lies from that corner.
+    // The top left corner of the hand as a result shows it, and whether the rows' amounts stand on its left
+    // rather than its right.
     property point handAt
     property bool amountsLeft: false
-    property point summaryAt: Qt.point(0, own ? -58 : hand.height + 8)
     // The cards of a row overlap by this step; a hand is three rows of them.
     readonly property int cardStep: 52
     readonly property int cardWidth: 72
+    readonly property int cardHeight: 98
     readonly property int gap: 10
 
     Item {
         id: hand
 
         x: seat.handAt.x; y: seat.handAt.y
-        width: 4 * seat.cardStep + seat.cardWidth; height: 2 * seat.cardStep + 98
+        width: 4 * seat.cardStep + seat.cardWidth; height: 2 * seat.cardStep + seat.cardHeight
 
         Item {
             objectName: "hand"
@@ -84,8 +84,8 @@ Seat {
                                     x: seat.amountsLeft ? -width - seat.gap : hand.width + seat.gap
                                     y: 16
                                     width: 120; height: 40
-                                    // It grows as its row is compared: on the right over the end of its own row,
-                                    // rather than onto the next hand.
+                                    // It grows leftwards as its row is compared: on the right over the end of its
+                                    // own row rather than onto the next hand, on the left away from its own.
                                     transformOrigin: Item.Right
                                     color: Theme.deepNight
 
@@ -101,7 +101,7 @@ Seat {
                     Well {
                         objectName: "summary"
                         visible: false
-                        x: seat.summaryAt.x; y: seat.summaryAt.y
+                        y: seat.own ? -58 : hand.height + 8
                         width: hand.width; height: 50
                         color: Theme.deepNight
                         border { width: 2; color: Theme.trim }
