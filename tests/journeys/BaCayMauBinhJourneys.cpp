@@ -1,4 +1,7 @@
+#include <QQuickItem>
+
 #include "core/text/Utilities.h"
+#include "engine/Stage.h"
 #include "support/CardNames.h"
 #include "support/TableJourney.h"
 
@@ -30,7 +33,7 @@ TEST_F(JourneyCardsBaCay, ThreeCourtCardsTakeThePot) {
   advance(1);
   snapshot("cards/bacay-result");
   EXPECT_THAT(lookAll("result"), testing::SizeIs(6));
-  expectNoAvatarCoveredBy({"result", "point"});
+  expectNoAvatarCoveredBy({"result", "point", "start"});
   EXPECT_THAT(textsOf("point"), testing::ElementsAre("BA CÀO", "BÙ", "9 ĐIỂM", "7 ĐIỂM", "3 ĐIỂM", "BÙ"));
   EXPECT_EQ(player.chip, chipsBefore + 5 * kBet);
   EXPECT_EQ(myInfo().CHIP(), player.chip);
@@ -74,6 +77,43 @@ class JourneyCardsMauBinh : public TableJourney {
     drag(look("big" + QString::number(first)).worldPosition(), look("big" + QString::number(second)).worldPosition());
     advance(0.5);
   }
+
+  // At a result every hand lies on the green of the table, and no hand, amount or summary covers an avatar or
+  // what another seat shows.
+  void expectResultLaidOut() const {
+    static const QStringList zones{"hand", "box0", "box1", "box2", "summary"};
+    constexpr int kSeats = 4;
+    expectNoAvatarCoveredBy(zones);
+    std::array<std::vector<Node>, kSeats> shown;
+    for (int seat = 0; seat < kSeats; ++seat) {
+      const QString prefix = QString("seat%1/").arg(seat);
+      for (const QString& zone : zones) std::ranges::move(lookAll(prefix + zone), std::back_inserter(shown[seat]));
+      for (const Node& hand : lookAll(prefix + "hand")) expectOnTheGreen(hand);
+    }
+    for (int seat = 0; seat < kSeats; ++seat) {
+      for (int other = seat + 1; other < kSeats; ++other) {
+        for (const Node& mine : shown[seat]) {
+          for (const Node& theirs : shown[other]) {
+            EXPECT_FALSE(mine.overlaps(theirs)) << mine.name().toStdString() << " of seat " << seat << " and "
+                                                << theirs.name().toStdString() << " of seat " << other;
+          }
+        }
+      }
+    }
+  }
+  void expectOnTheGreen(const Node& node) const {
+    const QRectF area = node.item()->mapRectToItem(stage().sceneLayer().item(), node.item()->boundingRect());
+    for (const QPointF corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+      EXPECT_TRUE(onTheGreen(corner)) << node.name().toStdString() << " at " << corner.x() << ", " << corner.y();
+    }
+  }
+  // The green of the table: a band with round ends, inside its wooden rim.
+  static bool onTheGreen(QPointF point) {
+    constexpr double kTop = 148, kBottom = 709, kLeft = 126, kRight = 1476;
+    constexpr double radius = (kBottom - kTop) / 2;
+    const double x = std::clamp(point.x(), kLeft + radius, kRight - radius);
+    return std::hypot(point.x() - x, point.y() - (kTop + radius)) <= radius;
+  }
 };
 
 TEST_F(JourneyCardsMauBinh, ArrangeAndWatchEveryPhase) {
@@ -114,14 +154,18 @@ TEST_F(JourneyCardsMauBinh, ArrangeAndWatchEveryPhase) {
   advance(5);
   EXPECT_EQ(textOf("seat0/type0"), "Cù lũ");
   snapshot("cards/maubinh-row1");
+  expectResultLaidOut();
   advance(10);
   snapshot("cards/maubinh-row3");
+  expectResultLaidOut();
   advance(5);
   EXPECT_EQ(textOf("seat0/summaryTitle"), "Chi Át: ");
   EXPECT_EQ(myInfo().CHIP(), chipsBefore);
   snapshot("cards/maubinh-aces");
+  expectResultLaidOut();
   advance(5);
   snapshot("cards/maubinh-total");
+  expectResultLaidOut();
   EXPECT_TRUE(sees("seat2/die"));
   EXPECT_EQ(textOf("seat0/summaryAmount"), Utilities::GetStringMoneyByLong(player.chip - chipsBefore));
   EXPECT_EQ(myInfo().CHIP(), player.chip);

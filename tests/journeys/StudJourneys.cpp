@@ -72,6 +72,7 @@ TEST_F(JourneyCardsStud, AHandOfXiTo) {
   stayInUntil("seat0/handType");
   advance(1);
   snapshot("cards/xito-showdown");
+  expectNoAvatarCoveredBy({"card0", "card1", "card2", "card3", "card4", "handType", "moneyChange"});
   EXPECT_EQ(textOf("seat0/handType"), "SÁM CÔ");
   std::vector<bool> dimmed;
   for (const Node& face : lookAll("seat0/face")) dimmed.push_back(face.get("dimmed").toBool());
@@ -90,6 +91,8 @@ TEST_F(JourneyCardsStud, TwoHandsOfLiengAndAnExit) {
   lan.sitAt(table().setup.number);
   seatBots(1);
   const Money chipsBefore = player.chip;
+  advance(1.5);
+  snapshot("cards/lieng-countdown");
 
   waitFor("check");
   tap("check");
@@ -132,6 +135,7 @@ TEST_F(JourneyCardsStud, AFullLiengTableBreaksAPlayerWhoGoesAllIn) {
   waitFor("points", 90);
   advance(1);
   snapshot("cards/lieng-showdown");
+  expectNoAvatarCoveredBy({"card0", "card1", "card2", "points", "moneyChange"});
   EXPECT_EQ(myInfo().CHIP(), 0);
   waitForText("Bạn không đủ tiền tham gia ván chơi.");
   tap("alert/ok");

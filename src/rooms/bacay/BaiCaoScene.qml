@@ -13,7 +13,8 @@ CardRoom {
         ["Rời bàn", "Bài đã chia thì vẫn được tính, kể cả khi bạn rời bàn trước lúc lật bài."]
     ]]
 
-    StartStatus {}
+    // Asking to start stays open through the round and its result.
+    StartStatus { startHolder: parent; startX: 1300; startY: 790 }
     Item {
         visible: time.text !== ""
         x: 850; y: 385

@@ -108,8 +108,10 @@ void StakeRoomController::unseat(BasePlayerView& seat) {
   onSeatFreed(seat);
 }
 
+// A later removal replaces the one that waits.
 void StakeRoomController::noteKicks(const GamePacket& packet) {
-  for (const int id : packet.GetIntArray(ParamKey::USER_LIST)) kicked.insert(id);
+  const std::vector<int> ids = packet.GetIntArray(ParamKey::USER_LIST);
+  kicked = {ids.begin(), ids.end()};
 }
 
 void StakeRoomController::applyKicks() {

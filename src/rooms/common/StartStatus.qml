@@ -4,6 +4,14 @@ import QtQuick
 import "qrc:/ui"
 
 Item {
+    id: status
+
+    // Where the start button stands: by default under the countdown, so that it hides with it. A room whose
+    // button stays on show through a game gives it a place of its own outside.
+    property Item startHolder: status
+    property real startX: (width - start.width) / 2
+    property real startY: height - start.height
+
     objectName: "status"
     x: 560; y: 300
     width: 480; height: 230
@@ -16,5 +24,5 @@ Item {
         Label { y: 18; width: parent.width; text: "Chờ bắt đầu ván mới"; centred: true }
         Label { id: countdown; objectName: "countdown"; y: 52; width: parent.width; size: 60; bold: true; centred: true; color: Theme.gold }
     }
-    Button { objectName: "start"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } text: "Bắt đầu"; kind: "gold" }
+    Button { id: start; objectName: "start"; parent: status.startHolder; x: status.startX; y: status.startY; text: "Bắt đầu"; kind: "gold" }
 }

@@ -129,9 +129,10 @@ void MBInGameController::onMoveCard(const GamePacket& packet) {
 
 void MBInGameController::onFinishMove(const GamePacket& packet) {
   MBPlayerView* seat = viewOf(packet.GetInt(ParamKey::USER_ID));
-  if (!seat || State != TableState::Started) return;
+  if (!seat) return;
   seat->showProgress(Progress::Sorted);
-  if (!seat->isOwn()) return;
+  // Before the first deal there is no hand to show.
+  if (!seat->isOwn() || hand.empty()) return;
   player.hand.draw(hand);
   player.hand.setFaceUp(true);
   player.rows.labels().show(verdict);
@@ -140,7 +141,7 @@ void MBInGameController::onFinishMove(const GamePacket& packet) {
 
 void MBInGameController::onUnFinishMove(const GamePacket& packet) {
   MBPlayerView* seat = viewOf(packet.GetInt(ParamKey::USER_ID));
-  if (!seat || State != TableState::Started) return;
+  if (!seat) return;
   seat->showProgress(Progress::Sorting);
   if (seat->isOwn() && !hand.empty()) showBoard(true);
 }

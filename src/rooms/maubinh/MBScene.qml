@@ -23,10 +23,12 @@ CardRoom {
 
     StakeStatus {}
 
-    MBSeat { objectName: "seat0"; x: 190; y: 700; handAt: Qt.point(444, -52) }
-    MBSeat { objectName: "seat1"; x: 1294; y: 170; handAt: Qt.point(-66, 200); amountsLeft: true }
-    MBSeat { objectName: "seat2"; x: 446; y: 56; handAt: Qt.point(208, 0) }
-    MBSeat { objectName: "seat3"; x: 106; y: 170; handAt: Qt.point(-66, 200) }
+    // Each hand lies on the felt as a result shows it, the player's below the top one and the side ones between
+    // them, so that a full hand covers no other hand, amount or seat.
+    MBSeat { objectName: "seat0"; x: 190; y: 700; handAt: Qt.point(460, -200) }
+    MBSeat { objectName: "seat1"; x: 1294; y: 170; handAt: Qt.point(-230, 210) }
+    MBSeat { objectName: "seat2"; x: 420; y: 56; handAt: Qt.point(230, 96) }
+    MBSeat { objectName: "seat3"; x: 106; y: 170; handAt: Qt.point(194, 210); amountsLeft: true }
 
     Button { objectName: "sortAgain"; visible: false; x: 1290; y: 790; text: "Xếp lại" }
     Item { objectName: "dealtBacks"; x: 758; y: 383; width: 84; height: 114 }

@@ -4,19 +4,20 @@ import "qrc:/rooms/common"
 
 CardRoom {
     title: "LIÊNG"
-    titleY: 384
+    titleY: 478
     feltTint: "#ffc8a8"
     rules: [[
         ["Chia bài", "Mỗi người góp 1 cược và nhận 3 lá úp. Chỉ có một vòng tố; người thắng ván trước được tố đầu tiên."],
         ["Vòng tố", "Chỉ người mở vòng được nhường tố. Những người sau phải tố, theo hoặc úp bỏ, cho tới khi mọi người bỏ tiền bằng nhau. Hết 10 giây: nhường tố nếu được, không thì úp bỏ."],
         ["Mức tố", "Tố: 1 cược. Tố x2, x4, x8: nâng mức đang tố lên 2, 4 hoặc 8 lần. Tố tất cả: toàn bộ tiền của bạn."],
+        ["Tính tiền", "Bài lớn nhất, hoặc người cuối cùng chưa úp, ăn tiền trên bàn. Ai hết tiền giữa ván chỉ ăn của mỗi nhà bằng số mình đã bỏ ra."]
+    ], [
         ["Thứ tự bài", "Sáp (3 lá cùng số, A lớn nhất) > Liêng (3 lá liên tiếp, từ A-2-3 tới Q-K-A) > Ảnh (3 lá đều là J, Q, K) > Điểm."],
         ["Điểm", "Cộng 3 lá và lấy hàng đơn vị: A là 1; 10, J, Q, K là 0. Lớn nhất là 9 điểm."],
-        ["Bằng nhau", "Hai liêng như nhau thì so chất của lá cuối. Ảnh và điểm thì so lá có chất lớn nhất, cùng chất thì so số (A lớn nhất). Rô > cơ > chuồn > bích."],
-        ["Tính tiền", "Bài lớn nhất, hoặc người cuối cùng chưa úp, ăn tiền trên bàn. Ai hết tiền giữa ván chỉ ăn của mỗi nhà bằng số mình đã bỏ ra."]
+        ["Bằng nhau", "Hai liêng như nhau thì so chất của lá cuối. Ảnh và điểm thì so lá có chất lớn nhất, cùng chất thì so số (A lớn nhất). Rô > cơ > chuồn > bích."]
     ]]
 
-    StakeStatus { y: 464 }
+    StakeStatus { y: 526; silentStart: true }
 
     StudSeat { objectName: "seat0"; x: 370; y: 696; cardCount: 3; cardWidth: 124; cardStep: 112; handX: 256; handY: -104 }
     StudSeat { objectName: "seat1"; x: 1388; y: 390; cardCount: 3 }

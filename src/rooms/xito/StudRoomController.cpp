@@ -106,7 +106,7 @@ void StudRoomController::beginBettingRound() {
 }
 
 void StudRoomController::giveTurn(int sfsId, BetMoment moment) {
-  XTPlayerView* seat = playerInHand(sfsId);
+  XTPlayerView* seat = playerOf(sfsId);
   if (seat) seat->ShowCountDown(XTConst::TIME_COUNT_DOWN);
   seat && seat->isOwn() ? View.ShowBtnActions(moment, raiseOptions()) : View.hideBtnActions();
 }
@@ -117,8 +117,8 @@ void StudRoomController::requestAction(XTAction action) {
   send(GamePacket(XTCommandKey::RAISE).Put(ParamKey::ACTION_RAISE_XT, static_cast<int>(action)));
 }
 
-// A move that comes when no hand is being played is stale. Every bet adds to the pot, so one just like the
-// last, pot and all, is a repeat.
+// A bet that comes when no hand is being played is stale, and would take chips that the server has not taken.
+// Every bet adds to the pot, so one just like the last, pot and all, is a repeat.
 void StudRoomController::Raise(const GamePacket& packet) {
   if (State != TableState::Started || packet == lastBet) return;
   lastBet = packet;
@@ -144,7 +144,6 @@ void StudRoomController::Raise(const GamePacket& packet) {
 }
 
 void StudRoomController::Check(const GamePacket& packet) {
-  if (State != TableState::Started) return;
   XTDataHelper::playVoice(XTAction::Check);
   if (XTPlayerView* seat = playerOf(packet.GetInt(ParamKey::USER_ID))) endTurn(*seat, XTAction::Check);
   isOpened = true;
@@ -154,7 +153,6 @@ void StudRoomController::Check(const GamePacket& packet) {
 
 // The turn moves on even without a seat: one who leaves in turn has lost it by the time of the fold.
 void StudRoomController::Fold(const GamePacket& packet) {
-  if (State != TableState::Started) return;
   XTDataHelper::playVoice(XTAction::Fold);
   View.HideRaiseParent();
   if (XTPlayerView* seat = playerOf(packet.GetInt(ParamKey::USER_ID))) {

@@ -29,7 +29,7 @@ class StudRoomController : public StakeRoomController {
 
   // Forgets the last round's bets and moves.
   void beginBettingRound();
-  // Shows the buttons if the turn is the player's, and starts that seat's ring. One who holds no cards has no turn.
+  // Shows the buttons if the turn is the player's, and starts that seat's ring. The server names who acts.
   void giveTurn(int sfsId, BetMoment moment);
   // Null for someone who is not seated or holds no cards.
   XTPlayerView* playerInHand(int sfsId) const;

@@ -4,7 +4,7 @@ import "qrc:/rooms/common"
 
 CardRoom {
     title: "Xì Tố"
-    titleY: 366
+    titleY: 470
     feltTint: "#b4d2ff"
     // No seat sits in the middle of the top edge.
     bannerLeft: 600; bannerWidth: 400
@@ -17,7 +17,7 @@ CardRoom {
         ["Tính tiền", "Bài lớn nhất, hoặc người cuối cùng chưa úp, ăn tiền trên bàn. Ai hết tiền giữa ván chỉ ăn của mỗi nhà bằng số mình đã bỏ ra; phần còn lại dành cho bài lớn kế tiếp."]
     ]]
 
-    StakeStatus { y: 444 }
+    StakeStatus { y: 520; silentStart: true }
 
     StudSeat { objectName: "seat0"; x: 330; y: 696; cardWidth: 116; cardStep: 84; handX: 244; handY: -104 }
     StudSeat { objectName: "seat1"; x: 1388; y: 380 }

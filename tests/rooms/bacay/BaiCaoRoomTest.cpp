@@ -57,22 +57,29 @@ TEST_F(BaCayRoom, AnOutcomeWithoutItsScoreShowsNone) {
   EXPECT_EQ(myInfo().CHIP(), kChips - 1000);
 }
 
-// The deal ends the countdown to it, which goes on neither out of sight nor after the result.
-TEST_F(BaCayRoom, TheDealStopsTheCountdown) {
+// The deal ends the countdown to it, which goes on neither out of sight nor after the result. The start button
+// is no part of it: it stays through the round and the result.
+TEST_F(BaCayRoom, TheDealStopsTheCountdownButNotTheStartButton) {
   push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 30));
   advance(2);
   EXPECT_TRUE(sees("status"));
   EXPECT_FALSE(countdownText().isEmpty());
   deal();
   EXPECT_FALSE(sees("status"));
+  tap("start");
+  EXPECT_EQ(lastSent(), GamePacket("8"));
   for (int second = 0; second < 20; ++second) {
     advance(1);
     ASSERT_EQ(countdownText(), "") << second;
   }
   push(GamePacket("15"));
-  advance(12);
+  advance(1);
+  expectNoAvatarCoveredBy({"start"});
+  advance(11);
   EXPECT_FALSE(sees("status"));
   EXPECT_EQ(countdownText(), "");
+  tap("start");
+  EXPECT_THAT(server.requestsOf("8"), testing::SizeIs(2));
 }
 
 TEST_F(BaCayRoom, ArrivalsWaitForTheResultWhichANewDealCutsShort) {

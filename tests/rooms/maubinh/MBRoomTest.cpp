@@ -146,8 +146,26 @@ TEST_F(MauBinhRoom, ALeaversBalanceNeverReachesTheNextOccupantAndKicksWaitForThe
   EXPECT_EQ(textOf("seat1/chips"), "100");
   EXPECT_TRUE(seesText("Bình"));
   advance(2);
-  EXPECT_FALSE(seesText("Bình"));
+  EXPECT_FALSE(seesText("Lan"));
+  EXPECT_TRUE(seesText("Bình")) << "only the later removal counts";
   EXPECT_TRUE(seesText("Không đủ tiền chơi ván tiếp theo"));
+}
+
+// Handing in and reopening show whenever they come, between rounds too.
+TEST_F(MauBinhRoom, HandingInAndReopeningShowOutsideARound) {
+  deal();
+  finish();
+  advance(31);
+  ASSERT_TRUE(seesText("Chờ bắt đầu ván mới"));
+  push(GamePacket("107").Put("uid", 2));
+  EXPECT_TRUE(sees("seat1/sorted"));
+  push(GamePacket("108").Put("uid", 2));
+  EXPECT_TRUE(sees("seat1/sorting"));
+  push(GamePacket("108").Put("uid", 1));
+  EXPECT_TRUE(sees("board"));
+  push(GamePacket("107").Put("uid", 1));
+  EXPECT_FALSE(sees("board"));
+  EXPECT_TRUE(sees("sortAgain"));
 }
 
 TEST_F(MauBinhRoom, MalformedRepliesChangeNoBalance) {

@@ -83,6 +83,9 @@ TEST_F(StudRoom, TheButtonsFollowTheBettingRound) {
   tap("moreRaises");
   advance(0.2);
   EXPECT_FALSE(look("raisePart4").get("enabled").toBool());
+  tap("moreRaises");
+  advance(0.2);
+  EXPECT_FALSE(sees("raises")) << "the opener closes the raises again";
   tap("raise");
   EXPECT_FALSE(sees("fold"));
   bet(kMe, 1, 1000, kLan);
@@ -119,7 +122,7 @@ TEST_F(StudRoom, ANewHandCutsTheResultShortAndIsNotWipedByIt) {
 
   push(GamePacket("8").Put("ul", "1#4").Put("cl", listOf("2h 3h", ',')));
   advance(6);
-  EXPECT_THAT(textsOf("name"), ElementsAre("Minh", "Tư"));
+  EXPECT_THAT(textsOf("name"), ElementsAre("Minh", "Tư", "Bình")) << "only the later removal counts";
   EXPECT_THAT(lookAll("back"), SizeIs(4));
   EXPECT_TRUE(sees("pick") && sees("pot"));
   EXPECT_EQ(myInfo().CHIP(), 5'001'000);
@@ -167,7 +170,7 @@ TEST_F(StudRoom, BadRepliesNeverBlockTheQueue) {
   EXPECT_FALSE(sees("face"));
 }
 
-TEST_F(StudRoom, ARepeatedStartOrBetAndALateMoveChangeNothing) {
+TEST_F(StudRoom, ARepeatedStartOrBetAndALateBetTakeNoChips) {
   enter(GameScene::LiengScene);
   const GamePacket deal = GamePacket("8").Put("ul", "3#1#2").Put("cl", listOf("As Kd 2c", ',')).Put("auid", kMe);
   push(deal);
@@ -181,15 +184,16 @@ TEST_F(StudRoom, ARepeatedStartOrBetAndALateMoveChangeNothing) {
   EXPECT_EQ(textOf("seat1/chips"), "7.000");
   push(GamePacket("114").Put("uid", kMe).Put("auid", kBinh));
   push(GamePacket("113").Put("uid", kBinh).Put("auid", kMe));
-  EXPECT_FALSE(sees("fold")) << "one who has folded is never to act";
+  EXPECT_TRUE(sees("fold")) << "the server names who acts";
 
+  // After the hand a bet takes nothing from anybody; a check or a fold is shown as ever.
   walkover();
   bet(kMe, 2, 4000, kLan);
   push(GamePacket("113").Put("uid", kLan).Put("auid", kBinh));
-  push(GamePacket("114").Put("uid", kBinh).Put("auid", kMe));
+  push(GamePacket("114").Put("uid", kBinh).Put("auid", kLan));
   advance(6);
   EXPECT_EQ(myInfo().CHIP(), 5'002'000);
-  EXPECT_FALSE(sees("action") || sees("fold"));
+  EXPECT_THAT(textsOf("action/text"), ElementsAre("Nhường tố", "Úp bỏ"));
 }
 
 TEST_F(StudRoom, LiengPlaysRepliesDuringItsDealAndKeepsItsButtons) {
@@ -209,6 +213,58 @@ TEST_F(StudRoom, LiengPlaysRepliesDuringItsDealAndKeepsItsButtons) {
   tap("exit");
   EXPECT_THAT(server.requestsOf("110"), IsEmpty()) << "the hand is over";
   EXPECT_EQ(lastSent().cmd, "5");
+}
+
+TEST_F(StudRoom, AskingToStartIsSilent) {
+  for (const GameScene scene : {GameScene::XTScene, GameScene::LiengScene}) {
+    enter(scene);
+    push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 9));
+    advance(1);
+    sounds.played.clear();
+    tap("start");
+    EXPECT_EQ(lastSent(), GamePacket("8"));
+    EXPECT_THAT(sounds.played, IsEmpty());
+  }
+}
+
+// The faint name on the felt is covered neither by the state of the table, nor by the countdown, nor in a hand by
+// the pot or the player's move.
+TEST_F(StudRoom, TheNameOfTheGameStaysInSight) {
+  for (const auto& [scene, cards] : {std::pair{GameScene::XTScene, "As Kd"}, {GameScene::LiengScene, "As Kd 2c"}}) {
+    enter(scene);
+    push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 9));
+    advance(1);
+    const Point name = look("title").worldPosition();
+    for (const char* box : {"tableState", "countdown", "start"}) EXPECT_FALSE(look(box).contains(name)) << box;
+    start(cards);
+    advance(3);
+    push(GamePacket("111").Put("uid", kMe).Put("cid", cardOf("As")));
+    bet(kMe, 5, 1000, kLan);
+    for (const char* box : {"pot", "seat0/action"}) {
+      ASSERT_TRUE(sees(box));
+      EXPECT_FALSE(look(box).contains(name)) << box;
+    }
+  }
+}
+
+// Liêng's rules have two pages, which the page button turns back and forth; Xì tố's one has no page button.
+TEST_F(StudRoom, LiengsRulesTurnBetweenTwoPages) {
+  enter(GameScene::XTScene);
+  tap("openRules");
+  EXPECT_TRUE(seesText("Thứ tự bài"));
+  EXPECT_FALSE(sees("rulesPanel/turnPage"));
+
+  enter(GameScene::LiengScene);
+  tap("openRules");
+  for (int page : {0, 1, 0, 1}) {
+    EXPECT_EQ(seesText("Chia bài"), page == 0) << page;
+    EXPECT_EQ(seesText("Thứ tự bài"), page == 1) << page;
+    EXPECT_EQ(look("rulesPanel/turnPage").get("icon").toString(), page == 0 ? "Icon/down" : "Icon/up");
+    tap("rulesPanel/turnPage");
+  }
+  tap("rulesPanel/close");
+  tap("openRules");
+  EXPECT_TRUE(seesText("Chia bài"));
 }
 
 }  // namespace
