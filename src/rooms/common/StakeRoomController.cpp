@@ -108,10 +108,8 @@ void StakeRoomController::unseat(BasePlayerView& seat) {
   onSeatFreed(seat);
 }
 
-// A later removal replaces the one that waits.
 void StakeRoomController::noteKicks(const GamePacket& packet) {
-  const std::vector<int> ids = packet.GetIntArray(ParamKey::USER_LIST);
-  kicked = {ids.begin(), ids.end()};
+  for (const int id : packet.GetIntArray(ParamKey::USER_LIST)) kicked.insert(id);
 }
 
 void StakeRoomController::applyKicks() {

@@ -146,8 +146,7 @@ TEST_F(MauBinhRoom, ALeaversBalanceNeverReachesTheNextOccupantAndKicksWaitForThe
   EXPECT_EQ(textOf("seat1/chips"), "100");
   EXPECT_TRUE(seesText("Bình"));
   advance(2);
-  EXPECT_FALSE(seesText("Lan"));
-  EXPECT_TRUE(seesText("Bình")) << "only the later removal counts";
+  EXPECT_FALSE(seesText("Bình"));
   EXPECT_TRUE(seesText("Không đủ tiền chơi ván tiếp theo"));
 }
 

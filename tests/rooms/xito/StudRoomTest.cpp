@@ -122,7 +122,7 @@ TEST_F(StudRoom, ANewHandCutsTheResultShortAndIsNotWipedByIt) {
 
   push(GamePacket("8").Put("ul", "1#4").Put("cl", listOf("2h 3h", ',')));
   advance(6);
-  EXPECT_THAT(textsOf("name"), ElementsAre("Minh", "Tư", "Bình")) << "only the later removal counts";
+  EXPECT_THAT(textsOf("name"), ElementsAre("Minh", "Tư"));
   EXPECT_THAT(lookAll("back"), SizeIs(4));
   EXPECT_TRUE(sees("pick") && sees("pot"));
   EXPECT_EQ(myInfo().CHIP(), 5'001'000);
