@@ -174,6 +174,31 @@ TEST_F(TienLenRoom, TheChatGoesToTheTableOnly) {
   EXPECT_EQ(server.texts.size(), 1U);
 }
 
+// The emotion button beside the input opens a second grid and closes it again; an emotion picked there is sent and
+// closes only that grid, so the player can go on writing.
+TEST_F(TienLenRoom, TheEmotionButtonTogglesASecondGridInsideTheChat) {
+  seatEveryone();
+  tap("openChat");
+  EXPECT_FALSE(sees("moreEmotions"));
+  tap("emotionButton");
+  EXPECT_TRUE(sees("moreEmotions"));
+  tap("emotionButton");
+  EXPECT_FALSE(sees("moreEmotions"));
+  EXPECT_THAT(server.texts, IsEmpty());
+
+  tap("emotionButton");
+  snapshot("tienlen/chatMoreEmotions");
+  tap(lookAll("moreEmotionCell")[5]);
+  ASSERT_EQ(server.texts.size(), 1U);
+  EXPECT_EQ(server.texts[0].text, QString::number(server.ownUser.id) + "#0#5");
+  EXPECT_EQ(server.texts[0].kind, protocol::TextKind::Public);
+  EXPECT_EQ(server.texts[0].target, kRoom);
+  EXPECT_FALSE(sees("moreEmotions"));
+  EXPECT_TRUE(sees("tableChat/input") && sees("emotionCell"));
+  tap("emotionButton");
+  EXPECT_TRUE(sees("moreEmotions"));
+}
+
 TEST_F(TienLenRoom, EarlyRepliesWaitForTheSeats) {
   push(GamePacket("6").Put("ui", "4#tu#Tư#100#t.png#0#1#-1##").Put("ps", 0));
   EXPECT_FALSE(sees("name"));
