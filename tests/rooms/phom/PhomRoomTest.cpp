@@ -246,6 +246,87 @@ TEST_F(PhomRoom, RepliesToAMoveAfterTheTurnLeaveTheHandAlone) {
   }
 }
 
+// The cards go back under the deck untinted: no discard, drawn or eaten tint is left on any of them.
+TEST_F(PhomRoom, TheTableResetClearsEveryTint) {
+  sitAndDeal();
+  push(GamePacket("DiscardOK").Put("DiscardSlotId", kLan).Put("DiscardedCardId", cardOf("Qs")));
+  push(turnOf(kMe));
+  push(GamePacket("MeldCardsOK")
+           .Put("eatenSlotId", kMe)
+           .Put("beEatenSlotId", kLan)
+           .Put("beEatenCardId", cardOf("Qs"))
+           .Put("Combination", hand("As 3s 5s 7c 9c Jc Kd 2d 4h Qs")));
+  advance(2);
+  push(GamePacket("DiscardOK")
+           .Put("DiscardSlotId", kMe)
+           .Put("DiscardedCardId", cardOf("4h"))
+           .Put("Combination", hand("As 3s 5s 7c 9c Jc Kd 2d Qs")));
+  push(turnOf(kBinh));
+  push(GamePacket("DiscardOK").Put("DiscardSlotId", kBinh).Put("DiscardedCardId", cardOf("8h")));
+  push(turnOf(kMe));
+  push(GamePacket("DrawCardOK")
+           .Put("DrawnCardSlotId", kMe)
+           .Put("DrawnCardId", cardOf("6h"))
+           .Put("Combination", hand("As 3s 5s 7c 9c Jc Kd 2d Qs 6h")));
+  advance(3);
+  // Found where they lie, on the table or back under the deck.
+  const auto tinted = [](const std::function<Node(const char*)>& find) {
+    QStringList cards;
+    for (const char* name : {"Qs", "4h", "8h", "6h"}) {
+      if (find(name).get("mask").value<QColor>().alpha() > 0) cards << name;
+    }
+    return cards;
+  };
+  ASSERT_EQ(tinted([this](const char* name) { return card(name); }).size(), 4);
+  push(GamePacket("PlayerEndGameOK")
+           .Put("ExitedPlayerId", -1)
+           .Put("Slots", seat(kMe, "true|500|9|") + '$' + seat(kLan)));
+  advance(11);
+  EXPECT_THAT(tinted([this](const char* name) { return look("deck").find("card" + QString::number(cardOf(name))); }),
+              testing::IsEmpty());
+}
+
+// A reply to the player's own move that gives no hand leaves the player the hand on the table, less the cards that
+// went out and with those that came in, so that a tap still picks a card. An empty hand is no hand: the reply's cards
+// move as it says, and the hand keeps the rest.
+TEST_F(PhomRoom, AnOwnMoveWithoutAHandKeepsTheHandPlayable) {
+  struct Case {
+    GamePacket reply;
+    const char* moved;  // in or out of the hand
+    bool arrives;
+  };
+  const std::vector<Case> cases{
+      {GamePacket("DrawCardOK").Put("DrawnCardSlotId", kMe).Put("DrawnCardId", cardOf("Qh")), "Qh", true},
+      {GamePacket("MeldCardsOK").Put("eatenSlotId", kMe).Put("beEatenSlotId", kLan).Put("beEatenCardId", cardOf("Qh")),
+       "Qh", true},
+      {GamePacket("DiscardOK").Put("DiscardSlotId", kMe).Put("DiscardedCardId", cardOf("4h")), "4h", false},
+      {GamePacket("LayDownOK").Put("LaidDownSlotId", kMe).Put("UpperLaidDownCards", QString::number(cardOf("Kd"))),
+       "Kd", false},
+      {GamePacket("SendCardsOK")
+           .Put("SentSlotId", kMe)
+           .Put("SentGroups", QString("%1;;;%2;").arg(kLan).arg(cardOf("2d"))),
+       "2d", false},
+  };
+  sitAndDeal();
+  for (const auto& [reply, moved, arrives] : cases) {
+    for (const bool emptyHand : {false, true}) {
+      SCOPED_TRACE(reply.cmd.toStdString() + (emptyHand ? " with an empty hand" : " without a hand"));
+      deal();
+      push(turnOf(kMe));
+      advance(1);
+      push(emptyHand ? GamePacket(reply).Put("Combination", "") : reply);
+      advance(1.5);
+      const bool inHand = arrives && !emptyHand;
+      EXPECT_EQ(look("seat0/hand").children().size(), inHand ? 10 : arrives ? 9 : 8);
+      for (const char* name : {"7c", moved}) {
+        if (!sees("card" + QString::number(cardOf(name)))) continue;
+        tap(card(name).part("tap"));
+        EXPECT_EQ(card(name).position().y() > 0, name == QString("7c") || inHand) << name;
+      }
+    }
+  }
+}
+
 TEST_F(PhomRoom, BadRepliesNeverBlockTheQueue) {
   sitAndDeal();
   expectFault("another type");
