@@ -1,13 +1,14 @@
 #include "support/CardNames.h"
 #include "support/ScreenTest.h"
+#include "support/TableLayout.h"
 
 namespace veska {
 namespace {
 
-constexpr int kMe = 1, kLan = 2, kBinh = 3;
+constexpr int kMe = 1, kLan = 2, kBinh = 3, kHoa = 4;
 
 QString seat(int id, const QString& result = "false|0||") {
-  const QString name = QStringList{"Minh", "Lan", "Bình"}[id - 1];
+  const QString name = QStringList{"Minh", "Lan", "Bình", "Hoa"}[id - 1];
   return QString("%1|u%1|%2|9000|a.png|%3|||||false|0|1|-1||").arg(id).arg(name, result);
 }
 QString hand(const QString& cards) { return QString("%1#####%1").arg(joinInts(cardsOf(cards), '_')); }
@@ -324,6 +325,80 @@ TEST_F(PhomRoom, AnOwnMoveWithoutAHandKeepsTheHandPlayable) {
         EXPECT_EQ(card(name).position().y() > 0, name == QString("7c") || inHand) << name;
       }
     }
+  }
+}
+
+// At a result every seat's cards, its hand of ten, its rows and its discards, lie on the felt and off every avatar,
+// and each seat's ribbon, rank and score stand by its own avatar. The player's own hand lies below the felt.
+TEST_F(PhomRoom, FullHandsAtAResultStayOnTheFeltByTheirSeats) {
+  Cards deck;
+  for (CardId card = 0; card < kDeckSize; ++card) deck.push_back(card);
+  const auto take = [&deck](std::size_t count) {
+    Cards cards(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(count));
+    deck.erase(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(count));
+    return cards;
+  };
+  const auto handOf = [](const Cards& cards) { return hand(namesOf(cards)); };
+  const std::vector<int> players{kMe, kLan, kHoa, kBinh};
+  for (const bool laidDown : {false, true}) {
+    SCOPED_TRACE(laidDown ? "laid down" : "burnt");
+    deck.clear();
+    for (CardId card = 0; card < kDeckSize; ++card) deck.push_back(card);
+    seatPlayers(seat(kBinh) + '$' + seat(kHoa) + '$' + seat(kMe) + '$' + seat(kLan));
+    const Cards own = take(laidDown ? 2 : 10);
+    deal(namesOf(own));
+    QStringList records;
+    for (const int player : players) {
+      const QString ownHand = player == kMe ? handOf(own) : QString();
+      for (const CardId card : take(3)) {
+        push(turnOf(player));
+        push(GamePacket("DiscardOK")
+                 .Put("DiscardSlotId", player)
+                 .Put("DiscardedCardId", card)
+                 .Put("Combination", ownHand));
+      }
+      if (laidDown) {
+        push(turnOf(player));
+        push(GamePacket("LayDownOK")
+                 .Put("LaidDownSlotId", player)
+                 .Put("UpperLaidDownCards", joinInts(take(4), '_'))
+                 .Put("LowerLaidDownCards", joinInts(take(4), '_'))
+                 .Put("Combination", ownHand));
+      }
+      const Cards shown = player == kMe ? own : take(laidDown ? 2 : 10);
+      records << seat(player, (laidDown ? "false|-1000|10|" : "false|-4000|2|") + handOf(shown));
+    }
+    advance(4);
+    push(GamePacket("PlayerEndGameOK").Put("ExitedPlayerId", -1).Put("Slots", records.join('$')));
+    advance(1);
+    snapshot(laidDown ? "phom/resultLaidDown" : "phom/resultBurnt");
+
+    QStringList cards;
+    for (CardId card = 0; card < kDeckSize; ++card) cards << "card" + QString::number(card);
+    expectNoAvatarCoveredBy(cards + QStringList{"special", "rank", "score"});
+    for (const QString& name : cards) {
+      const Node card = look(name);
+      if (card.active() && card.parent() != look("seat0/hand"))
+        EXPECT_TRUE(liesOnFelt(card, look("felt"))) << qPrintable(namesOf({card.get("cardId").toInt()}));
+      for (const char* control : {"exit", "openInvite", "openRules", "openChat", "start"}) {
+        if (sees(control)) EXPECT_FALSE(card.overlaps(look(control))) << qPrintable(name) << " " << control;
+      }
+    }
+    // A seat's mark is nearer its own avatar than any other.
+    for (int at = 0; at < 4; ++at) {
+      const QString path = QString("seat%1/").arg(at);
+      for (const char* mark : {"special", "rank", "score"}) {
+        if (!sees(path + mark)) continue;
+        const auto distance = [&](int to) {
+          return QLineF(look(path + mark).worldPosition(), look(QString("seat%1/avatar").arg(to)).worldPosition())
+              .length();
+        };
+        for (int other = 0; other < 4; ++other) {
+          if (other != at) EXPECT_LT(distance(at), distance(other)) << qPrintable(path + mark);
+        }
+      }
+    }
+    advance(10);
   }
 }
 
