@@ -6,6 +6,7 @@
 #include "core/state/DataHelper.h"
 #include "support/CardNames.h"
 #include "support/ScreenTest.h"
+#include "support/TableLayout.h"
 
 namespace veska {
 namespace {
@@ -318,6 +319,40 @@ TEST_F(TienLenRoom, AResultShowsForTenSecondsAndDelaysTheCountdown) {
   advance(2.6);
   EXPECT_EQ(textOf("countdown"), "7");
   EXPECT_FALSE(sees("card1"));
+}
+
+// A game that the player wins before anyone else has played shows each opponent's thirteen cards: they lie on the
+// felt, clear of every avatar, timer and button.
+TEST_F(TienLenRoom, ThirteenCardsAtEverySeatStayOnTheFelt) {
+  push(GamePacket("10")
+           .Put("rid", 7)
+           .Put("bm", Money{1000})
+           .Put("ui",
+                "4#tu#Tư#100#t.png#0#1#-1##$3#binh#Bình#2000#b.png#0#4#-1##$1#me#Minh#"
+                "5000000#m.png#0#1#-1##$2#lan#Lan#9000#a.png#0#2#-1##"));
+  const QStringList suits{"s", "c", "d", "h"};
+  const auto suit = [&](int at) {
+    QStringList names;
+    for (const QChar face : QString("3456789TJQKA2")) names << face + suits[at];
+    return cardsOf(names.join(' '));
+  };
+  push(GamePacket("8").Put("cl", joinInts(suit(0), '_')).Put("ua", kLan));
+  advance(3);
+  push(GamePacket("15").Put("grs", QString("1#1#3000##$2#2#-1000##%1$3#3#-1000##%2$4#4#-1000##%3")
+                                       .arg(joinInts(suit(3), '_'), joinInts(suit(1), '_'), joinInts(suit(2), '_'))));
+  advance(7.5);
+  snapshot("tienlen/thirteenEach");
+  QStringList cards;
+  for (CardId card = 0; card < kDeckSize; ++card) cards << "card" + QString::number(card);
+  expectNoAvatarCoveredBy(cards + QStringList{"rank", "result", "specialHand"});
+  const Node ownHand = look("hand");
+  for (const QString& name : cards) {
+    const Node card = look(name);
+    if (card.parent() != ownHand) EXPECT_TRUE(liesOnFelt(card, look("felt"))) << qPrintable(name);
+    for (const char* control : {"exit", "openInvite", "openRules", "openChat", "timer", "countdown"}) {
+      for (const Node& seen : lookAll(control)) EXPECT_FALSE(card.overlaps(seen)) << qPrintable(name) << ' ' << control;
+    }
+  }
 }
 
 // A hand won on the deal can end the game while the cards still fly.
