@@ -4,6 +4,7 @@
 #include "core/net/Messages.h"
 #include "core/net/SFS.h"
 #include "core/state/DataHelper.h"
+#include "core/ui/SoundManager.h"
 #include "support/CardNames.h"
 #include "support/ScreenTest.h"
 #include "support/TableLayout.h"
@@ -198,6 +199,38 @@ TEST_F(TienLenRoom, TheEmotionButtonTogglesASecondGridInsideTheChat) {
   EXPECT_TRUE(sees("tableChat/input") && sees("emotionCell"));
   tap("emotionButton");
   EXPECT_TRUE(sees("moreEmotions"));
+}
+
+// The chat clicks as it opens, closes and sends an emotion; its emotion button and its phrases do not, nor do the
+// friend and kick buttons of a player's profile, where only the throws and the closing click.
+TEST_F(TienLenRoom, OnlyTheControlsThatClickDo) {
+  myInfo().MY_ID_VIP = 5;
+  myInfo().CHAT_STATUS = 1;
+  seatEveryone();
+  const auto clicks = [this](const std::function<void()>& act) {
+    const auto before = sounds.played.count(SoundManager::BUTTON_CLICK);
+    act();
+    return sounds.played.count(SoundManager::BUTTON_CLICK) - before;
+  };
+  EXPECT_EQ(clicks([this] { tap("openChat"); }), 1);
+  EXPECT_EQ(clicks([this] { tap("emotionButton"); }), 0);
+  EXPECT_EQ(clicks([this] { tap(lookAll("moreEmotionCell")[1]); }), 1);
+  EXPECT_EQ(clicks([this] { tap("emotionCell"); }), 1);
+  tap("openChat");
+  tap("phraseTab");
+  EXPECT_EQ(clicks([this] { tap(lookAll("phrase")[2]); }), 0);
+  EXPECT_FALSE(sees("tableChat"));
+  tap("openChat");
+  EXPECT_EQ(clicks([this] { tap("tableChat/close"); }), 1);
+
+  tap("seat1/info");
+  advance(0.4);
+  EXPECT_EQ(clicks([this] { tap("addFriend"); }), 0);
+  EXPECT_EQ(clicks([this] { tap("kick"); }), 0);
+  advance(2);
+  tap("seat1/info");
+  advance(0.4);
+  EXPECT_EQ(clicks([this] { tap("playerInfo/close"); }), 1);
 }
 
 TEST_F(TienLenRoom, EarlyRepliesWaitForTheSeats) {
