@@ -36,8 +36,8 @@ CardRoom {
     // marks lie by its avatar: below it at the sides, to its left at the top, above the player's.
     PhomSeat {
         objectName: "seat0"; x: 12; y: 700
-        medalAt: Qt.point(280, -12); scoreAt: Qt.point(100, -100)
-        handAt: Qt.point(905, 798); discardsAt: Qt.point(742, 632); upperRowAt: Qt.point(548, 600); lowerRowAt: Qt.point(548, 654)
+        medalAt: Qt.point(280, -14); scoreAt: Qt.point(234, 24)
+        handAt: Qt.point(945, 798); discardsAt: Qt.point(742, 632); upperRowAt: Qt.point(548, 600); lowerRowAt: Qt.point(548, 654)
     }
     PhomSeat {
         objectName: "seat1"; x: 1392; y: 270
