@@ -19,7 +19,7 @@ CardRoom {
         id: drawPile
         objectName: "drawPile"
         visible: false
-        x: 757; y: 338
+        x: 650; y: 338
 
         Item {
             objectName: "pile"
@@ -31,13 +31,13 @@ CardRoom {
     }
 
     // The felt is shared out so that a result with full hands shows every card: the top seat's hand below it
-    // between its rows, the side seats' hands in columns by the rim with their rows and discards stacked beside,
-    // and the player's rows and discards along the bottom, with the top seat's discards below the pile. A seat's
-    // marks lie by its avatar: below it at the sides, to its left at the top, above the player's.
+    // between its rows and its discards beside the pile, the side seats' hands in columns by the rim with their rows
+    // and discards stacked beside, and the player's rows and discards above the hand, out of the way of a raised
+    // card. A seat's marks lie by its avatar: below it at the sides, to its left at the top, beside the player's.
     PhomSeat {
         objectName: "seat0"; x: 12; y: 700
         medalAt: Qt.point(280, -14); scoreAt: Qt.point(234, 24)
-        handAt: Qt.point(945, 798); discardsAt: Qt.point(742, 632); upperRowAt: Qt.point(548, 600); lowerRowAt: Qt.point(548, 654)
+        handAt: Qt.point(945, 798); discardsAt: Qt.point(742, 526); upperRowAt: Qt.point(548, 600); lowerRowAt: Qt.point(548, 654)
     }
     PhomSeat {
         objectName: "seat1"; x: 1392; y: 270
@@ -46,7 +46,7 @@ CardRoom {
     PhomSeat {
         objectName: "seat2"; x: 700; y: 12; moneyAt: Qt.point(200, 50)
         medalAt: Qt.point(-82, 62); scoreAt: Qt.point(-82, 94); noteAt: Qt.point(300, 50)
-        handAt: Qt.point(800, 267); discardsAt: Qt.point(734, 517); upperRowAt: Qt.point(520, 267); lowerRowAt: Qt.point(1080, 267)
+        handAt: Qt.point(800, 267); discardsAt: Qt.point(790, 396); upperRowAt: Qt.point(520, 267); lowerRowAt: Qt.point(1080, 267)
     }
     PhomSeat {
         objectName: "seat3"; x: 8; y: 250
@@ -94,5 +94,5 @@ CardRoom {
 
         Label { id: refusal; objectName: "refusal"; anchors.centerIn: parent; size: 26; bold: true }
     }
-    Item { objectName: "deck"; x: 740; y: 315; width: 120; height: 162 }
+    Item { objectName: "deck"; x: 633; y: 315; width: 120; height: 162 }
 }
