@@ -36,12 +36,12 @@ CardRoom {
     // card. A seat's marks lie by its avatar: below it at the sides, to its left at the top, beside the player's.
     PhomSeat {
         objectName: "seat0"; x: 12; y: 700
-        medalAt: Qt.point(280, -14); scoreAt: Qt.point(234, 24)
-        handAt: Qt.point(945, 798); discardsAt: Qt.point(742, 526); upperRowAt: Qt.point(548, 600); lowerRowAt: Qt.point(548, 654)
+        medalAt: Qt.point(280, -10); scoreAt: Qt.point(234, 24)
+        handAt: Qt.point(945, 802); discardsAt: Qt.point(742, 526); upperRowAt: Qt.point(548, 600); lowerRowAt: Qt.point(548, 654)
     }
     PhomSeat {
         objectName: "seat1"; x: 1392; y: 270
-        handAt: Qt.point(1270, 440); discardsAt: Qt.point(1000, 484); upperRowAt: Qt.point(1000, 380); lowerRowAt: Qt.point(1000, 432)
+        handAt: Qt.point(1270, 438); discardsAt: Qt.point(1000, 484); upperRowAt: Qt.point(1000, 380); lowerRowAt: Qt.point(1000, 432)
     }
     PhomSeat {
         objectName: "seat2"; x: 700; y: 12; moneyAt: Qt.point(200, 50)
@@ -50,7 +50,7 @@ CardRoom {
     }
     PhomSeat {
         objectName: "seat3"; x: 8; y: 250
-        handAt: Qt.point(330, 440); discardsAt: Qt.point(418, 484); upperRowAt: Qt.point(418, 380); lowerRowAt: Qt.point(418, 432)
+        handAt: Qt.point(330, 438); discardsAt: Qt.point(418, 484); upperRowAt: Qt.point(418, 380); lowerRowAt: Qt.point(418, 432)
     }
 
     Item {

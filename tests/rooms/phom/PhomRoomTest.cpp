@@ -328,8 +328,9 @@ TEST_F(PhomRoom, AnOwnMoveWithoutAHandKeepsTheHandPlayable) {
   }
 }
 
-// At a result every seat's cards, its hand of ten, its rows and its discards, lie on the felt and off every avatar,
-// and each seat's ribbon, rank and score stand by its own avatar. The player's own hand lies below the felt.
+// At a result every seat's cards, its hand of ten, its rows and its discards, lie on the felt, off every avatar and
+// control, and each seat's ribbon, rank and score stand by its own avatar, covering no card. The player's own hand
+// lies below the felt.
 TEST_F(PhomRoom, FullHandsAtAResultStayOnTheFeltByTheirSeats) {
   Cards deck;
   for (CardId card = 0; card < kDeckSize; ++card) deck.push_back(card);
@@ -380,8 +381,9 @@ TEST_F(PhomRoom, FullHandsAtAResultStayOnTheFeltByTheirSeats) {
       const Node card = look(name);
       if (card.active() && card.parent() != look("seat0/hand"))
         EXPECT_TRUE(liesOnFelt(card, look("felt"))) << qPrintable(namesOf({card.get("cardId").toInt()}));
-      for (const char* control : {"exit", "openInvite", "openRules", "openChat", "start"}) {
-        if (sees(control)) EXPECT_FALSE(card.overlaps(look(control))) << qPrintable(name) << " " << control;
+      for (const char* control : {"exit", "openInvite", "openRules", "openChat", "start", "special", "rank", "score"}) {
+        for (const Node& seen : lookAll(control))
+          EXPECT_FALSE(card.overlaps(seen)) << qPrintable(name) << " " << control;
       }
     }
     // A seat's mark is nearer its own avatar than any other.
