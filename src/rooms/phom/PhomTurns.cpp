@@ -115,8 +115,9 @@ Task PhomRoomController::AnimateDrawCardOK(GamePacket packet) {
   PhomSlot* seat = GetSlotById(packet.GetInt(ParamKey::DrawnCardSlotId));
   if (seat) seat->AnimateDrawCard();
   co_await seconds(kStepPause);
+  if (seat != &PlayerSlot) co_return;
   const int drawn = packet.GetInt(ParamKey::DrawnCardId);
-  if (seat != &PlayerSlot || !takeOwnHand(packet, tableCards({drawn}))) co_return;
+  if (!takeOwnHand(packet, tableCards({drawn}))) co_return;
 
   if (isCardId(drawn)) deck.SetMaskColor(drawn, PhomColor::DrawnCardColor);
   co_await offerNextMove();
