@@ -19,7 +19,7 @@ Scene {
     bannerLeft: 906
     bannerWidth: 254
 
-    Picture { id: felt; x: 80; y: 110; width: 1440; height: 660; source: "Table/felt" }
+    Picture { id: felt; objectName: "felt"; x: 80; y: 110; width: 1440; height: 660; source: "Table/felt" }
     Label { objectName: "title"; y: room.titleY; width: 1600; text: room.title; size: 36; bold: true; centred: true; opacity: 0.16 }
 
     IconButton { objectName: "exit"; x: 16; y: 16; icon: "Icon/exit" }

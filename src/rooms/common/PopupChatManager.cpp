@@ -62,6 +62,13 @@ PopupChatManager::PopupChatManager(Node root) : Component(root) {
     Picture(cell.part("icon")).setSprite(lstSpriteEmotion[id]);
     cell.onClick([this, id] { RqChatEmotion(id); });
   }
+  const List moreEmotions = part("moreEmotionList");
+  for (int id = 0; id < std::ssize(lstSpriteEmotion); ++id) {
+    const Button cell = moreEmotions.addRow();
+    Picture(cell.part("icon")).setSprite(lstSpriteEmotion[id]);
+    cell.onClick([this, id] { ItemChatEmotionOnClick_New(id); });
+  }
+  onClick("emotionButton", [this] { panelEmotion_New.show(!panelEmotion_New.get("visible").toBool()); });
   const List phrases = part("phrases");
   for (const QString phrase : lstQuickChat) {
     const Button cell = phrases.addRow();
@@ -92,9 +99,19 @@ void PopupChatManager::RqChatFree(const QString& text) {
 }
 
 void PopupChatManager::RqChatEmotion(int id) {
+  sendEmotion(id);
+  Hide();
+}
+
+void PopupChatManager::sendEmotion(int id) {
   const RoomChatMessage message{myInfo().SFS_ID, RoomChatKind::Emotion, QString::number(id)};
   if (sendToTable) sendToTable(message.toText(), 0);
-  Hide();
+}
+
+// The second grid lies inside the popup, which stays open for the player to go on.
+void PopupChatManager::ItemChatEmotionOnClick_New(int id) {
+  sendEmotion(id);
+  panelEmotion_New.hide();
 }
 
 void SeatSpeech::RspChat(const BasePlayerView& seat, const RoomChatMessage& message) {

@@ -33,8 +33,12 @@ class PopupChatManager : public Component {
   void BtnSendChatOnClick();
   void RqChatFree(const QString& text);
   void RqChatEmotion(int id);
+  void ItemChatEmotionOnClick_New(int id);
+  void sendEmotion(int id);
 
   Input inputChat = part("input");
+  // A second grid of emotions beside the input, opened and closed by its button.
+  Node panelEmotion_New = part("moreEmotions");
 };
 
 // Shows the messages of a room at their seats.

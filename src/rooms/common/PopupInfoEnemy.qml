@@ -34,9 +34,10 @@ Popup {
             columns: 2
             spacing: 12
 
-            Button { objectName: "addFriend"; width: 234; text: "Kết bạn"; icon: "Icon/invite"; kind: "gold" }
+            // Asking for a friend and a kick make no click; the throws and the closing do.
+            Button { objectName: "addFriend"; width: 234; text: "Kết bạn"; icon: "Icon/invite"; kind: "gold"; silent: true }
             Button { objectName: "giveChips"; visible: !popup.atTable; width: 234; text: "Tặng chip"; icon: "🎁"; kind: "green" }
-            Button { objectName: "kick"; visible: popup.atTable; width: 234; text: "Mời ra"; icon: "Icon/exit"; kind: "red" }
+            Button { objectName: "kick"; visible: popup.atTable; width: 234; text: "Mời ra"; icon: "Icon/exit"; kind: "red"; silent: true }
         }
     }
     Row {

@@ -38,6 +38,11 @@ Cards PhomDeck::cardsIn(const Node& zone) const {
   return cards;
 }
 
+void PhomDeck::gatherFrom(const Node& zone) {
+  for (const CardId card : cardsIn(zone)) SetMaskColor(card, PhomColor::TransparentColor);
+  collectFrom(zone);
+}
+
 void PhomDeck::AnimateGoUpAndDownNoticeMark(CardId card) {
   HideAllCardNoticeMarks();
   noticeMark = (*this)[card].part("noticeMark");

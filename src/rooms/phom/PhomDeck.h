@@ -25,6 +25,8 @@ class PhomDeck : public Deck {
   // Moves the cards to the end of a zone, in order, with one tint. Those new to it start at its origin.
   void put(const Cards& cards, const Node& zone, double scale, const QColor& mask = PhomColor::TransparentColor);
   Cards cardsIn(const Node& zone) const;
+  // Takes back the cards of a zone, untinted.
+  void gatherFrom(const Node& zone);
   void SetMaskColor(CardId card, const QColor& colour) const { (*this)[card].set("mask", colour); }
 
   // Points at a discard that the player may eat.

@@ -31,6 +31,27 @@ void PhomPlayerSlot::takeHand(const Combination& hand) {
   AnimateSortHandZone();
 }
 
+void PhomPlayerSlot::keepHand(const Cards& arrived) {
+  const auto held = [this](CardId card) { return holdsInHand(card); };
+  Combination kept;
+  // A meld that has lost a card is no meld any more: what is left of it is loose.
+  const auto keepMeld = [&](const Cards& meld, std::vector<Cards>& melds) {
+    if (std::ranges::all_of(meld, held)) return melds.push_back(meld);
+    std::ranges::copy_if(meld, std::back_inserter(kept.Trashs), held);
+  };
+  std::vector<Cards> chosen;
+  keepMeld(combination.ChosenMeld, chosen);
+  kept.ChosenMeld = chosen.empty() ? Cards() : chosen.front();
+  for (const Cards& run : combination.Runs) keepMeld(run, kept.Runs);
+  for (const Cards& set : combination.Sets) keepMeld(set, kept.Sets);
+  for (const Cards* loose : {&combination.Waits, &combination.Trashs}) {
+    std::ranges::copy_if(*loose, std::back_inserter(kept.Trashs), held);
+  }
+  kept.Trashs.insert(kept.Trashs.end(), arrived.begin(), arrived.end());
+  kept.All = kept.GetSortedCards();
+  takeHand(kept);
+}
+
 void PhomPlayerSlot::AnimateSortHandZone() {
   selection.clear();
   HideButton(PhomButton::ChangeCombo);
@@ -74,7 +95,7 @@ void PhomPlayerSlot::onCardTap(CardId card) {
 
 void PhomPlayerSlot::PickCard(CardId card) {
   SoundManager::PlaySound(SoundManager::SELECT_CARD);
-  if (!holds(combination.All, card)) return;
+  if (!holds(combination.All, card) || !holdsInHand(card)) return;
   if (std::erase(selection, card) == 0) selection.push_back(card);
   settle(card);
 

@@ -22,6 +22,8 @@ class PhomPlayerSlot : public PhomSlot {
 
   // Shows the hand in the server's order, with nothing selected.
   void takeHand(const Combination& hand);
+  // The hand without the cards that have left it, and with those that have come, loose.
+  void keepHand(const Cards& arrived);
   // Lowers every card and lays the hand out again.
   void AnimateSortHandZone();
   void HideMeldBorders() const;

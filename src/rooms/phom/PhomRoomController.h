@@ -62,8 +62,8 @@ class PhomRoomController : public CardRoomController {
   // A reply to a move that comes outside its player's turn, doubled or late, is left out.
   bool isStaleMoveOf(int sfsId) const { return turnPlayerId == kNoTurn || sfsId != turnPlayerId; }
   bool isMyTurn() const { return turnPlayerId != kNoTurn && GetSlotById(turnPlayerId) == &PlayerSlot; }
-  // False when the packet's hand is malformed.
-  bool takeOwnHand(const GamePacket& packet);
+  // False when the packet's hand is malformed. `arrived` are the cards that the move brings into the hand.
+  bool takeOwnHand(const GamePacket& packet, const Cards& arrived = {});
   // Only the player moves a card out of the own hand: a card that a packet gives another seat from it is left out.
   bool isTableCard(int card) const { return isCardId(card) && !PlayerSlot.holdsInHand(card); }
   Cards tableCards(Cards cards) const;

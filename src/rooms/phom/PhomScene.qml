@@ -19,7 +19,7 @@ CardRoom {
         id: drawPile
         objectName: "drawPile"
         visible: false
-        x: 757; y: 338
+        x: 650; y: 338
 
         Item {
             objectName: "pile"
@@ -30,32 +30,33 @@ CardRoom {
         }
     }
 
-    // A side seat's marks lie below it, the top seat's to its left, and the player's on the felt beside the
-    // discards; the revealed hands and the laid-down rows fill the rest of the room around the seats.
+    // The felt is shared out so that a result with full hands shows every card: the top seat's hand below it
+    // between its rows and its discards beside the pile, the side seats' hands in columns by the rim with their rows
+    // and discards stacked beside, and the player's rows and discards above the hand, out of the way of a raised
+    // card. A seat's marks lie by its avatar: below it at the sides, to its left at the top, beside the player's.
     PhomSeat {
         objectName: "seat0"; x: 12; y: 700
-        medalAt: Qt.point(768, -64); scoreAt: Qt.point(923, -84)
-        handAt: Qt.point(905, 798); discardsAt: Qt.point(725, 526); upperRowAt: Qt.point(335, 632); lowerRowAt: Qt.point(560, 632)
+        medalAt: Qt.point(280, -10); scoreAt: Qt.point(234, 24)
+        handAt: Qt.point(945, 802); discardsAt: Qt.point(742, 526); upperRowAt: Qt.point(548, 600); lowerRowAt: Qt.point(548, 654)
     }
     PhomSeat {
-        objectName: "seat1"; x: 1392; y: 300
-        handAt: Qt.point(1354, 350); discardsAt: Qt.point(1060, 336); upperRowAt: Qt.point(1000, 458); lowerRowAt: Qt.point(1000, 512)
+        objectName: "seat1"; x: 1392; y: 270
+        handAt: Qt.point(1270, 438); discardsAt: Qt.point(1000, 484); upperRowAt: Qt.point(1000, 380); lowerRowAt: Qt.point(1000, 432)
     }
     PhomSeat {
         objectName: "seat2"; x: 700; y: 12; moneyAt: Qt.point(200, 50)
-        medalAt: Qt.point(-180, 36); scoreAt: Qt.point(-44, 27); noteAt: Qt.point(300, 50)
-        handAt: Qt.point(1105, 164); discardsAt: Qt.point(740, 268); upperRowAt: Qt.point(535, 160); lowerRowAt: Qt.point(535, 216)
+        medalAt: Qt.point(-82, 62); scoreAt: Qt.point(-82, 94); noteAt: Qt.point(300, 50)
+        handAt: Qt.point(800, 267); discardsAt: Qt.point(790, 396); upperRowAt: Qt.point(520, 267); lowerRowAt: Qt.point(1080, 267)
     }
     PhomSeat {
-        // A little higher than its neighbour across the table, so that its marks end above the player's gains.
-        objectName: "seat3"; x: 8; y: 280
-        handAt: Qt.point(256, 350); discardsAt: Qt.point(420, 336); upperRowAt: Qt.point(360, 458); lowerRowAt: Qt.point(360, 512)
+        objectName: "seat3"; x: 8; y: 250
+        handAt: Qt.point(330, 438); discardsAt: Qt.point(418, 484); upperRowAt: Qt.point(418, 380); lowerRowAt: Qt.point(418, 432)
     }
 
     Item {
         objectName: "turnButtons"
         visible: false
-        x: 900; y: 566
+        x: 912; y: 566
 
         // Made when the player's turn or selection first needs one.
         Later {
@@ -93,5 +94,5 @@ CardRoom {
 
         Label { id: refusal; objectName: "refusal"; anchors.centerIn: parent; size: 26; bold: true }
     }
-    Item { objectName: "deck"; x: 740; y: 315; width: 120; height: 162 }
+    Item { objectName: "deck"; x: 633; y: 315; width: 120; height: 162 }
 }

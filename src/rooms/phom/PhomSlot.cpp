@@ -53,7 +53,7 @@ void PhomSlot::Reset() {
 }
 
 void PhomSlot::collectCards() {
-  for (const Node& zone : {HandZone, DiscardZone, UpperLayDownZone, LowerLayDownZone}) deck.collectFrom(zone);
+  for (const Node& zone : {HandZone, DiscardZone, UpperLayDownZone, LowerLayDownZone}) deck.gatherFrom(zone);
 }
 
 void PhomSlot::CountDownTime(Seconds turnTime) {

@@ -32,8 +32,15 @@ void PhomRoomController::routeGame() {
   playInTurn(CommandKey::PlayerEndGameOK, &Room::AnimatePlayerEndGameOK);
 }
 
-bool PhomRoomController::takeOwnHand(const GamePacket& packet) {
-  const auto hand = PhomUtil::ToCombination(packet.GetString(ParamKey::Combination));
+// The server gives the hand with every own move; a reply without one leaves the player the hand on the table. An
+// empty text would be a hand without cards, which no move leaves.
+bool PhomRoomController::takeOwnHand(const GamePacket& packet, const Cards& arrived) {
+  if (!packet.ContainKey(ParamKey::Combination)) {
+    PlayerSlot.keepHand(arrived);
+    return true;
+  }
+  const QString text = packet.GetString(ParamKey::Combination);
+  const auto hand = text.isEmpty() ? std::nullopt : PhomUtil::ToCombination(text);
   if (hand) PlayerSlot.takeHand(*hand);
   return hand.has_value();
 }
@@ -108,9 +115,10 @@ Task PhomRoomController::AnimateDrawCardOK(GamePacket packet) {
   PhomSlot* seat = GetSlotById(packet.GetInt(ParamKey::DrawnCardSlotId));
   if (seat) seat->AnimateDrawCard();
   co_await seconds(kStepPause);
-  if (seat != &PlayerSlot || !takeOwnHand(packet)) co_return;
-
+  if (seat != &PlayerSlot) co_return;
   const int drawn = packet.GetInt(ParamKey::DrawnCardId);
+  if (!takeOwnHand(packet, tableCards({drawn}))) co_return;
+
   if (isCardId(drawn)) deck.SetMaskColor(drawn, PhomColor::DrawnCardColor);
   co_await offerNextMove();
 }
@@ -172,7 +180,7 @@ Task PhomRoomController::AnimateMeldCardsOK(GamePacket packet) {
     eater->AnimateShowLaidOffRound(laidOffRound, gameRound);
   }
   AnimateMarkRoundStarter(packet.GetInt(ParamKey::NewRoundStarterId));
-  if (eater == &PlayerSlot && takeOwnHand(packet)) co_await offerNextMove();
+  if (eater == &PlayerSlot && takeOwnHand(packet, tableCards({card}))) co_await offerNextMove();
 }
 
 Task PhomRoomController::AnimateLayDownOK(GamePacket packet) {

@@ -61,7 +61,8 @@ std::optional<PhomSlotRecord> parseSlot(const QString& text) {
                               .DiscardedCards = parseCards(fields.text(9)),
                               .EatenCards = parseCards(fields.text(10)),
                               .laidDown = {parseCards(fields.text(11)), parseCards(fields.text(12))},
-                              .IsWatcher = *isWatcher};
+                              .IsWatcher = *isWatcher,
+                              .VipPoint = fields.integer(14)};
   return fields.valid() ? std::optional(record) : std::nullopt;
 }
 

@@ -63,6 +63,7 @@ struct PhomSlotRecord {
   Cards EatenCards;
   LaidDownRows laidDown;
   bool IsWatcher = false;
+  int VipPoint = 0;
 };
 
 namespace PhomUtil {

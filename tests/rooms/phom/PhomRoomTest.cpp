@@ -1,13 +1,14 @@
 #include "support/CardNames.h"
 #include "support/ScreenTest.h"
+#include "support/TableLayout.h"
 
 namespace veska {
 namespace {
 
-constexpr int kMe = 1, kLan = 2, kBinh = 3;
+constexpr int kMe = 1, kLan = 2, kBinh = 3, kHoa = 4;
 
 QString seat(int id, const QString& result = "false|0||") {
-  const QString name = QStringList{"Minh", "Lan", "Bình"}[id - 1];
+  const QString name = QStringList{"Minh", "Lan", "Bình", "Hoa"}[id - 1];
   return QString("%1|u%1|%2|9000|a.png|%3|||||false|0|1|-1||").arg(id).arg(name, result);
 }
 QString hand(const QString& cards) { return QString("%1#####%1").arg(joinInts(cardsOf(cards), '_')); }
@@ -243,6 +244,163 @@ TEST_F(PhomRoom, RepliesToAMoveAfterTheTurnLeaveTheHandAlone) {
     EXPECT_EQ(look("seat0/discards").children().size(), 1);
     EXPECT_EQ(look("seat0/hand").children().size(), 9);
     EXPECT_FALSE(sees("refusal"));
+  }
+}
+
+// The cards go back under the deck untinted: no discard, drawn or eaten tint is left on any of them.
+TEST_F(PhomRoom, TheTableResetClearsEveryTint) {
+  sitAndDeal();
+  push(GamePacket("DiscardOK").Put("DiscardSlotId", kLan).Put("DiscardedCardId", cardOf("Qs")));
+  push(turnOf(kMe));
+  push(GamePacket("MeldCardsOK")
+           .Put("eatenSlotId", kMe)
+           .Put("beEatenSlotId", kLan)
+           .Put("beEatenCardId", cardOf("Qs"))
+           .Put("Combination", hand("As 3s 5s 7c 9c Jc Kd 2d 4h Qs")));
+  advance(2);
+  push(GamePacket("DiscardOK")
+           .Put("DiscardSlotId", kMe)
+           .Put("DiscardedCardId", cardOf("4h"))
+           .Put("Combination", hand("As 3s 5s 7c 9c Jc Kd 2d Qs")));
+  push(turnOf(kBinh));
+  push(GamePacket("DiscardOK").Put("DiscardSlotId", kBinh).Put("DiscardedCardId", cardOf("8h")));
+  push(turnOf(kMe));
+  push(GamePacket("DrawCardOK")
+           .Put("DrawnCardSlotId", kMe)
+           .Put("DrawnCardId", cardOf("6h"))
+           .Put("Combination", hand("As 3s 5s 7c 9c Jc Kd 2d Qs 6h")));
+  advance(3);
+  // Found where they lie, on the table or back under the deck.
+  const auto tinted = [](const std::function<Node(const char*)>& find) {
+    QStringList cards;
+    for (const char* name : {"Qs", "4h", "8h", "6h"}) {
+      if (find(name).get("mask").value<QColor>().alpha() > 0) cards << name;
+    }
+    return cards;
+  };
+  ASSERT_EQ(tinted([this](const char* name) { return card(name); }).size(), 4);
+  push(GamePacket("PlayerEndGameOK")
+           .Put("ExitedPlayerId", -1)
+           .Put("Slots", seat(kMe, "true|500|9|") + '$' + seat(kLan)));
+  advance(11);
+  EXPECT_THAT(tinted([this](const char* name) { return look("deck").find("card" + QString::number(cardOf(name))); }),
+              testing::IsEmpty());
+}
+
+// A reply to the player's own move that gives no hand leaves the player the hand on the table, less the cards that
+// went out and with those that came in, so that a tap still picks a card. An empty hand is no hand: the reply's cards
+// move as it says, and the hand keeps the rest.
+TEST_F(PhomRoom, AnOwnMoveWithoutAHandKeepsTheHandPlayable) {
+  struct Case {
+    GamePacket reply;
+    const char* moved;  // in or out of the hand
+    bool arrives;
+  };
+  const std::vector<Case> cases{
+      {GamePacket("DrawCardOK").Put("DrawnCardSlotId", kMe).Put("DrawnCardId", cardOf("Qh")), "Qh", true},
+      {GamePacket("MeldCardsOK").Put("eatenSlotId", kMe).Put("beEatenSlotId", kLan).Put("beEatenCardId", cardOf("Qh")),
+       "Qh", true},
+      {GamePacket("DiscardOK").Put("DiscardSlotId", kMe).Put("DiscardedCardId", cardOf("4h")), "4h", false},
+      {GamePacket("LayDownOK").Put("LaidDownSlotId", kMe).Put("UpperLaidDownCards", QString::number(cardOf("Kd"))),
+       "Kd", false},
+      {GamePacket("SendCardsOK")
+           .Put("SentSlotId", kMe)
+           .Put("SentGroups", QString("%1;;;%2;").arg(kLan).arg(cardOf("2d"))),
+       "2d", false},
+  };
+  sitAndDeal();
+  for (const auto& [reply, moved, arrives] : cases) {
+    for (const bool emptyHand : {false, true}) {
+      SCOPED_TRACE(reply.cmd.toStdString() + (emptyHand ? " with an empty hand" : " without a hand"));
+      deal();
+      push(turnOf(kMe));
+      advance(1);
+      push(emptyHand ? GamePacket(reply).Put("Combination", "") : reply);
+      advance(1.5);
+      const bool inHand = arrives && !emptyHand;
+      EXPECT_EQ(look("seat0/hand").children().size(), inHand ? 10 : arrives ? 9 : 8);
+      for (const char* name : {"7c", moved}) {
+        if (!sees("card" + QString::number(cardOf(name)))) continue;
+        tap(card(name).part("tap"));
+        EXPECT_EQ(card(name).position().y() > 0, name == QString("7c") || inHand) << name;
+      }
+    }
+  }
+}
+
+// At a result every seat's cards, its hand of ten, its rows and its discards, lie on the felt, off every avatar and
+// control, and each seat's ribbon, rank and score stand by its own avatar, covering no card. The player's own hand
+// lies below the felt.
+TEST_F(PhomRoom, FullHandsAtAResultStayOnTheFeltByTheirSeats) {
+  Cards deck;
+  for (CardId card = 0; card < kDeckSize; ++card) deck.push_back(card);
+  const auto take = [&deck](std::size_t count) {
+    Cards cards(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(count));
+    deck.erase(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(count));
+    return cards;
+  };
+  const auto handOf = [](const Cards& cards) { return hand(namesOf(cards)); };
+  const std::vector<int> players{kMe, kLan, kHoa, kBinh};
+  for (const bool laidDown : {false, true}) {
+    SCOPED_TRACE(laidDown ? "laid down" : "burnt");
+    deck.clear();
+    for (CardId card = 0; card < kDeckSize; ++card) deck.push_back(card);
+    seatPlayers(seat(kBinh) + '$' + seat(kHoa) + '$' + seat(kMe) + '$' + seat(kLan));
+    const Cards own = take(laidDown ? 2 : 10);
+    deal(namesOf(own));
+    QStringList records;
+    for (const int player : players) {
+      const QString ownHand = player == kMe ? handOf(own) : QString();
+      for (const CardId card : take(3)) {
+        push(turnOf(player));
+        push(GamePacket("DiscardOK")
+                 .Put("DiscardSlotId", player)
+                 .Put("DiscardedCardId", card)
+                 .Put("Combination", ownHand));
+      }
+      if (laidDown) {
+        push(turnOf(player));
+        push(GamePacket("LayDownOK")
+                 .Put("LaidDownSlotId", player)
+                 .Put("UpperLaidDownCards", joinInts(take(4), '_'))
+                 .Put("LowerLaidDownCards", joinInts(take(4), '_'))
+                 .Put("Combination", ownHand));
+      }
+      const Cards shown = player == kMe ? own : take(laidDown ? 2 : 10);
+      records << seat(player, (laidDown ? "false|-1000|10|" : "false|-4000|2|") + handOf(shown));
+    }
+    advance(4);
+    push(GamePacket("PlayerEndGameOK").Put("ExitedPlayerId", -1).Put("Slots", records.join('$')));
+    advance(1);
+    snapshot(laidDown ? "phom/resultLaidDown" : "phom/resultBurnt");
+
+    QStringList cards;
+    for (CardId card = 0; card < kDeckSize; ++card) cards << "card" + QString::number(card);
+    expectNoAvatarCoveredBy(cards + QStringList{"special", "rank", "score"});
+    for (const QString& name : cards) {
+      const Node card = look(name);
+      if (card.active() && card.parent() != look("seat0/hand"))
+        EXPECT_TRUE(liesOnFelt(card, look("felt"))) << qPrintable(namesOf({card.get("cardId").toInt()}));
+      for (const char* control : {"exit", "openInvite", "openRules", "openChat", "start", "special", "rank", "score"}) {
+        for (const Node& seen : lookAll(control))
+          EXPECT_FALSE(card.overlaps(seen)) << qPrintable(name) << " " << control;
+      }
+    }
+    // A seat's mark is nearer its own avatar than any other.
+    for (int at = 0; at < 4; ++at) {
+      const QString path = QString("seat%1/").arg(at);
+      for (const char* mark : {"special", "rank", "score"}) {
+        if (!sees(path + mark)) continue;
+        const auto distance = [&](int to) {
+          return QLineF(look(path + mark).worldPosition(), look(QString("seat%1/avatar").arg(to)).worldPosition())
+              .length();
+        };
+        for (int other = 0; other < 4; ++other) {
+          if (other != at) EXPECT_LT(distance(at), distance(other)) << qPrintable(path + mark);
+        }
+      }
+    }
+    advance(10);
   }
 }
 

@@ -29,7 +29,9 @@ TEST(PhomRules, MalformedRecordsAreRefused) {
   EXPECT_FALSE(PhomUtil::ConvertStringToSentGroups("2;1;;1_2_3;:x;;;;"));
   EXPECT_TRUE(PhomUtil::ConvertStringToSlots("$$")->empty());
   EXPECT_TRUE(PhomUtil::ConvertStringToSlots("1|a|A|5|p|TRUE|7|9||||||False|0")->front().IsWin);
-  EXPECT_FALSE(PhomUtil::ConvertStringToSlots("1|a|A|5|p|yes|7|9||||||false|0"));
+  for (const char* record :
+       {"1|a|A|5|p|yes|7|9||||||false|0", "1|a|A|5|p|true|7|9||||||false", "1|a|A|5|p|true|7|9||||||false|x"})
+    EXPECT_FALSE(PhomUtil::ConvertStringToSlots(record)) << record;
 }
 
 TEST(PhomRules, TheStandInArrangesAHand) {

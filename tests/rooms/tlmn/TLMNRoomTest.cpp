@@ -4,8 +4,10 @@
 #include "core/net/Messages.h"
 #include "core/net/SFS.h"
 #include "core/state/DataHelper.h"
+#include "core/ui/SoundManager.h"
 #include "support/CardNames.h"
 #include "support/ScreenTest.h"
+#include "support/TableLayout.h"
 
 namespace veska {
 namespace {
@@ -174,6 +176,63 @@ TEST_F(TienLenRoom, TheChatGoesToTheTableOnly) {
   EXPECT_EQ(server.texts.size(), 1U);
 }
 
+// The emotion button beside the input opens a second grid and closes it again; an emotion picked there is sent and
+// closes only that grid, so the player can go on writing.
+TEST_F(TienLenRoom, TheEmotionButtonTogglesASecondGridInsideTheChat) {
+  seatEveryone();
+  tap("openChat");
+  EXPECT_FALSE(sees("moreEmotions"));
+  tap("emotionButton");
+  EXPECT_TRUE(sees("moreEmotions"));
+  tap("emotionButton");
+  EXPECT_FALSE(sees("moreEmotions"));
+  EXPECT_THAT(server.texts, IsEmpty());
+
+  tap("emotionButton");
+  snapshot("tienlen/chatMoreEmotions");
+  tap(lookAll("moreEmotionCell")[5]);
+  ASSERT_EQ(server.texts.size(), 1U);
+  EXPECT_EQ(server.texts[0].text, QString::number(server.ownUser.id) + "#0#5");
+  EXPECT_EQ(server.texts[0].kind, protocol::TextKind::Public);
+  EXPECT_EQ(server.texts[0].target, kRoom);
+  EXPECT_FALSE(sees("moreEmotions"));
+  EXPECT_TRUE(sees("tableChat/input") && sees("emotionCell"));
+  tap("emotionButton");
+  EXPECT_TRUE(sees("moreEmotions"));
+}
+
+// The chat clicks as it opens, closes and sends an emotion; its emotion button and its phrases do not, nor do the
+// friend and kick buttons of a player's profile, where only the throws and the closing click.
+TEST_F(TienLenRoom, OnlyTheControlsThatClickDo) {
+  myInfo().MY_ID_VIP = 5;
+  myInfo().CHAT_STATUS = 1;
+  seatEveryone();
+  const auto clicks = [this](const std::function<void()>& act) {
+    const auto before = sounds.played.count(SoundManager::BUTTON_CLICK);
+    act();
+    return sounds.played.count(SoundManager::BUTTON_CLICK) - before;
+  };
+  EXPECT_EQ(clicks([this] { tap("openChat"); }), 1);
+  EXPECT_EQ(clicks([this] { tap("emotionButton"); }), 0);
+  EXPECT_EQ(clicks([this] { tap(lookAll("moreEmotionCell")[1]); }), 1);
+  EXPECT_EQ(clicks([this] { tap("emotionCell"); }), 1);
+  tap("openChat");
+  tap("phraseTab");
+  EXPECT_EQ(clicks([this] { tap(lookAll("phrase")[2]); }), 0);
+  EXPECT_FALSE(sees("tableChat"));
+  tap("openChat");
+  EXPECT_EQ(clicks([this] { tap("tableChat/close"); }), 1);
+
+  tap("seat1/info");
+  advance(0.4);
+  EXPECT_EQ(clicks([this] { tap("addFriend"); }), 0);
+  EXPECT_EQ(clicks([this] { tap("kick"); }), 0);
+  advance(2);
+  tap("seat1/info");
+  advance(0.4);
+  EXPECT_EQ(clicks([this] { tap("playerInfo/close"); }), 1);
+}
+
 TEST_F(TienLenRoom, EarlyRepliesWaitForTheSeats) {
   push(GamePacket("6").Put("ui", "4#tu#Tư#100#t.png#0#1#-1##").Put("ps", 0));
   EXPECT_FALSE(sees("name"));
@@ -293,6 +352,40 @@ TEST_F(TienLenRoom, AResultShowsForTenSecondsAndDelaysTheCountdown) {
   advance(2.6);
   EXPECT_EQ(textOf("countdown"), "7");
   EXPECT_FALSE(sees("card1"));
+}
+
+// A game that the player wins before anyone else has played shows each opponent's thirteen cards: they lie on the
+// felt, clear of every avatar, timer and button.
+TEST_F(TienLenRoom, ThirteenCardsAtEverySeatStayOnTheFelt) {
+  push(GamePacket("10")
+           .Put("rid", 7)
+           .Put("bm", Money{1000})
+           .Put("ui",
+                "4#tu#Tư#100#t.png#0#1#-1##$3#binh#Bình#2000#b.png#0#4#-1##$1#me#Minh#"
+                "5000000#m.png#0#1#-1##$2#lan#Lan#9000#a.png#0#2#-1##"));
+  const QStringList suits{"s", "c", "d", "h"};
+  const auto suit = [&](int at) {
+    QStringList names;
+    for (const QChar face : QString("3456789TJQKA2")) names << face + suits[at];
+    return cardsOf(names.join(' '));
+  };
+  push(GamePacket("8").Put("cl", joinInts(suit(0), '_')).Put("ua", kLan));
+  advance(3);
+  push(GamePacket("15").Put("grs", QString("1#1#3000##$2#2#-1000##%1$3#3#-1000##%2$4#4#-1000##%3")
+                                       .arg(joinInts(suit(3), '_'), joinInts(suit(1), '_'), joinInts(suit(2), '_'))));
+  advance(7.5);
+  snapshot("tienlen/thirteenEach");
+  QStringList cards;
+  for (CardId card = 0; card < kDeckSize; ++card) cards << "card" + QString::number(card);
+  expectNoAvatarCoveredBy(cards + QStringList{"rank", "result", "specialHand"});
+  const Node ownHand = look("hand");
+  for (const QString& name : cards) {
+    const Node card = look(name);
+    if (card.parent() != ownHand) EXPECT_TRUE(liesOnFelt(card, look("felt"))) << qPrintable(name);
+    for (const char* control : {"exit", "openInvite", "openRules", "openChat", "timer", "countdown"}) {
+      for (const Node& seen : lookAll(control)) EXPECT_FALSE(card.overlaps(seen)) << qPrintable(name) << ' ' << control;
+    }
+  }
 }
 
 // A hand won on the deal can end the game while the cards still fly.

@@ -1,0 +1,27 @@
+// Where the things of a card table may lie: on the green of its felt, inside the brass rim.
+#pragma once
+
+#include <QQuickItem>
+
+#include "engine/Node.h"
+
+namespace veska {
+
+// The felt's green, in the picture's own units: a rectangle whose short sides are half circles.
+inline constexpr QRectF kFeltGreen(45, 39, 1350, 562);
+
+// Whether the item lies wholly on the green of the table's felt ("felt" in a card room). A rectangle lies in it
+// when its corners do.
+inline bool liesOnFelt(const Node& item, const Node& felt) {
+  const QRectF bounds = felt.item()->mapRectFromItem(item.item(), item.item()->boundingRect());
+  const double radius = kFeltGreen.height() / 2;
+  const auto inside = [&](QPointF corner) {
+    const QPointF nearest(std::clamp(corner.x(), kFeltGreen.left() + radius, kFeltGreen.right() - radius),
+                          kFeltGreen.center().y());
+    return QLineF(nearest, corner).length() <= radius;
+  };
+  return inside(bounds.topLeft()) && inside(bounds.topRight()) && inside(bounds.bottomLeft()) &&
+         inside(bounds.bottomRight());
+}
+
+}  // namespace veska
