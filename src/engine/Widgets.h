@@ -60,7 +60,8 @@ class Picture : public Node {
 
 // What the widgets tell the application about themselves.
 struct WidgetHooks {
-  // Runs ahead of the handler of every button that is not `silent`.
+  // Runs ahead of the handler of every button that is not `silent`, and of every toggle that says
+  // `silent: false` as a tap changes it.
   std::function<void()> buttonClicked;
 };
 
@@ -73,7 +74,8 @@ class Button : public Node {
   void setText(const QString& text) const { set("text", text); }
 };
 
-// Toggles that are `exclusive` and share a parent form a group, which reports "off" before "on".
+// Toggles that are `exclusive` and share a parent form a group, which reports "off" before "on". Only
+// a toggle whose QML says `silent: false` clicks, and only when a tap changes it.
 class Toggle : public Node {
  public:
   Toggle() = default;

@@ -7,6 +7,11 @@ Tap {
     property bool checked: false
     // Exclusive toggles with the same parent form a group, of which a tap leaves exactly one on.
     property bool exclusive: false
+    // Runs as a tap is about to change the toggle.
+    signal tappedToChange
+
+    // Unlike a button, a toggle clicks only where its QML says `silent: false`.
+    silent: true
 
     function turnOff() { checked = false }
     function turnOn() {
@@ -19,5 +24,10 @@ Tap {
         checked = true
     }
 
-    onClicked: checked && !exclusive ? turnOff() : turnOn()
+    onClicked: {
+        if (checked && exclusive)
+            return
+        tappedToChange()
+        checked ? turnOff() : turnOn()
+    }
 }

@@ -178,6 +178,15 @@ TEST_F(HomeScreen, AnAlertOpenedByAnotherOnesButtonStays) {
   EXPECT_TRUE(seesText("hai"));
 }
 
+// Quick play asks the server for a table without a click.
+TEST_F(HomeScreen, QuickPlayIsSilent) {
+  open(GameScene::HomeSceneV2);
+  sounds.played.clear();
+  tap("quickGame");
+  EXPECT_EQ(lastSent(), GamePacket("130").Put("gid", GAMEID::TLDL));
+  EXPECT_THAT(sounds.played, IsEmpty());
+}
+
 class LobbyScreen : public ScreenTest {
  protected:
   LobbyScreen() {
@@ -217,8 +226,10 @@ TEST_F(LobbyScreen, OnlyATableThatCanBeJoinedIsAskedFor) {
   EXPECT_THAT(server.commands(), ElementsAre("4"));
 
   type("roomNumber", " 4 2");
+  sounds.played.clear();
   tap("enter");
   EXPECT_EQ(lastSent(), GamePacket("7").Put("rid", 42));
+  EXPECT_THAT(sounds.played, IsEmpty());
 }
 
 TEST_F(LobbyScreen, AnInvitationToAnotherGameLoadsThatGame) {

@@ -109,7 +109,7 @@ Scene {
                 IconButton { objectName: "estate"; width: 150; text: "Tài sản"; icon: "🏡" }
                 IconButton { objectName: "giveChips"; width: 150; text: "Tặng chip"; icon: "🎁" }
             }
-            Button { objectName: "quickGame"; x: 1218; y: 20; width: 300; height: 96; size: Theme.large; text: "Chơi ngay"; icon: "Icon/play"; kind: "gold" }
+            Button { objectName: "quickGame"; x: 1218; y: 20; width: 300; height: 96; size: Theme.large; text: "Chơi ngay"; icon: "Icon/play"; kind: "gold"; silent: true }
         }
         Item {
             objectName: "edition"
@@ -118,7 +118,7 @@ Scene {
             Picture { x: 480; y: 90; width: 640; height: 640; source: "Effect/rays" }
             Picture { x: 514; y: 180; width: 572; height: 442; source: "Game/" + home.style }
             Button { objectName: "joinLobby"; x: 420; y: 700; width: 360; height: 104; size: Theme.large; text: "Chọn bàn" }
-            Button { objectName: "editionQuickGame"; x: 820; y: 700; width: 360; height: 104; size: Theme.large; text: "Chơi ngay"; kind: "gold" }
+            Button { objectName: "editionQuickGame"; x: 820; y: 700; width: 360; height: 104; size: Theme.large; text: "Chơi ngay"; kind: "gold"; silent: true }
         }
     }
 

@@ -67,7 +67,7 @@ Scene {
             Spinner { objectName: "listWaiting"; anchors.centerIn: parent }
         }
         Input { objectName: "roomNumber"; x: 29; y: 800; width: 320; icon: "Icon/search"; placeholder: "Vào bàn số..."; limit: 12 }
-        Button { objectName: "enter"; x: 361; y: 800; width: 190; text: "Vào bàn" }
+        Button { objectName: "enter"; x: 361; y: 800; width: 190; text: "Vào bàn"; silent: true }
         Button { objectName: "refresh"; x: 747; y: 800; text: "Làm mới"; icon: "Icon/refresh" }
         Button { objectName: "create"; x: 1003; y: 800; width: 252; text: "TẠO BÀN"; icon: "Icon/plus"; kind: "green" }
         Button { objectName: "quickJoin"; x: 1271; y: 800; width: 300; text: "Chơi ngay"; icon: "Icon/play"; kind: "gold" }
