@@ -380,12 +380,17 @@ TEST_F(ClanScreen, ContributionsGoFromHomeAndOnlyTheGiversBalanceChanges) {
   myInfo().setCHIP(12'000'000);
   openPanel(clanInfo("boss"));
   tap("BtnQuyenGop");
+  EXPECT_EQ(textOf("TxtChipQuyenGop"), "0") << "an amount still to choose is a plain nought";
+  tapText("+1M");
+  tap("ViewQuyenGop/close");
+  tap("BtnQuyenGop");
+  EXPECT_EQ(textOf("TxtChipQuyenGop"), "0");
   tapText("+1M");
   tapText("+1M");
   EXPECT_EQ(textOf("TxtChipQuyenGop"), "2M");
   tap("QuyenGop");
   EXPECT_EQ(lastSent(), GamePacket("contributeClan").Put("chip", Money{2'000'000}));
-  EXPECT_EQ(textOf("TxtChipQuyenGop"), "0K");
+  EXPECT_EQ(textOf("TxtChipQuyenGop"), "0");
   const auto given = [](const char* who) {
     return GamePacket("contributeClan")
         .Put("status", 1)
