@@ -508,6 +508,22 @@ class ClanWarScreen : public ClanScreen {
   }
 };
 
+// Going back to the war's tab after the leave question is not choosing it again.
+TEST_F(ClanWarScreen, TheLeaveQuestionLeavesTheWarAsItWas) {
+  openWar(clanInfo("boss"));
+  push(warInfo(ParamObject().Put("owner", "boss"), duel(1)));
+  server.forgetSent();
+  tap("LeaveBangHoi");
+  tap("alerts/alert/cancel");
+  EXPECT_THAT(server.commands(), IsEmpty());
+  EXPECT_TRUE(Toggle(look("BangChien")).isOn());
+  EXPECT_TRUE(sees("ViewBangChien"));
+  tap("LeaveBangHoi");
+  answerAlert();
+  EXPECT_THAT(server.commands(), ElementsAre("requestLeaveClan"));
+  EXPECT_TRUE(sees("ViewBangChien"));
+}
+
 // The war's view is made when its tab is first chosen, and hidden like the others when another is.
 TEST_F(ClanWarScreen, TheWarIsMadeWhenItsTabIsFirstChosen) {
   openPanel(clanInfo("me"));
