@@ -23,6 +23,7 @@ Item {
         objectName: "chat"
         visible: true
         title: "Trò chuyện"
+        closesSilently: true
         dialogWidth: 1480
         dialogHeight: 840
 
@@ -113,7 +114,7 @@ Item {
             height: Theme.target
 
             Input { objectName: "message"; width: parent.width - 216; placeholder: "Nhập tin nhắn…"; icon: "Icon/chat" }
-            Button { objectName: "send"; anchors.right: parent.right; width: 200; text: "Gửi"; icon: "Icon/send"; kind: "gold" }
+            Button { objectName: "send"; anchors.right: parent.right; width: 200; text: "Gửi"; icon: "Icon/send"; kind: "gold"; silent: true }
         }
     }
     Item { objectName: "modules"; anchors.fill: parent }
