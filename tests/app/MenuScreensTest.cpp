@@ -187,6 +187,23 @@ TEST_F(HomeScreen, QuickPlayIsSilent) {
   EXPECT_THAT(sounds.played, IsEmpty());
 }
 
+// Home clicks for the settings and the portrait, not for its fold-out menu; the room list's portrait is quiet.
+TEST_F(HomeScreen, OnlyTheActionsThatSaySoClick) {
+  const auto clicks = [this](const char* path) {
+    sounds.played.clear();
+    tap(path);
+    return sounds.played.count("Sounds/Common/Click");
+  };
+  open(GameScene::HomeSceneV2);
+  EXPECT_EQ(clicks("expand"), 0);
+  EXPECT_EQ(clicks("menu/close"), 0);
+  EXPECT_EQ(clicks("openSettings"), 1);
+  EXPECT_EQ(clicks("settings/menu/close"), 1);
+  EXPECT_EQ(clicks("header/profile"), 1);
+  open(GameScene::WaitingRoom);
+  EXPECT_EQ(clicks("header/profile"), 0);
+}
+
 class LobbyScreen : public ScreenTest {
  protected:
   LobbyScreen() {

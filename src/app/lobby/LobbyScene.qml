@@ -20,13 +20,14 @@ Scene {
     IconButton { objectName: "exit"; x: 16; y: 20; icon: "Icon/back" }
     PlayerHeader {
         x: 116; y: 4
+        profileSilent: true
 
         Label { height: 36; text: "Cấp"; size: Theme.small; color: Theme.muted }
         Label { objectName: "level"; height: 36; size: Theme.small; bold: true; color: Theme.gold }
     }
     Badge { objectName: "unread"; labelName: "unreadCount"; x: 186; y: 6 }
-    IconButton { objectName: "itemShop"; x: 1316; y: 20; icon: "Icon/shop" }
-    IconButton { objectName: "rankings"; x: 1410; y: 20; icon: "Icon/trophy" }
+    IconButton { objectName: "itemShop"; x: 1316; y: 20; icon: "Icon/shop"; silent: true }
+    IconButton { objectName: "rankings"; x: 1410; y: 20; icon: "Icon/trophy"; silent: true }
     IconButton { objectName: "openSettings"; x: 1504; y: 20; icon: "Icon/settings" }
 
     Item {
