@@ -113,11 +113,11 @@ TEST_F(ChatScreen, LinesArriveWhileClosedAndOnlyTheWorldBacklogEscapesTheBound) 
   EXPECT_THAT(server.requestsOf("getBackUpChat"), SizeIs(1));
 }
 
-// Nothing in the chat window clicks: its lines, its tabs, sending and closing.
+// Nothing of the chat clicks: its button, its lines, its tabs, sending and closing.
 TEST_F(ChatScreen, TheWindowIsQuiet) {
-  openChat();
-  hear(kLan, "Lan", "hi");
   sounds.played.clear();
+  tap("worldChat");
+  hear(kLan, "Lan", "hi");
   tap("words");
   tap("clanTab");
   tap("worldTab");
