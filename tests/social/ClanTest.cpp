@@ -677,6 +677,25 @@ TEST_F(ClanWarScreen, RepliesAndPushesAlertAndRefreshWhereTheyShould) {
   EXPECT_THAT(textsOf("TxtNameUC"), ElementsAre("Minh", "Minh", "Phong"));
 }
 
+// Whatever the moment it starts at, even on a whole second, the count reaches zero when its time has run out.
+TEST_F(ClanScreen, TheWarCountdownEndsWhenItsTimeRunsOut) {
+  for (const int length : {1, 3, 10, 60, 90, 121}) {
+    for (const bool onAWholeSecond : {false, true}) {
+      const Seconds toWhole = std::ceil(Clock::realNow()) - Clock::realNow() + (onAWholeSecond ? 0 : 0.37);
+      stage().frame(toWhole, toWhole);
+      AlertController::api().ShowCountDownBangChien(length, "Bang Chiến Kết Thúc Sau");
+      const Seconds start = Clock::realNow();
+      QStringList shown;
+      while (sees("clanWar") && Clock::realNow() - start < length + 5) {
+        if (shown.isEmpty() || shown.back() != textOf("clanWar/time")) shown.append(textOf("clanWar/time"));
+        frame();
+      }
+      EXPECT_NEAR(Clock::realNow() - start, length, kFrame) << length << (onAWholeSecond ? " from a whole second" : "");
+      EXPECT_EQ(shown.size(), length) << length << ": each second is shown once";
+    }
+  }
+}
+
 TEST_F(ClanScreen, TheWarCountdownFreezesYetEndsOnTime) {
   push(GamePacket("getClanWarTime").Put("time", 300));
   EXPECT_EQ(textOf("clanWar/caption") + " " + textOf("clanWar/time"), "Chờ Đối Thủ Vào Lại 05:00");
