@@ -249,6 +249,15 @@ TEST_F(LobbyScreen, OnlyATableThatCanBeJoinedIsAskedFor) {
   EXPECT_THAT(sounds.played, IsEmpty());
 }
 
+// The rows give the bet as money text; the password's popup gives it in full.
+TEST_F(LobbyScreen, ALockedTableAsksForItsPasswordWithItsBetInDigits) {
+  list(1, "7#1000000#1000#3#1#Lan#0");
+  EXPECT_EQ(textOf("room/bet"), "1M");
+  tap("room");
+  EXPECT_EQ(textOf("joinRoom/bet"), "1000000");
+  EXPECT_EQ(textOf("joinRoom/host"), "Lan");
+}
+
 TEST_F(LobbyScreen, AnInvitationToAnotherGameLoadsThatGame) {
   push(GamePacket("110"));
   push(invitation("Lan#12#5#1#1000#5000#"));
