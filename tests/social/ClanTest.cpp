@@ -182,7 +182,8 @@ TEST_F(ClanScreen, TheDeputiesCapIsCheckedOnlyWhileTheyMayHelp) {
   }
 }
 
-TEST_F(ClanScreen, LogsPageElevenDaysAndIgnoreTheOtherLogsLateReply) {
+// Either log's reply is read as the log chosen now, as a late reply of the other one too.
+TEST_F(ClanScreen, LogsPageElevenDaysAndAreReadAsTheChosenLog) {
   openPanel(clanInfo("me"));
   tap("BtnLichSuCuuTro");
   tap("NextDay");
@@ -199,7 +200,10 @@ TEST_F(ClanScreen, LogsPageElevenDaysAndIgnoreTheOtherLogsLateReply) {
                               .Put("chip", Money{2'000'000})
                               .Put("created_date", "1/1");
   push(GamePacket("requestClanHep").Put("helplogs", ParamArray().Add(aid)));
-  EXPECT_THAT(textsOf("TxtChucVu"), IsEmpty());
+  EXPECT_THAT(textsOf("TxtChucVu"), ElementsAre("Không Có Cứu Trợ"));
+  const ParamObject gift = ParamObject().Put("user_name", "An").Put("chip", Money{3'000'000}).Put("created_date", "2/1");
+  push(GamePacket("requestClanContribute").Put("contribute_logs", ParamArray().Add(gift)));
+  EXPECT_THAT(textsOf("TxtChucVu"), ElementsAre("An"));
   push(GamePacket("requestClanContribute"));
   EXPECT_THAT(textsOf("TxtChucVu"), ElementsAre("Không Có Cứu Trợ"));
   EXPECT_EQ(textOf("TxtUserCuuTro") + textOf("ContainerLichsu/TxtChip"), "Trong Ngày Này0");

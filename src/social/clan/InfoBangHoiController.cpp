@@ -224,10 +224,10 @@ void InfoBangHoiController::moveDay(int step) {
   sendToClan(GamePacket(curCommand).Put("index", CurIndex));
 }
 
-// A reply that arrives after the other log was chosen is not this log's; none is heard before the logs are made.
+// Either reply is read as the log chosen now; none is heard before the logs are made.
 void InfoBangHoiController::requestClanHepRsp(const GamePacket& packet) {
   const Panels* made = panels.ifMade();
-  if (packet.cmd != curCommand || !made) return;
+  if (!made) return;
   made->ContainerLichsu.clear();
   const bool contributions = curTab == Contributions;
   const auto entries = packet.GetObjects(contributions ? "contribute_logs" : "helplogs");
