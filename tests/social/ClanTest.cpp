@@ -201,7 +201,8 @@ TEST_F(ClanScreen, LogsPageElevenDaysAndAreReadAsTheChosenLog) {
                               .Put("created_date", "1/1");
   push(GamePacket("requestClanHep").Put("helplogs", ParamArray().Add(aid)));
   EXPECT_THAT(textsOf("TxtChucVu"), ElementsAre("Không Có Cứu Trợ"));
-  const ParamObject gift = ParamObject().Put("user_name", "An").Put("chip", Money{3'000'000}).Put("created_date", "2/1");
+  const ParamObject gift =
+      ParamObject().Put("user_name", "An").Put("chip", Money{3'000'000}).Put("created_date", "2/1");
   push(GamePacket("requestClanContribute").Put("contribute_logs", ParamArray().Add(gift)));
   EXPECT_THAT(textsOf("TxtChucVu"), ElementsAre("An"));
   push(GamePacket("requestClanContribute"));
