@@ -23,9 +23,8 @@ void invoke(const Node& node, const char* function) {
   if (node) QMetaObject::invokeMethod(node.item(), function);
 }
 
-void announceClick(const Node& control) {
-  const auto& announce = perRun<WidgetHooks>().buttonClicked;
-  if (announce && !control.get("silent").toBool()) announce();
+void announceClick() {
+  if (const auto& announce = perRun<WidgetHooks>().buttonClicked) announce();
 }
 
 }  // namespace
@@ -62,7 +61,7 @@ void Picture::load(const QString& url, Callback<> done) const {
 
 void Button::onClick(const Handler<>& handler) const {
   handle("clicked()", {owner, [button = *this, click = handler.ownedBy(owner)] {
-                         announceClick(button);
+                         if (!button.get("silent").toBool()) announceClick();
                          click();
                        }});
 }
@@ -73,7 +72,9 @@ void Toggle::onChange(const Handler<bool>& handler) const {
   // A tap on any toggle of its group may change this one.
   for (const Node& tapped : get("exclusive").toBool() ? parent().children() : std::vector<Node>{*this}) {
     if (tapped.item() == item() || tapped.get("exclusive").toBool()) {
-      Toggle(tapped).handle("tappedToChange()", {owner, [tapped] { announceClick(tapped); }});
+      Toggle(tapped).handle("tappedToChange()", {owner, [tapped] {
+                                                   if (tapped.get("clicks").toBool()) announceClick();
+                                                 }});
     }
   }
   handle("checkedChanged()", {owner, [toggle = *this, change = handler.ownedBy(owner)] { change(toggle.isOn()); }});

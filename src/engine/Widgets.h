@@ -60,8 +60,8 @@ class Picture : public Node {
 
 // What the widgets tell the application about themselves.
 struct WidgetHooks {
-  // Runs ahead of the handler of every button that is not `silent`, and of every toggle that says
-  // `silent: false` as a tap changes it.
+  // Runs ahead of the handler of every button that is not `silent`, and as a tap changes a toggle that
+  // `clicks`.
   std::function<void()> buttonClicked;
 };
 
@@ -74,8 +74,8 @@ class Button : public Node {
   void setText(const QString& text) const { set("text", text); }
 };
 
-// Toggles that are `exclusive` and share a parent form a group, which reports "off" before "on". Only
-// a toggle whose QML says `silent: false` clicks, and only when a tap changes it.
+// Toggles that are `exclusive` and share a parent form a group, which reports "off" before "on". A
+// change that a tap makes clicks only where the toggle's QML says `clicks: true`.
 class Toggle : public Node {
  public:
   Toggle() = default;

@@ -383,10 +383,13 @@ TEST(ClanChecks, EachLimitHasItsText) {
 
 // The clan's screens make no sound of their own.
 TEST_F(ClanScreen, ItsButtonsAreQuiet) {
-  openPanel(clanInfo("boss"));
+  openPanel(clanInfo("me"));
   sounds.played.clear();
   tap("ShowNoiQuy");
   tap("closeRule");
+  tap("BtnLichSuCuuTro");
+  tap("tabDongGop");
+  tap("closeLogs");
   tap("BtnQuyenGop");
   tapText("+1M");
   tap("ViewQuyenGop/close");

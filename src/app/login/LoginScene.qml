@@ -29,8 +29,8 @@ Scene {
                 x: 40; y: 28
                 spacing: 12
 
-                Tab { objectName: "signInTab"; width: 284; text: "Đăng nhập"; size: 30; checked: true; silent: false }
-                Tab { objectName: "signUpTab"; width: 284; text: "Đăng ký"; size: 30; silent: false }
+                Tab { objectName: "signInTab"; width: 284; text: "Đăng nhập"; size: 30; checked: true; clicks: true }
+                Tab { objectName: "signUpTab"; width: 284; text: "Đăng ký"; size: 30; clicks: true }
             }
             Item {
                 objectName: "signIn"

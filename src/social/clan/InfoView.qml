@@ -99,8 +99,8 @@ Item {
                         x: 28; y: 84
                         spacing: 12
 
-                        Tab { objectName: "tabCuuTro"; width: 220; text: "Cứu trợ"; checked: true }
-                        Tab { objectName: "tabDongGop"; width: 220; text: "Đóng góp" }
+                        Tab { objectName: "tabCuuTro"; width: 220; text: "Cứu trợ"; checked: true; silent: true }
+                        Tab { objectName: "tabDongGop"; width: 220; text: "Đóng góp"; silent: true }
                     }
                     Row {
                         x: 28; y: 176
