@@ -24,10 +24,9 @@ class Clock {
   // The device's local date and time.
   static QDateTime dateTime() { return instance().startedAt.addMSecs(qRound64(realNow() * 1000)); }
   static std::uint64_t frame() { return instance().frames; }
-  // Whole seconds of real time. A wait ends up to kRoundingSlack early, on a clock that adds up frame times
-  // with rounding errors: a second that is this nearly over counts as over.
-  static int wholeSeconds() { return static_cast<int>(realNow() + kWholeSecondSlack); }
-  // The whole seconds of real time until `end`, rounded up, in the same way.
+  // The whole seconds of real time until `end`, the one under way counted as whole. A wait ends up to
+  // kRoundingSlack early, on a clock that adds up frame times with rounding errors: a second that is this nearly
+  // over counts as over.
   static int secondsUntil(Seconds end) { return static_cast<int>(std::ceil(end - realNow() - kWholeSecondSlack)); }
 
   static void advance(Seconds gameTime, Seconds realTime) {

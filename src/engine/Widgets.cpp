@@ -23,6 +23,10 @@ void invoke(const Node& node, const char* function) {
   if (node) QMetaObject::invokeMethod(node.item(), function);
 }
 
+void announceClick() {
+  if (const auto& announce = perRun<WidgetHooks>().buttonClicked) announce();
+}
+
 }  // namespace
 
 QString Label::text() const { return get(get("textFormat") == kStyledText ? kMarkupProperty : "text").toString(); }
@@ -57,8 +61,7 @@ void Picture::load(const QString& url, Callback<> done) const {
 
 void Button::onClick(const Handler<>& handler) const {
   handle("clicked()", {owner, [button = *this, click = handler.ownedBy(owner)] {
-                         const auto& announce = perRun<WidgetHooks>().buttonClicked;
-                         if (announce && !button.get("silent").toBool()) announce();
+                         if (!button.get("silent").toBool()) announceClick();
                          click();
                        }});
 }
@@ -66,6 +69,14 @@ void Button::onClick(const Handler<>& handler) const {
 void Toggle::setOn(bool on) const { invoke(*this, on ? "turnOn" : "turnOff"); }
 
 void Toggle::onChange(const Handler<bool>& handler) const {
+  // A tap on any toggle of its group may change this one.
+  for (const Node& tapped : get("exclusive").toBool() ? parent().children() : std::vector<Node>{*this}) {
+    if (tapped.item() == item() || tapped.get("exclusive").toBool()) {
+      Toggle(tapped).handle("tappedToChange()", {owner, [tapped] {
+                                                   if (tapped.get("clicks").toBool()) announceClick();
+                                                 }});
+    }
+  }
   handle("checkedChanged()", {owner, [toggle = *this, change = handler.ownedBy(owner)] { change(toggle.isOn()); }});
 }
 

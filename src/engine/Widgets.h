@@ -60,7 +60,8 @@ class Picture : public Node {
 
 // What the widgets tell the application about themselves.
 struct WidgetHooks {
-  // Runs ahead of the handler of every button that is not `silent`.
+  // Runs ahead of the handler of every button that is not `silent`, and as a tap changes a toggle that
+  // `clicks`.
   std::function<void()> buttonClicked;
 };
 
@@ -73,7 +74,8 @@ class Button : public Node {
   void setText(const QString& text) const { set("text", text); }
 };
 
-// Toggles that are `exclusive` and share a parent form a group, which reports "off" before "on".
+// Toggles that are `exclusive` and share a parent form a group, which reports "off" before "on". A
+// change that a tap makes clicks only where the toggle's QML says `clicks: true`.
 class Toggle : public Node {
  public:
   Toggle() = default;

@@ -10,6 +10,8 @@ Item {
     property real dialogWidth: 860
     property real dialogHeight: 520
     property bool closable: true
+    // For a popup whose close button makes no sound.
+    property bool closesSilently: false
     readonly property bool ownsParts: true
 
     visible: false
@@ -49,6 +51,7 @@ Item {
         Tap {
             objectName: "close"
             visible: popup.closable
+            silent: popup.closesSilently
             anchors { right: parent.right; top: parent.top; margins: 10 }
 
             Rectangle {

@@ -7,6 +7,11 @@ Tap {
     property bool checked: false
     // Exclusive toggles with the same parent form a group, of which a tap leaves exactly one on.
     property bool exclusive: false
+    // Whether a tap that changes it clicks, where its change is what code hears (onChange, onSelect). A toggle
+    // that code hears as a button (onClick) clicks as a button does, unless it is `silent`.
+    property bool clicks: false
+    // Runs as a tap is about to change the toggle.
+    signal tappedToChange
 
     function turnOff() { checked = false }
     function turnOn() {
@@ -19,5 +24,10 @@ Tap {
         checked = true
     }
 
-    onClicked: checked && !exclusive ? turnOff() : turnOn()
+    onClicked: {
+        if (checked && exclusive)
+            return
+        tappedToChange()
+        checked ? turnOff() : turnOn()
+    }
 }

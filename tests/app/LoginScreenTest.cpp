@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
 
+constexpr auto kClick = "Sounds/Common/Click";
 constexpr auto kInit = R"({"off": 0, "sfs": {"ip": "game.test", "port": 9933}, "payment_status": 1,
                            "pkg_version": {"payment": 1, "version": 1}})";
 constexpr auto kPlayer = R"({"id": "u7", "username": "Lan", "token": {"key": "k"}, "current_vip": "2",
@@ -168,8 +169,10 @@ TEST_F(LoginScreen, TheSignUpFormIsMadeWhenThePlayerFirstAsksToSignUp) {
   EXPECT_EQ(textOf("signUp/error"), "Tên đăng nhập tối thiểu 6 ký tự");
   tap("signInTab");
   tap("signUpTab");
+  tap("signUpTab");
   EXPECT_EQ(textOf("signUp/error"), "") << "changing forms clears their complaints";
   EXPECT_EQ(textOf("signUp/name"), "lan") << "the form is kept";
+  EXPECT_EQ(sounds.played.count(kClick), 3) << "each change of form clicks; sending the sign-up does not";
 }
 
 // A sign-up that made no account says why; one that did signs in behind the overlay.
@@ -199,8 +202,11 @@ TEST_F(LoginScreen, ASignUpReplyIsNeverLeftUnexplained) {
     EXPECT_EQ(http.count("/users/login"), 0);
   }
 
+  sounds.played.clear();
   signUp(R"({"id": "u7"})");
   frame();
+  EXPECT_TRUE(sees("signIn/name"));
+  EXPECT_EQ(sounds.played.count(kClick), 0) << "the form that the reply brings back is quiet";
   EXPECT_EQ(http.last("/users/login").field("username"), "lananh99");
   EXPECT_TRUE(sees("loading/waiting")) << "the sign-in that follows is awaited";
 }

@@ -178,6 +178,32 @@ TEST_F(HomeScreen, AnAlertOpenedByAnotherOnesButtonStays) {
   EXPECT_TRUE(seesText("hai"));
 }
 
+// Quick play asks the server for a table without a click.
+TEST_F(HomeScreen, QuickPlayIsSilent) {
+  open(GameScene::HomeSceneV2);
+  sounds.played.clear();
+  tap("quickGame");
+  EXPECT_EQ(lastSent(), GamePacket("130").Put("gid", GAMEID::TLDL));
+  EXPECT_THAT(sounds.played, IsEmpty());
+}
+
+// Home clicks for the settings and the portrait, not for its fold-out menu; the room list's portrait is quiet.
+TEST_F(HomeScreen, OnlyTheActionsThatSaySoClick) {
+  const auto clicks = [this](const char* path) {
+    sounds.played.clear();
+    tap(path);
+    return sounds.played.count("Sounds/Common/Click");
+  };
+  open(GameScene::HomeSceneV2);
+  EXPECT_EQ(clicks("expand"), 0);
+  EXPECT_EQ(clicks("menu/close"), 0);
+  EXPECT_EQ(clicks("openSettings"), 1);
+  EXPECT_EQ(clicks("settings/menu/close"), 1);
+  EXPECT_EQ(clicks("header/profile"), 1);
+  open(GameScene::WaitingRoom);
+  EXPECT_EQ(clicks("header/profile"), 0);
+}
+
 class LobbyScreen : public ScreenTest {
  protected:
   LobbyScreen() {
@@ -217,8 +243,19 @@ TEST_F(LobbyScreen, OnlyATableThatCanBeJoinedIsAskedFor) {
   EXPECT_THAT(server.commands(), ElementsAre("4"));
 
   type("roomNumber", " 4 2");
+  sounds.played.clear();
   tap("enter");
   EXPECT_EQ(lastSent(), GamePacket("7").Put("rid", 42));
+  EXPECT_THAT(sounds.played, IsEmpty());
+}
+
+// The rows give the bet as money text; the password's popup gives it in full.
+TEST_F(LobbyScreen, ALockedTableAsksForItsPasswordWithItsBetInDigits) {
+  list(1, "7#1000000#1000#3#1#Lan#0");
+  EXPECT_EQ(textOf("room/bet"), "1M");
+  tap("room");
+  EXPECT_EQ(textOf("joinRoom/bet"), "1000000");
+  EXPECT_EQ(textOf("joinRoom/host"), "Lan");
 }
 
 TEST_F(LobbyScreen, AnInvitationToAnotherGameLoadsThatGame) {

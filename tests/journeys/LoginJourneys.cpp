@@ -222,7 +222,7 @@ TEST_F(JourneyLogin, ALockedTableEnteredByNumberAsksForItsPassword) {
   tap("enter");
   waitFor("joinRoom/password");
   EXPECT_EQ(textOf("joinRoom/host"), "Lan");
-  EXPECT_EQ(textOf("joinRoom/bet"), "100.000");
+  EXPECT_EQ(textOf("joinRoom/bet"), "100000");
   EXPECT_EQ(textOf("joinRoom/error"), "");
   type("joinRoom/password", "cua-sau");
   tap("joinRoom/ok");

@@ -153,8 +153,11 @@ TEST_F(JourneyShopTopUp, GemsByStoreAndCardAndChipsBySms) {
   EXPECT_EQ(myInfo().GEM, before + 52);
 
   tap("chipTab");
+  sounds().played.clear();
   tap("bySms");
   tapText("Mobifone");
+  EXPECT_EQ(sounds().played.count("Sounds/Common/Click"), 2)
+      << "the way to pay and the carrier click as they are chosen";
   snapshot("shop/sms");
   tapText("20.000");
   EXPECT_EQ(textOf("confirm/text"), "VESKA MOBIFONE NAP20<br>gửi 9999");

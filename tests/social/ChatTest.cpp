@@ -113,6 +113,20 @@ TEST_F(ChatScreen, LinesArriveWhileClosedAndOnlyTheWorldBacklogEscapesTheBound) 
   EXPECT_THAT(server.requestsOf("getBackUpChat"), SizeIs(1));
 }
 
+// Nothing of the chat clicks: its button, its lines, its tabs, sending and closing.
+TEST_F(ChatScreen, TheWindowIsQuiet) {
+  sounds.played.clear();
+  tap("worldChat");
+  hear(kLan, "Lan", "hi");
+  tap("words");
+  tap("clanTab");
+  tap("worldTab");
+  say("chào");
+  tap("chat/close");
+  EXPECT_THAT(sounds.played, IsEmpty());
+  EXPECT_EQ(server.texts.size(), 1);
+}
+
 TEST_F(ChatScreen, OnlyTheLatestNameTapOpensAPlayer) {
   openChat();
   for (const auto& [speaker, name] : {std::pair(server.ownUser, "Me"), {kLan, "Lan"}, {kHuy, "Huy"}}) {

@@ -182,7 +182,8 @@ TEST_F(ClanScreen, TheDeputiesCapIsCheckedOnlyWhileTheyMayHelp) {
   }
 }
 
-TEST_F(ClanScreen, LogsPageElevenDaysAndIgnoreTheOtherLogsLateReply) {
+// Either log's reply is read as the log chosen now, as a late reply of the other one too.
+TEST_F(ClanScreen, LogsPageElevenDaysAndAreReadAsTheChosenLog) {
   openPanel(clanInfo("me"));
   tap("BtnLichSuCuuTro");
   tap("NextDay");
@@ -199,7 +200,11 @@ TEST_F(ClanScreen, LogsPageElevenDaysAndIgnoreTheOtherLogsLateReply) {
                               .Put("chip", Money{2'000'000})
                               .Put("created_date", "1/1");
   push(GamePacket("requestClanHep").Put("helplogs", ParamArray().Add(aid)));
-  EXPECT_THAT(textsOf("TxtChucVu"), IsEmpty());
+  EXPECT_THAT(textsOf("TxtChucVu"), ElementsAre("Không Có Cứu Trợ"));
+  const ParamObject gift =
+      ParamObject().Put("user_name", "An").Put("chip", Money{3'000'000}).Put("created_date", "2/1");
+  push(GamePacket("requestClanContribute").Put("contribute_logs", ParamArray().Add(gift)));
+  EXPECT_THAT(textsOf("TxtChucVu"), ElementsAre("An"));
   push(GamePacket("requestClanContribute"));
   EXPECT_THAT(textsOf("TxtChucVu"), ElementsAre("Không Có Cứu Trợ"));
   EXPECT_EQ(textOf("TxtUserCuuTro") + textOf("ContainerLichsu/TxtChip"), "Trong Ngày Này0");
@@ -376,16 +381,38 @@ TEST(ClanChecks, EachLimitHasItsText) {
   EXPECT_EQ(stake(1'000'000'000), std::nullopt);
 }
 
+// The clan's screens make no sound of their own.
+TEST_F(ClanScreen, ItsButtonsAreQuiet) {
+  openPanel(clanInfo("me"));
+  sounds.played.clear();
+  tap("ShowNoiQuy");
+  tap("closeRule");
+  tap("BtnLichSuCuuTro");
+  tap("tabDongGop");
+  tap("closeLogs");
+  tap("BtnQuyenGop");
+  tapText("+1M");
+  tap("ViewQuyenGop/close");
+  tap("Thanhvien");
+  tap("clan/close");
+  EXPECT_THAT(sounds.played, IsEmpty());
+}
+
 TEST_F(ClanScreen, ContributionsGoFromHomeAndOnlyTheGiversBalanceChanges) {
   myInfo().setCHIP(12'000'000);
   openPanel(clanInfo("boss"));
   tap("BtnQuyenGop");
+  EXPECT_EQ(textOf("TxtChipQuyenGop"), "0") << "an amount still to choose is a plain nought";
+  tapText("+1M");
+  tap("ViewQuyenGop/close");
+  tap("BtnQuyenGop");
+  EXPECT_EQ(textOf("TxtChipQuyenGop"), "0");
   tapText("+1M");
   tapText("+1M");
   EXPECT_EQ(textOf("TxtChipQuyenGop"), "2M");
   tap("QuyenGop");
   EXPECT_EQ(lastSent(), GamePacket("contributeClan").Put("chip", Money{2'000'000}));
-  EXPECT_EQ(textOf("TxtChipQuyenGop"), "0K");
+  EXPECT_EQ(textOf("TxtChipQuyenGop"), "0");
   const auto given = [](const char* who) {
     return GamePacket("contributeClan")
         .Put("status", 1)
@@ -502,6 +529,22 @@ class ClanWarScreen : public ClanScreen {
     tap("BangChien");
   }
 };
+
+// Going back to the war's tab after the leave question is not choosing it again.
+TEST_F(ClanWarScreen, TheLeaveQuestionLeavesTheWarAsItWas) {
+  openWar(clanInfo("boss"));
+  push(warInfo(ParamObject().Put("owner", "boss"), duel(1)));
+  server.forgetSent();
+  tap("LeaveBangHoi");
+  tap("alerts/alert/cancel");
+  EXPECT_THAT(server.commands(), IsEmpty());
+  EXPECT_TRUE(Toggle(look("BangChien")).isOn());
+  EXPECT_TRUE(sees("ViewBangChien"));
+  tap("LeaveBangHoi");
+  answerAlert();
+  EXPECT_THAT(server.commands(), ElementsAre("requestLeaveClan"));
+  EXPECT_TRUE(sees("ViewBangChien"));
+}
 
 // The war's view is made when its tab is first chosen, and hidden like the others when another is.
 TEST_F(ClanWarScreen, TheWarIsMadeWhenItsTabIsFirstChosen) {
@@ -640,6 +683,25 @@ TEST_F(ClanWarScreen, RepliesAndPushesAlertAndRefreshWhereTheyShould) {
   push(GamePacket("getClanWarHistory").Put("history", ParamArray().Add(unfought).Add(undecided).Add(won)));
   EXPECT_THAT(textsOf("TxtStatus"), ElementsAre("Không Đấu", "", "Long Hổ"));
   EXPECT_THAT(textsOf("TxtNameUC"), ElementsAre("Minh", "Minh", "Phong"));
+}
+
+// Whatever the moment it starts at, even on a whole second, the count reaches zero when its time has run out.
+TEST_F(ClanScreen, TheWarCountdownEndsWhenItsTimeRunsOut) {
+  for (const int length : {1, 3, 10, 60, 90, 121}) {
+    for (const bool onAWholeSecond : {false, true}) {
+      const Seconds toWhole = std::ceil(Clock::realNow()) - Clock::realNow() + (onAWholeSecond ? 0 : 0.37);
+      stage().frame(toWhole, toWhole);
+      AlertController::api().ShowCountDownBangChien(length, "Bang Chiến Kết Thúc Sau");
+      const Seconds start = Clock::realNow();
+      QStringList shown;
+      while (sees("clanWar") && Clock::realNow() - start < length + 5) {
+        if (shown.isEmpty() || shown.back() != textOf("clanWar/time")) shown.append(textOf("clanWar/time"));
+        frame();
+      }
+      EXPECT_NEAR(Clock::realNow() - start, length, kFrame) << length << (onAWholeSecond ? " from a whole second" : "");
+      EXPECT_EQ(shown.size(), length) << length << ": each second is shown once";
+    }
+  }
 }
 
 TEST_F(ClanScreen, TheWarCountdownFreezesYetEndsOnTime) {

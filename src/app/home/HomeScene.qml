@@ -28,7 +28,7 @@ Scene {
         Picture { objectName: "picture"; width: 96; height: 96; round: true; source: "Icon/vip" }
         Label { x: 106; y: 12; text: "THẦN BÀI"; size: Theme.small; bold: true; color: Theme.gold }
         Label { objectName: "name"; x: 106; y: 46; width: blessing.visible ? 190 : 280 }
-        IconButton { id: blessing; objectName: "blessing"; x: 300; y: 8; icon: "🙏"; fill: Theme.deepRed }
+        IconButton { id: blessing; objectName: "blessing"; x: 300; y: 8; icon: "🙏"; fill: Theme.deepRed; silent: true }
     }
     Row {
         anchors { right: parent.right; rightMargin: 16 }
@@ -41,7 +41,7 @@ Scene {
 
             Badge { objectName: "unread"; labelName: "unreadCount"; x: 50; y: -8 }
         }
-        IconButton { objectName: "expand"; icon: "Icon/menu" }
+        IconButton { objectName: "expand"; icon: "Icon/menu"; silent: true }
         IconButton { objectName: "openSettings"; icon: "Icon/settings" }
     }
 
@@ -57,10 +57,10 @@ Scene {
             Offer { objectName: "freeChips"; text: "Chip miễn phí"; icon: "Icon/coin" }
             Offer { objectName: "specialWheel"; text: "Vòng quay VIP"; icon: "Game/wheel" }
             Offer { objectName: "cardWheel"; text: "Quay thẻ"; icon: "🎡" }
-            Offer { objectName: "piggyBank"; text: "Đập heo"; icon: "🐷" }
-            Offer { objectName: "topUpRewards"; text: "Nạp tích lũy"; icon: "🧧" }
+            Offer { objectName: "piggyBank"; text: "Đập heo"; icon: "🐷"; silent: true }
+            Offer { objectName: "topUpRewards"; text: "Nạp tích lũy"; icon: "🧧"; silent: true }
             Offer {
-                objectName: "eventRoom"; text: "Đua top"; icon: "🎯"
+                objectName: "eventRoom"; text: "Đua top"; icon: "🎯"; silent: true
 
                 // Until the event starts.
                 Badge { objectName: "eventClock"; labelName: "time"; visible: false; x: parent.width - width + 6; y: -10 }
@@ -82,15 +82,15 @@ Scene {
             GameTile { objectName: "bacay"; gameID: 10; text: "Ba cây"; colour: "#cf4a2e" }
             GameTile { objectName: "taixiu"; gameID: 3; text: "Tài xỉu"; colour: "#c42a3a" }
             GameTile { objectName: "baucua"; gameID: 11; text: "Bầu cua"; colour: "#d47a1c" }
-            GameTile { objectName: "taixiumini"; text: "Tài xỉu mini"; colour: "#b0328a" }
+            GameTile { objectName: "taixiumini"; text: "Tài xỉu mini"; colour: "#b0328a"; silent: true }
             GameTile { objectName: "horse"; gameID: 9; text: "Đua ngựa"; colour: "#4f9a2c" }
             GameTile {
                 objectName: "lottery"; text: "Lô đề"; colour: "#1f86b0"
 
                 Marker { objectName: "lotteryResults"; visible: false; anchors.right: parent.right }
             }
-            GameTile { objectName: "xeng"; text: "Xèng"; colour: "#7a46c8" }
-            GameTile { objectName: "slot"; text: "Mini poker"; colour: "#3f55c8" }
+            GameTile { objectName: "xeng"; text: "Xèng"; colour: "#7a46c8"; silent: true }
+            GameTile { objectName: "slot"; text: "Mini poker"; colour: "#3f55c8"; silent: true }
         }
         Panel {
             objectName: "dock"
@@ -102,14 +102,14 @@ Scene {
                 spacing: 18
 
                 IconButton { objectName: "shop"; width: 150; text: "Cửa hàng"; icon: "🛒" }
-                IconButton { objectName: "missions"; width: 150; text: "Nhiệm vụ"; icon: "📜" }
+                IconButton { objectName: "missions"; width: 150; text: "Nhiệm vụ"; icon: "📜"; silent: true }
                 IconButton { objectName: "events"; width: 150; text: "Sự kiện"; icon: "🎉" }
-                IconButton { objectName: "rankings"; width: 150; text: "Xếp hạng"; icon: "🏆" }
-                IconButton { objectName: "clan"; width: 150; text: "Bang hội"; icon: "🛡️" }
-                IconButton { objectName: "estate"; width: 150; text: "Tài sản"; icon: "🏡" }
-                IconButton { objectName: "giveChips"; width: 150; text: "Tặng chip"; icon: "🎁" }
+                IconButton { objectName: "rankings"; width: 150; text: "Xếp hạng"; icon: "🏆"; silent: true }
+                IconButton { objectName: "clan"; width: 150; text: "Bang hội"; icon: "🛡️"; silent: true }
+                IconButton { objectName: "estate"; width: 150; text: "Tài sản"; icon: "🏡"; silent: true }
+                IconButton { objectName: "giveChips"; width: 150; text: "Tặng chip"; icon: "🎁"; silent: true }
             }
-            Button { objectName: "quickGame"; x: 1218; y: 20; width: 300; height: 96; size: Theme.large; text: "Chơi ngay"; icon: "Icon/play"; kind: "gold" }
+            Button { objectName: "quickGame"; x: 1218; y: 20; width: 300; height: 96; size: Theme.large; text: "Chơi ngay"; icon: "Icon/play"; kind: "gold"; silent: true }
         }
         Item {
             objectName: "edition"
@@ -118,7 +118,7 @@ Scene {
             Picture { x: 480; y: 90; width: 640; height: 640; source: "Effect/rays" }
             Picture { x: 514; y: 180; width: 572; height: 442; source: "Game/" + home.style }
             Button { objectName: "joinLobby"; x: 420; y: 700; width: 360; height: 104; size: Theme.large; text: "Chọn bàn" }
-            Button { objectName: "editionQuickGame"; x: 820; y: 700; width: 360; height: 104; size: Theme.large; text: "Chơi ngay"; kind: "gold" }
+            Button { objectName: "editionQuickGame"; x: 820; y: 700; width: 360; height: 104; size: Theme.large; text: "Chơi ngay"; kind: "gold"; silent: true }
         }
     }
 

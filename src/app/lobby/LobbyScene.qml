@@ -20,13 +20,14 @@ Scene {
     IconButton { objectName: "exit"; x: 16; y: 20; icon: "Icon/back" }
     PlayerHeader {
         x: 116; y: 4
+        profileSilent: true
 
         Label { height: 36; text: "Cấp"; size: Theme.small; color: Theme.muted }
         Label { objectName: "level"; height: 36; size: Theme.small; bold: true; color: Theme.gold }
     }
     Badge { objectName: "unread"; labelName: "unreadCount"; x: 186; y: 6 }
-    IconButton { objectName: "itemShop"; x: 1316; y: 20; icon: "Icon/shop" }
-    IconButton { objectName: "rankings"; x: 1410; y: 20; icon: "Icon/trophy" }
+    IconButton { objectName: "itemShop"; x: 1316; y: 20; icon: "Icon/shop"; silent: true }
+    IconButton { objectName: "rankings"; x: 1410; y: 20; icon: "Icon/trophy"; silent: true }
     IconButton { objectName: "openSettings"; x: 1504; y: 20; icon: "Icon/settings" }
 
     Item {
@@ -67,7 +68,7 @@ Scene {
             Spinner { objectName: "listWaiting"; anchors.centerIn: parent }
         }
         Input { objectName: "roomNumber"; x: 29; y: 800; width: 320; icon: "Icon/search"; placeholder: "Vào bàn số..."; limit: 12 }
-        Button { objectName: "enter"; x: 361; y: 800; width: 190; text: "Vào bàn" }
+        Button { objectName: "enter"; x: 361; y: 800; width: 190; text: "Vào bàn"; silent: true }
         Button { objectName: "refresh"; x: 747; y: 800; text: "Làm mới"; icon: "Icon/refresh" }
         Button { objectName: "create"; x: 1003; y: 800; width: 252; text: "TẠO BÀN"; icon: "Icon/plus"; kind: "green" }
         Button { objectName: "quickJoin"; x: 1271; y: 800; width: 300; text: "Chơi ngay"; icon: "Icon/play"; kind: "gold" }

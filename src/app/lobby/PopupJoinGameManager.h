@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/lobby/RoomInfo.h"
-#include "core/text/Utilities.h"
 #include "engine/Component.h"
 
 namespace veska {
@@ -22,7 +21,7 @@ class PopupJoinGameManager : public Component {
   void Show(const RoomInfo& room) {
     roomID = room.roomId;
     Popup(root).setTitle("Số bàn: " + QString::number(roomID));
-    txtID.setText(Utilities::GetStringMoneyByLong(room.bettingMoney));
+    txtID.setNumber(room.bettingMoney);  // in full, unlike the rows
     txtHost.setText(room.host);
     ShowError({});
     root.show();

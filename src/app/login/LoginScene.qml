@@ -29,8 +29,8 @@ Scene {
                 x: 40; y: 28
                 spacing: 12
 
-                Tab { objectName: "signInTab"; width: 284; text: "Đăng nhập"; size: 30; checked: true }
-                Tab { objectName: "signUpTab"; width: 284; text: "Đăng ký"; size: 30 }
+                Tab { objectName: "signInTab"; width: 284; text: "Đăng nhập"; size: 30; checked: true; clicks: true }
+                Tab { objectName: "signUpTab"; width: 284; text: "Đăng ký"; size: 30; clicks: true }
             }
             Item {
                 objectName: "signIn"
@@ -40,7 +40,7 @@ Scene {
                 Input { objectName: "password"; y: 96; width: 580; icon: "Icon/key"; placeholder: "Mật khẩu"; password: true }
                 Label { objectName: "error"; y: 180; width: 580; height: 64; size: Theme.small; centred: true; wraps: true; color: Theme.error }
                 Button { objectName: "submit"; y: 248; width: 580; height: 92; size: Theme.large; text: "Đăng nhập"; kind: "gold" }
-                Button { objectName: "guest"; y: 364; width: 580; height: 92; size: Theme.large; text: "Chơi ngay"; icon: "Icon/play"; kind: "green" }
+                Button { objectName: "guest"; y: 364; width: 580; height: 92; size: Theme.large; text: "Chơi ngay"; icon: "Icon/play"; kind: "green"; silent: true }
                 Tap {
                     objectName: "forgot"
                     x: 130; y: 480; width: 320
@@ -59,7 +59,7 @@ Scene {
                     Input { objectName: "password"; y: 96; width: 580; icon: "Icon/key"; placeholder: "Mật khẩu (6–20 ký tự)"; password: true }
                     Input { objectName: "confirmation"; y: 192; width: 580; icon: "Icon/check"; placeholder: "Nhập lại mật khẩu"; password: true }
                     Label { objectName: "error"; y: 290; width: 580; height: 130; size: Theme.small; centred: true; wraps: true; color: Theme.error }
-                    Button { objectName: "submit"; y: 448; width: 580; height: 92; size: Theme.large; text: "Đăng ký"; kind: "gold" }
+                    Button { objectName: "submit"; y: 448; width: 580; height: 92; size: Theme.large; text: "Đăng ký"; kind: "gold"; silent: true }
                 }
             }
         }
@@ -68,8 +68,8 @@ Scene {
         x: 24; y: 796
         spacing: 16
 
-        Button { objectName: "hotline"; width: 220; text: "Hỗ trợ"; size: 26; icon: "Icon/phone" }
-        Button { objectName: "fanPage"; width: 260; text: "Cộng đồng"; size: 26; icon: "Icon/globe" }
+        Button { objectName: "hotline"; width: 220; text: "Hỗ trợ"; size: 26; icon: "Icon/phone"; silent: true }
+        Button { objectName: "fanPage"; width: 260; text: "Cộng đồng"; size: 26; icon: "Icon/globe"; silent: true }
     }
     Label { objectName: "version"; x: 850; y: 836; width: 660; text: "Veska"; size: Theme.small; centred: true; color: Theme.muted }
 

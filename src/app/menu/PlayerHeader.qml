@@ -3,7 +3,11 @@ import QtQuick
 import "qrc:/ui"
 
 Item {
+    id: header
+
     default property alias details: line.data
+    // Whether the portrait, which opens the profile, makes no sound.
+    property bool profileSilent: false
     readonly property bool ownsParts: true
 
     objectName: "header"
@@ -12,6 +16,7 @@ Item {
 
     Tap {
         objectName: "profile"
+        silent: header.profileSilent
         width: 370; height: 112
         pressedScale: 0.98
 

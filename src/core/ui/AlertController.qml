@@ -31,7 +31,7 @@ Item {
         objectName: "alert"
 
         Button { objectName: "cancel"; text: "Hủy" }
-        Button { objectName: "video"; width: 300; text: "Xem video"; icon: "Icon/video"; kind: "green" }
+        Button { objectName: "video"; width: 300; text: "Xem video"; icon: "Icon/video"; kind: "green"; silent: true }
         Button { objectName: "ok"; kind: "gold" }
     }
 }

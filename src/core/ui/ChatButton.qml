@@ -17,6 +17,7 @@ IconButton {
     icon: "Icon/globe"
     fill: Theme.deepFelt
     takesTaps: !covered
+    silent: true
 
     Marker { objectName: "marker"; visible: false; x: 56 }
 }

@@ -19,6 +19,6 @@ Item {
         objectName: "error"
         closable: false
 
-        Button { objectName: "dismiss"; text: "Đóng"; kind: "gold" }
+        Button { objectName: "dismiss"; text: "Đóng"; kind: "gold"; silent: true }
     }
 }

@@ -37,7 +37,7 @@ Item {
             dialogWidth: 760
             dialogHeight: 400
 
-            SettingSwitches {}
+            SettingSwitches { clicks: false }
         }
     }
 }

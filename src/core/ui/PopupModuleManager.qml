@@ -15,12 +15,12 @@ Item {
         dialogHeight: 600
 
         SettingSwitches {}
-        Button { objectName: "hotline"; x: 24; y: 264; width: 648; icon: "Icon/phone" }
+        Button { objectName: "hotline"; x: 24; y: 264; width: 648; icon: "Icon/phone"; silent: true }
         Row {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: 8 }
             spacing: 24
 
-            Button { objectName: "fanPage"; width: 312; text: "Trang cộng đồng"; size: 26; icon: "Icon/globe" }
+            Button { objectName: "fanPage"; width: 312; text: "Trang cộng đồng"; size: 26; icon: "Icon/globe"; silent: true }
             Button { objectName: "logOut"; visible: false; width: 312; text: "Đăng xuất"; icon: "Icon/logout"; kind: "red" }
         }
     }

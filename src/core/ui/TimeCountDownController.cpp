@@ -9,7 +9,7 @@ void TimeCountDownController::initTimeCountDown(int seconds, Callback<> done) {
   isInited = false;
   root.show();
   callBack = std::move(done);
-  endsAt = Clock::wholeSeconds() + std::clamp(seconds, 0, kLongest);
+  endsAt = Clock::realNow() + std::clamp(seconds, 0, kLongest);
   isInited = true;
   frozen = false;
   if (root.active()) onShown();
@@ -28,13 +28,17 @@ void TimeCountDownController::onShown() {
   if (isInited) start(tick());
 }
 
+int TimeCountDownController::getTimeLeft() const { return std::max(0, Clock::secondsUntil(endsAt)); }
+
+// Each wait lasts until the second on the label is over, so the count reaches zero when the time runs out, also
+// after the view was hidden in the middle of a second.
 Task TimeCountDownController::tick() {
-  while (getTimeLeft() > 0) {
+  for (int left = getTimeLeft(); left > 0; left = getTimeLeft()) {
     if (!frozen) {
-      txtTime.setText(showsSeconds ? Ulti::convertCountDownTimeToTextShowSecond(getTimeLeft())
-                                   : Ulti::convertCountDownTimeToText(getTimeLeft()));
+      txtTime.setText(showsSeconds ? Ulti::convertCountDownTimeToTextShowSecond(left)
+                                   : Ulti::convertCountDownTimeToText(left));
     }
-    co_await seconds(1);
+    co_await seconds(endsAt - Clock::realNow() - (left - 1));
   }
   isInited = false;
   if (textComplete) txtTime.setText(*textComplete);

@@ -15,7 +15,8 @@ class TimeCountDownController : public Component {
   void SetTxtTime(const QString& text);
   // Freezes the label; the time runs on and still ends when it would have.
   void PauseCountDown() { frozen = true; }
-  int getTimeLeft() const { return endsAt - Clock::wholeSeconds(); }
+  // The seconds left, counting the one under way as whole.
+  int getTimeLeft() const;
   bool isRunning() const { return isInited && !frozen; }
 
   // At zero the root hides, unless there is a text to show instead.
@@ -29,7 +30,7 @@ class TimeCountDownController : public Component {
 
   Label txtTime = part("time");
   Callback<> callBack;
-  int endsAt = 0;
+  Seconds endsAt = 0;  // on the real clock
   bool isInited = false;
   bool frozen = false;
 };

@@ -106,11 +106,12 @@ void TournamentEvent::startCountdownToActiveEvent() {
   if (myInfo().tournamentStatus != TournamentStatus::None) askForWaitingRoom();
 }
 
-// Counted on the real clock, so that a pause of the application does not put the opening off.
+// Counted on the real clock, so that a pause of the application does not put the opening off. Each wait lasts
+// until the second on the clock is over, so that late frames do not add up.
 Task TournamentEvent::countDown(Seconds opensAt) {
   for (int left = Clock::secondsUntil(opensAt); left > 0; left = Clock::secondsUntil(opensAt)) {
     showClock(Ulti::convertCountDownTimeToText(left));
-    co_await seconds(1);
+    co_await seconds(opensAt - Clock::realNow() - (left - 1));
   }
   showClock({});
   countDownActiveComplete();

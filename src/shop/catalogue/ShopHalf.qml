@@ -16,9 +16,9 @@ Item {
         x: 556
         spacing: 4
 
-        Check { objectName: "byStore"; exclusive: true; text: "Cửa hàng"; checked: true }
-        Check { objectName: "byCard"; exclusive: true; text: "Thẻ cào" }
-        Check { objectName: "bySms"; exclusive: true; text: "SMS" }
+        Check { objectName: "byStore"; exclusive: true; text: "Cửa hàng"; checked: true; clicks: true }
+        Check { objectName: "byCard"; exclusive: true; text: "Thẻ cào"; clicks: true }
+        Check { objectName: "bySms"; exclusive: true; text: "SMS"; clicks: true }
     }
     Item {
         anchors { fill: parent; topMargin: 92 }
@@ -69,7 +69,7 @@ Item {
                 objectName: "smsCarriers"
                 width: 270; height: parent.height
                 emptyText: ""
-                row: Tab { width: carriers.rowWidth }
+                row: Tab { width: carriers.rowWidth; clicks: true }
             }
             PackageList {
                 objectName: "smsPackages"

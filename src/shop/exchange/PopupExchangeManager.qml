@@ -51,14 +51,14 @@ Item {
             anchors.right: parent.right
             spacing: 10
 
-            Tab { objectName: "cardTab"; width: 200; text: "Thẻ cào" }
-            Tab { objectName: "chipTab"; width: 200; text: "Đổi chip" }
+            Tab { objectName: "cardTab"; width: 200; text: "Thẻ cào"; clicks: true }
+            Tab { objectName: "chipTab"; width: 200; text: "Đổi chip"; clicks: true }
         }
         Item {
             objectName: "cardPage"
             anchors { fill: parent; topMargin: 100 }
 
-            List { id: providers; objectName: "providers"; width: 250; height: parent.height; emptyText: ""; row: Tab { width: providers.rowWidth } }
+            List { id: providers; objectName: "providers"; width: 250; height: parent.height; emptyText: ""; row: Tab { width: providers.rowWidth; clicks: true } }
             List {
                 id: cards
                 objectName: "cards"

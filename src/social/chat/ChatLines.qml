@@ -10,6 +10,7 @@ List {
 
     row: Tap {
         objectName: "line"
+        silent: true
         width: lines.rowWidth
         height: Math.max(Theme.target, words.implicitHeight + 32)
         pressedScale: 0.99

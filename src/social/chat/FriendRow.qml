@@ -4,6 +4,7 @@ import "qrc:/ui"
 
 Tap {
     id: row
+    silent: true
 
     property string looks
     property bool online: false
@@ -32,6 +33,7 @@ Tap {
     }
     Tap {
         objectName: "remove"
+        silent: true
         x: parent.width - 84; y: 12
 
         Picture { anchors.centerIn: parent; width: 32; height: 32; source: "Icon/close"; tint: Theme.error }

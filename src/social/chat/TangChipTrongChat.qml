@@ -6,6 +6,7 @@ Item {
     height: 900
 
     component Step: Button {
+        silent: true
         property real increment
 
         objectName: "add" + increment.toFixed()
@@ -14,6 +15,7 @@ Item {
 
     Popup {
         objectName: "chipGift"
+        closesSilently: true
         title: "Tặng chip"
         dialogHeight: 680
 
@@ -46,6 +48,7 @@ Item {
         }
         Button {
             objectName: "confirm"
+            silent: true
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             width: 320
             text: "Xác nhận"

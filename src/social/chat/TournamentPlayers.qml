@@ -3,6 +3,7 @@ import "qrc:/ui"
 
 Popup {
     objectName: "tournamentPlayers"
+    closesSilently: true
     title: "Người chơi giải đấu"
 
     Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 160; height: 160; source: "🏆" }

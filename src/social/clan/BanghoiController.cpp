@@ -1,5 +1,7 @@
 #include "social/clan/BanghoiController.h"
 
+#include <QScopedValueRollback>
+
 #include "core/net/CommandKey.h"
 #include "core/state/MyInfo.h"
 #include "core/ui/AlertController.h"
@@ -38,7 +40,7 @@ void BanghoiController::ShowCuuTroFromChatModule() {
 }
 
 void BanghoiController::select(Tab tab) {
-  if (tab == curToggle && tab != ClanWar) return;
+  if (returningToTab || (tab == curToggle && tab != ClanWar)) return;
   curToggle = tab;
   switch (tab) {
     case Info: ViewInfo.Show(); return VisibleView(ViewInfo.root);
@@ -72,9 +74,11 @@ void BanghoiController::askToLeave() {
       true, {this, &BanghoiController::backToCurrentTab});
 }
 
-// The leave tab is a button in the tab bar: it must not stay chosen.
+// The leave tab is a button in the tab bar: it must not stay chosen. Only the bar goes back; the
+// current view stays as it is, and asks nothing again.
 void BanghoiController::backToCurrentTab() {
   const std::array tabs{InfoBang, Thanhvien, Choduyet, Cauhinh, CuuTro, BangChien};
+  const QScopedValueRollback returning(returningToTab, true);
   tabs.at(curToggle).setOn();
 }
 

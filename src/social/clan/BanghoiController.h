@@ -46,6 +46,7 @@ class BanghoiController : public Component {
 
   Tab curToggle = Info;
   bool isLoadFromChat = false;
+  bool returningToTab = false;
 };
 
 }  // namespace veska

@@ -25,21 +25,23 @@ CuuTroController::CuuTroController(Node root) : Component(root) {
   ViewQuyenGop.hideOnClose();
   bindPresets(part("presets"), [this](Money amount) { AddChipQuyenGop(amount); });
   onClick("QuyenGop", [this] { QuyenGop(); });
-  showAmount();
+  resetAmount();
 }
 
 void CuuTroController::ShowViewQuyenGop() {
-  chipCuuTro = 0;
-  showAmount();
+  resetAmount();
   ViewQuyenGop.open();
 }
 
 void CuuTroController::AddChipQuyenGop(Money amount) {
   chipCuuTro += amount;
-  showAmount();
+  TxtChipQuyenGop.setText(GetStringMoneyByLongBigSmall(chipCuuTro));
 }
 
-void CuuTroController::showAmount() { TxtChipQuyenGop.setText(GetStringMoneyByLongBigSmall(chipCuuTro)); }
+void CuuTroController::resetAmount() {
+  chipCuuTro = 0;
+  TxtChipQuyenGop.setText("0");
+}
 
 void CuuTroController::QuyenGop() {
   if (chipCuuTro < ChipToiThieuQuyenGop) return clanAlert("Số Tiền Quyên Góp Tối Thiểu Là 1M");
@@ -47,8 +49,7 @@ void CuuTroController::QuyenGop() {
     return clanAlert("Số Tiền Còn Lại Trong Tài Khoản Tối Thiểu Phải Là 10M");
   }
   sendToClan(GamePacket(CommandKey::CONTRIBUTE_CLAN).Put("chip", chipCuuTro));
-  chipCuuTro = 0;
-  showAmount();
+  resetAmount();
 }
 
 void CuuTroController::XinCuuTro() { sendToClan(CommandKey::REQUEST_CUU_TRO); }
@@ -223,10 +224,10 @@ void InfoBangHoiController::moveDay(int step) {
   sendToClan(GamePacket(curCommand).Put("index", CurIndex));
 }
 
-// A reply that arrives after the other log was chosen is not this log's; none is heard before the logs are made.
+// Either reply is read as the log chosen now; none is heard before the logs are made.
 void InfoBangHoiController::requestClanHepRsp(const GamePacket& packet) {
   const Panels* made = panels.ifMade();
-  if (packet.cmd != curCommand || !made) return;
+  if (!made) return;
   made->ContainerLichsu.clear();
   const bool contributions = curTab == Contributions;
   const auto entries = packet.GetObjects(contributions ? "contribute_logs" : "helplogs");

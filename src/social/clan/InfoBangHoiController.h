@@ -29,7 +29,8 @@ class CuuTroController : public Component {
  private:
   void AddChipQuyenGop(Money amount);
   void QuyenGop();
-  void showAmount();
+  // Back to nothing chosen, which reads "0" rather than a short money text.
+  void resetAmount();
 
   Popup ViewQuyenGop = root;
   Label TxtChipQuyenGop = part("TxtChipQuyenGop");

@@ -5,6 +5,7 @@ import "qrc:/estate/map"
 
 Popup {
     objectName: "Mad"
+    closesSilently: true
     dialogWidth: 1100
     dialogHeight: 700
 

@@ -9,6 +9,7 @@ Item {
 
     Popup {
         objectName: "clan"
+        closesSilently: true
         visible: true
         title: "Bang hội"
         dialogWidth: 1380

@@ -43,7 +43,7 @@ Item {
                         Label { objectName: "date"; x: 910; y: 22; width: 190; size: Theme.small; centred: true }
                         Label { objectName: "time"; x: 910; y: 58; width: 190; size: Theme.small; centred: true; color: Theme.muted }
                     }
-                    IconButton { objectName: "delete"; x: parent.width - 100; y: 16; icon: "🗑️"; fill: Theme.panel }
+                    IconButton { objectName: "delete"; x: parent.width - 100; y: 16; icon: "🗑️"; fill: Theme.panel; silent: true }
                 }
             }
             Column {
@@ -80,14 +80,15 @@ Item {
                 }
             }
             Button { objectName: "back"; x: 372; anchors.bottom: parent.bottom; width: 280; text: "Quay lại"; icon: "Icon/back" }
-            Button { objectName: "receive"; anchors { right: parent.right; bottom: parent.bottom } width: 320; text: "Nhận quà"; kind: "gold" }
+            Button { objectName: "receive"; anchors { right: parent.right; bottom: parent.bottom } width: 320; text: "Nhận quà"; kind: "gold"; silent: true }
         }
     }
     MessageBox {
         objectName: "confirmDelete"
         title: "Xóa thư"
+        closesSilently: true
 
-        Button { objectName: "cancel"; width: 260; text: "Hủy" }
+        Button { objectName: "cancel"; width: 260; text: "Hủy"; silent: true }
         Button { objectName: "ok"; width: 260; text: "Xóa"; kind: "red" }
     }
 }

@@ -40,7 +40,7 @@ Popup {
                 Reward { objectName: "chipReward"; icon: "Icon/chip" }
                 Reward { objectName: "turnReward"; icon: "🎡" }
             }
-            Button { id: claim; objectName: "claim"; x: 1020; y: 19; width: 220; text: "Nhận"; kind: "green" }
+            Button { id: claim; objectName: "claim"; x: 1020; y: 19; width: 220; text: "Nhận"; kind: "green"; silent: true }
             Row {
                 id: done
                 objectName: "done"

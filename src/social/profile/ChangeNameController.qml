@@ -3,6 +3,7 @@ import "qrc:/ui"
 
 Popup {
     objectName: "renaming"
+    closesSilently: true
     title: "Đổi tên"
     dialogWidth: 1040
     dialogHeight: 630
@@ -21,6 +22,7 @@ Popup {
     Label { objectName: "fee"; y: 312; width: parent.width; height: 60; size: 32; centred: true }
     Button {
         objectName: "confirm"
+        silent: true
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         width: 320
         text: "Đổi tên"

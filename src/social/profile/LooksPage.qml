@@ -29,7 +29,7 @@ Item {
         anchors { right: parent.right; bottom: parent.bottom }
         spacing: 20
 
-        Button { objectName: "other"; width: 280 }
+        Button { objectName: "other"; width: 280; silent: true }
         Button { objectName: "update"; width: 280; text: "Cập nhật"; kind: "gold" }
     }
 }

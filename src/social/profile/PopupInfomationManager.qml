@@ -13,7 +13,7 @@ Popup {
 
         Picture { x: 15; y: -20; width: 320; height: 320; source: "Effect/rays"; opacity: 0.35 }
         Avatar { objectName: "avatar"; x: 65; y: 30; width: 220 }
-        IconButton { objectName: "changeAvatar"; x: 244; y: 186; icon: "Icon/edit"; fill: Theme.raised }
+        IconButton { objectName: "changeAvatar"; x: 244; y: 186; icon: "Icon/edit"; fill: Theme.raised; silent: true }
         Label { objectName: "playerName"; x: 12; y: 272; width: 326; height: 48; size: Theme.large; bold: true; centred: true; shrinks: true }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -30,7 +30,7 @@ Popup {
         }
         Balance { objectName: "topUp"; labelName: "ownChips"; x: 20; y: 410; width: 310; buyable: true }
         Balance { labelName: "ownGold"; x: 20; y: 490; width: 310; icon: "Icon/gold"; silent: true }
-        Button { objectName: "openReferral"; x: 20; y: parent.height - 100; width: 310; text: "Mã giới thiệu"; icon: "Icon/invite"; size: 26 }
+        Button { objectName: "openReferral"; x: 20; y: parent.height - 100; width: 310; text: "Mã giới thiệu"; icon: "Icon/invite"; size: 26; silent: true }
     }
     Row {
         x: 376

@@ -3,6 +3,7 @@ import "qrc:/ui"
 
 Popup {
     objectName: "referral"
+    closesSilently: true
     title: "Mã giới thiệu"
     dialogWidth: 1040
     dialogHeight: 570
@@ -21,6 +22,7 @@ Popup {
     Button {
         id: send
         objectName: "send"
+        silent: true
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         width: 320
         text: "Nhận quà"

@@ -37,6 +37,7 @@ Item {
     }
     Popup {
         objectName: "visitedEstate"
+        closesSilently: true
         dialogWidth: 1160
         dialogHeight: 870
 

@@ -40,7 +40,7 @@ Item {
             Picture { x: 590; y: 22; width: 48; height: 48; source: ranking.valueIcon }
             Label { objectName: "value"; x: 652; width: 240; height: parent.height; size: 30; bold: true; color: Theme.gold }
             Label { objectName: "count"; x: 900; width: 190; height: parent.height; centred: true }
-            Button { objectName: "visit"; visible: ranking.visitable; x: 900; y: 6; width: 190; text: "Xem nhà"; size: 26 }
+            Button { objectName: "visit"; visible: ranking.visitable; x: 900; y: 6; width: 190; text: "Xem nhà"; size: 26; silent: true }
         }
     }
 }

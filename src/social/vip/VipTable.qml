@@ -3,6 +3,7 @@ import "qrc:/ui"
 
 Popup {
     objectName: "vipTable"
+    closesSilently: true
     title: "Quyền lợi VIP"
     dialogWidth: 1300
     dialogHeight: 840
