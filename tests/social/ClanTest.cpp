@@ -381,23 +381,6 @@ TEST(ClanChecks, EachLimitHasItsText) {
   EXPECT_EQ(stake(1'000'000'000), std::nullopt);
 }
 
-// The clan's screens make no sound of their own.
-TEST_F(ClanScreen, ItsButtonsAreQuiet) {
-  openPanel(clanInfo("me"));
-  sounds.played.clear();
-  tap("ShowNoiQuy");
-  tap("closeRule");
-  tap("BtnLichSuCuuTro");
-  tap("tabDongGop");
-  tap("closeLogs");
-  tap("BtnQuyenGop");
-  tapText("+1M");
-  tap("ViewQuyenGop/close");
-  tap("Thanhvien");
-  tap("clan/close");
-  EXPECT_THAT(sounds.played, IsEmpty());
-}
-
 TEST_F(ClanScreen, ContributionsGoFromHomeAndOnlyTheGiversBalanceChanges) {
   myInfo().setCHIP(12'000'000);
   openPanel(clanInfo("boss"));

@@ -96,8 +96,8 @@ Item {
                     Avatar { objectName: "avatar"; x: 12; y: 10; width: 96 }
                     Label { objectName: "name"; x: 124; y: 18; width: 480; size: 30; bold: true }
                     Label { x: 124; y: 62; text: "muốn kết bạn với bạn"; size: Theme.small; color: Theme.muted }
-                    Button { objectName: "decline"; x: parent.width - 456; y: 16; width: 210; text: "Từ chối"; silent: true }
-                    Button { objectName: "accept"; x: parent.width - 230; y: 16; width: 210; text: "Đồng ý"; kind: "green"; silent: true }
+                    Button { objectName: "decline"; x: parent.width - 456; y: 16; width: 210; text: "Từ chối" }
+                    Button { objectName: "accept"; x: parent.width - 230; y: 16; width: 210; text: "Đồng ý"; kind: "green" }
                 }
             }
             Label {

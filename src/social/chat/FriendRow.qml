@@ -4,7 +4,6 @@ import "qrc:/ui"
 
 Tap {
     id: row
-    silent: true
 
     property string looks
     property bool online: false
@@ -33,7 +32,6 @@ Tap {
     }
     Tap {
         objectName: "remove"
-        silent: true
         x: parent.width - 84; y: 12
 
         Picture { anchors.centerIn: parent; width: 32; height: 32; source: "Icon/close"; tint: Theme.error }

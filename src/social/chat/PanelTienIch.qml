@@ -8,7 +8,6 @@ Item {
 
     component Utility: Tap {
         id: utility
-        silent: true
 
         property string icon
         property string text
@@ -35,6 +34,6 @@ Item {
             Utility { objectName: "openSafeBox"; icon: "🔐"; text: "Két sắt"; hint: "Rút chip ngay tại bàn" }
             Utility { objectName: "clanAid"; icon: "🏯"; text: "Bang hội"; hint: "Cứu trợ thành viên" }
         }
-        IconButton { objectName: "closeUtilities"; x: parent.width - 96; y: 16; icon: "Icon/close"; silent: true }
+        IconButton { objectName: "closeUtilities"; x: parent.width - 96; y: 16; icon: "Icon/close" }
     }
 }

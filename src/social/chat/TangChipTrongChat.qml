@@ -6,7 +6,6 @@ Item {
     height: 900
 
     component Step: Button {
-        silent: true
         property real increment
 
         objectName: "add" + increment.toFixed()
@@ -15,7 +14,6 @@ Item {
 
     Popup {
         objectName: "chipGift"
-        closesSilently: true
         title: "Tặng chip"
         dialogHeight: 680
 
@@ -48,7 +46,6 @@ Item {
         }
         Button {
             objectName: "confirm"
-            silent: true
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             width: 320
             text: "Xác nhận"

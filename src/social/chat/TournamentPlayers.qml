@@ -3,7 +3,6 @@ import "qrc:/ui"
 
 Popup {
     objectName: "tournamentPlayers"
-    closesSilently: true
     title: "Người chơi giải đấu"
 
     Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 160; height: 160; source: "🏆" }

@@ -4,7 +4,6 @@ import "qrc:/ui"
 
 Popup {
     objectName: "HelpMember"
-    closesSilently: true
     title: "Cứu trợ thành viên"
     dialogWidth: 900
     // Without the number of times, the button comes up under the presets.
@@ -19,10 +18,10 @@ Popup {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 20
 
-        Button { property string amount: "1000000"; width: 190; text: "+1M"; silent: true }
-        Button { property string amount: "2000000"; width: 190; text: "+2M"; silent: true }
-        Button { property string amount: "5000000"; width: 190; text: "+5M"; silent: true }
-        Button { property string amount: "10000000"; width: 190; text: "+10M"; silent: true }
+        Button { property string amount: "1000000"; width: 190; text: "+1M" }
+        Button { property string amount: "2000000"; width: 190; text: "+2M" }
+        Button { property string amount: "5000000"; width: 190; text: "+5M" }
+        Button { property string amount: "10000000"; width: 190; text: "+10M" }
     }
     Item {
         id: times
@@ -35,7 +34,6 @@ Popup {
     }
     Button {
         objectName: "CuuTroClick"
-        silent: true
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         width: 320
         text: "Cứu trợ"

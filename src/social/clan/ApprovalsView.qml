@@ -17,8 +17,8 @@ List {
             x: parent.width - width - 16; y: 10
             spacing: 16
 
-            Button { objectName: "DongY"; width: 190; text: "Đồng ý"; kind: "green"; size: 26; silent: true }
-            Button { objectName: "TuChoi"; width: 190; text: "Từ chối"; kind: "red"; size: 26; silent: true }
+            Button { objectName: "DongY"; width: 190; text: "Đồng ý"; kind: "green"; size: 26 }
+            Button { objectName: "TuChoi"; width: 190; text: "Từ chối"; kind: "red"; size: 26 }
         }
     }
 }

@@ -35,13 +35,13 @@ Item {
                     id: confirm
                     spacing: 20
 
-                    Button { objectName: "BtnHuy"; width: 260; text: "Hủy khiêu chiến"; kind: "red"; size: 26; silent: true }
+                    Button { objectName: "BtnHuy"; width: 260; text: "Hủy khiêu chiến"; kind: "red"; size: 26 }
                     Row {
                         objectName: "GroupButtonConfirm"
                         spacing: 20
 
-                        Button { objectName: "BtnDongY"; width: 230; text: "Ứng chiến"; kind: "green"; size: 26; silent: true }
-                        Button { objectName: "BtnTuChoi"; width: 230; text: "Từ chối"; kind: "red"; size: 26; silent: true }
+                        Button { objectName: "BtnDongY"; width: 230; text: "Ứng chiến"; kind: "green"; size: 26 }
+                        Button { objectName: "BtnTuChoi"; width: 230; text: "Từ chối"; kind: "red"; size: 26 }
                     }
                 }
             }
@@ -50,7 +50,7 @@ Item {
                 visible: false
                 width: 300; height: Theme.target
 
-                Button { objectName: "BtnThamChien"; anchors.fill: parent; text: "Tham chiến"; icon: "⚔️"; kind: "gold"; silent: true }
+                Button { objectName: "BtnThamChien"; anchors.fill: parent; text: "Tham chiến"; icon: "⚔️"; kind: "gold" }
             }
         }
     }
@@ -58,8 +58,8 @@ Item {
         anchors { bottom: parent.bottom; right: parent.right }
         spacing: 20
 
-        Button { objectName: "BtnThele"; width: 220; text: "Thể lệ"; icon: "📖"; size: 26; silent: true }
-        Button { objectName: "BtnLichSu"; width: 220; text: "Lịch sử"; icon: "🗓️"; size: 26; silent: true }
+        Button { objectName: "BtnThele"; width: 220; text: "Thể lệ"; icon: "📖"; size: 26 }
+        Button { objectName: "BtnLichSu"; width: 220; text: "Lịch sử"; icon: "🗓️"; size: 26 }
     }
     Item {
         objectName: "ViewListBang"
@@ -83,7 +83,7 @@ Item {
                 Label { objectName: "TxtBangChu"; x: 460; width: 300; height: parent.height }
                 Label { objectName: "TxtNganKho"; x: 770; width: 140; height: parent.height; color: Theme.gold }
                 Label { objectName: "TxtThanhvien"; x: 920; width: 110; height: parent.height; color: Theme.muted }
-                Button { objectName: "BtnThamGia"; x: parent.width - 236; y: 6; width: 220; text: "Khiêu chiến"; kind: "red"; size: 26; silent: true }
+                Button { objectName: "BtnThamGia"; x: parent.width - 236; y: 6; width: 220; text: "Khiêu chiến"; kind: "red"; size: 26 }
             }
         }
     }
@@ -107,13 +107,12 @@ Item {
                 Picture { x: 20; y: 14; width: 64; height: 64; source: "🥷" }
                 Label { objectName: "TxtName"; x: 104; width: 500; height: parent.height; bold: true }
                 Label { objectName: "TxtChip"; x: 620; width: 200; height: parent.height; color: Theme.gold }
-                Button { objectName: "choose"; x: parent.width - 236; y: 6; width: 220; text: "Chọn"; kind: "green"; size: 26; silent: true }
+                Button { objectName: "choose"; x: parent.width - 236; y: 6; width: 220; text: "Chọn"; kind: "green"; size: 26 }
             }
         }
     }
     Popup {
         objectName: "PopupListGame"
-        closesSilently: true
         title: "Chọn mức cược và trò chơi"
         dialogWidth: 1200
         dialogHeight: 700
@@ -130,10 +129,10 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 20
 
-            Button { property string amount: "100000000"; width: 240; text: "+100M"; silent: true }
-            Button { property string amount: "500000000"; width: 240; text: "+500M"; silent: true }
-            Button { property string amount: "1000000000"; width: 240; text: "+1B"; silent: true }
-            Button { property string amount: "5000000000"; width: 240; text: "+5B"; silent: true }
+            Button { property string amount: "100000000"; width: 240; text: "+100M" }
+            Button { property string amount: "500000000"; width: 240; text: "+500M" }
+            Button { property string amount: "1000000000"; width: 240; text: "+1B" }
+            Button { property string amount: "5000000000"; width: 240; text: "+5B" }
         }
         Label { y: 210; width: parent.width; text: "Chọn trò chơi để thách đấu"; centred: true; color: Theme.muted }
         Flow {
@@ -141,7 +140,7 @@ Item {
             width: parent.width
             spacing: 16
 
-            component Game: Button { width: 360; kind: "green"; visible: false; silent: true }
+            component Game: Button { width: 360; kind: "green"; visible: false }
 
             Game { objectName: "XITO"; text: "Xì tố" }
             Game { objectName: "MAUBINH"; text: "Mậu binh" }
@@ -154,7 +153,6 @@ Item {
     }
     Popup {
         objectName: "PanelThele"
-        closesSilently: true
         title: "Thể lệ bang chiến"
         dialogWidth: 1100
         dialogHeight: 680
@@ -180,7 +178,6 @@ Item {
     }
     Popup {
         objectName: "PanelLichSu"
-        closesSilently: true
         title: "Lịch sử bang chiến"
         dialogWidth: 1300
         // As tall as its heads and rows, up to 690; an empty list keeps room to say so.

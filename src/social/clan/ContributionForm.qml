@@ -4,7 +4,6 @@ import "qrc:/ui"
 
 Popup {
     objectName: "ViewQuyenGop"
-    closesSilently: true
     title: "Quyên góp cho bang"
     dialogWidth: 900
     dialogHeight: 560
@@ -22,14 +21,13 @@ Popup {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 20
 
-        Button { property string amount: "1000000"; width: 190; text: "+1M"; silent: true }
-        Button { property string amount: "5000000"; width: 190; text: "+5M"; silent: true }
-        Button { property string amount: "10000000"; width: 190; text: "+10M"; silent: true }
-        Button { property string amount: "50000000"; width: 190; text: "+50M"; silent: true }
+        Button { property string amount: "1000000"; width: 190; text: "+1M" }
+        Button { property string amount: "5000000"; width: 190; text: "+5M" }
+        Button { property string amount: "10000000"; width: 190; text: "+10M" }
+        Button { property string amount: "50000000"; width: 190; text: "+50M" }
     }
     Button {
         objectName: "QuyenGop"
-        silent: true
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         width: 320
         text: "Quyên góp"

@@ -46,14 +46,13 @@ Item {
             columns: 2
             spacing: 20
 
-            Button { objectName: "ShowNoiQuy"; width: 400; text: "Nội quy"; icon: "📖"; silent: true }
-            Button { objectName: "ShowThongBao"; width: 400; text: "Thông báo"; icon: "📢"; silent: true }
-            Button { objectName: "BtnLichSuCuuTro"; width: 400; text: "Lịch sử"; icon: "🗓️"; visible: false; silent: true }
-            Button { objectName: "BtnXinCuuTro"; width: 400; text: "Xin cứu trợ"; icon: "🆘"; kind: "green"; visible: false; silent: true }
+            Button { objectName: "ShowNoiQuy"; width: 400; text: "Nội quy"; icon: "📖" }
+            Button { objectName: "ShowThongBao"; width: 400; text: "Thông báo"; icon: "📢" }
+            Button { objectName: "BtnLichSuCuuTro"; width: 400; text: "Lịch sử"; icon: "🗓️"; visible: false }
+            Button { objectName: "BtnXinCuuTro"; width: 400; text: "Xin cứu trợ"; icon: "🆘"; kind: "green"; visible: false }
         }
         Button {
             objectName: "BtnQuyenGop"
-            silent: true
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             width: 420
             text: "Quyên góp"
@@ -75,8 +74,8 @@ Item {
 
                     Label { x: 28; y: 16; text: "Nội quy bang"; size: Theme.large; bold: true; color: Theme.gold }
                     Input { objectName: "InputNoiQuy"; x: 28; y: 76; width: parent.width - 56; height: parent.height - 200; wraps: true; placeholder: "Chưa có nội quy" }
-                    Button { objectName: "BtnCapNhatNoiQuy"; x: 28; y: parent.height - 104; width: 320; text: "Cập nhật"; kind: "green"; silent: true }
-                    IconButton { objectName: "closeRule"; x: parent.width - 100; y: 12; icon: "Icon/close"; silent: true }
+                    Button { objectName: "BtnCapNhatNoiQuy"; x: 28; y: parent.height - 104; width: 320; text: "Cập nhật"; kind: "green" }
+                    IconButton { objectName: "closeRule"; x: parent.width - 100; y: 12; icon: "Icon/close" }
                 }
                 Panel {
                     objectName: "thongbao"
@@ -85,8 +84,8 @@ Item {
 
                     Label { x: 28; y: 16; text: "Thông báo của bang"; size: Theme.large; bold: true; color: Theme.gold }
                     Input { objectName: "InputThongBao"; x: 28; y: 76; width: parent.width - 56; height: parent.height - 200; wraps: true; placeholder: "Chưa có thông báo" }
-                    Button { objectName: "BtnCapNhatThongBao"; x: 28; y: parent.height - 104; width: 320; text: "Cập nhật"; kind: "green"; silent: true }
-                    IconButton { objectName: "closeNotice"; x: parent.width - 100; y: 12; icon: "Icon/close"; silent: true }
+                    Button { objectName: "BtnCapNhatThongBao"; x: 28; y: parent.height - 104; width: 320; text: "Cập nhật"; kind: "green" }
+                    IconButton { objectName: "closeNotice"; x: parent.width - 100; y: 12; icon: "Icon/close" }
                 }
                 Panel {
                     objectName: "lichsucuutro"
@@ -94,7 +93,7 @@ Item {
                     anchors.fill: parent
 
                     Label { objectName: "txtTitle"; x: 28; y: 16; text: "LỊCH SỬ CỨU TRỢ"; size: Theme.large; bold: true; color: Theme.gold }
-                    IconButton { objectName: "closeLogs"; x: parent.width - 100; y: 12; icon: "Icon/close"; silent: true }
+                    IconButton { objectName: "closeLogs"; x: parent.width - 100; y: 12; icon: "Icon/close" }
                     Row {
                         x: 28; y: 84
                         spacing: 12
@@ -135,8 +134,8 @@ Item {
                         anchors { bottom: parent.bottom; bottomMargin: 18; horizontalCenter: parent.horizontalCenter }
                         spacing: 24
 
-                        Button { objectName: "BackDay"; width: 260; text: "Ngày trước"; size: 26; silent: true }
-                        Button { objectName: "NextDay"; width: 260; text: "Ngày sau"; size: 26; silent: true }
+                        Button { objectName: "BackDay"; width: 260; text: "Ngày trước"; size: 26 }
+                        Button { objectName: "NextDay"; width: 260; text: "Ngày sau"; size: 26 }
                     }
                 }
             }

@@ -5,7 +5,6 @@ import "qrc:/estate/map"
 
 Popup {
     objectName: "Mad"
-    closesSilently: true
     dialogWidth: 1100
     dialogHeight: 700
 

@@ -24,7 +24,6 @@ Item {
 
             Tap {
                 objectName: "ItemThanhVienBangHoi"
-                silent: true
                 anchors.fill: parent
                 pressedScale: 0.99
 
@@ -34,7 +33,7 @@ Item {
                 Label { objectName: "txtVip"; x: 704; width: 160; height: parent.height; color: Theme.muted }
                 Label { objectName: "txtDongGop"; x: 884; width: 200; height: parent.height; color: Theme.gold }
             }
-            Button { objectName: "BtnTuChoi"; x: parent.width - 196; y: 6; width: 180; text: "Từ chối"; kind: "red"; size: 26; visible: false; silent: true }
+            Button { objectName: "BtnTuChoi"; x: parent.width - 196; y: 6; width: 180; text: "Từ chối"; kind: "red"; size: 26; visible: false }
         }
     }
     // The menu is made when first opened.
@@ -56,11 +55,11 @@ Item {
                     x: 30; y: 30
                     spacing: 14
 
-                    Button { objectName: "BtnNangCap"; width: 400; text: "Thăng chức"; icon: "⬆️"; silent: true }
-                    Button { objectName: "BtnGiangCap"; width: 400; text: "Giáng chức"; icon: "⬇️"; silent: true }
-                    Button { objectName: "BtnKickMember"; width: 400; text: "Đuổi khỏi bang"; kind: "red"; silent: true }
-                    Button { objectName: "BtnHelpMember"; width: 400; text: "Cứu trợ"; icon: "🆘"; kind: "green"; silent: true }
-                    Button { objectName: "BtnXemTaiSan"; width: 400; text: "Xem tài sản"; icon: "🏠"; silent: true }
+                    Button { objectName: "BtnNangCap"; width: 400; text: "Thăng chức"; icon: "⬆️" }
+                    Button { objectName: "BtnGiangCap"; width: 400; text: "Giáng chức"; icon: "⬇️" }
+                    Button { objectName: "BtnKickMember"; width: 400; text: "Đuổi khỏi bang"; kind: "red" }
+                    Button { objectName: "BtnHelpMember"; width: 400; text: "Cứu trợ"; icon: "🆘"; kind: "green" }
+                    Button { objectName: "BtnXemTaiSan"; width: 400; text: "Xem tài sản"; icon: "🏠" }
                 }
             }
         }

@@ -9,7 +9,6 @@ Item {
 
     Popup {
         objectName: "clan"
-        closesSilently: true
         visible: true
         title: "Bang hội"
         dialogWidth: 1380

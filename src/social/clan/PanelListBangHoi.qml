@@ -9,7 +9,6 @@ Item {
 
     Popup {
         objectName: "clanList"
-        closesSilently: true
         visible: true
         title: "Danh sách bang hội"
         dialogWidth: 1380
@@ -46,7 +45,7 @@ Item {
                 Label { objectName: "TxtBangChu"; x: 564; width: 290; height: parent.height }
                 Label { objectName: "TxtNganKho"; x: 864; width: 140; height: parent.height; color: Theme.gold }
                 Label { objectName: "TxtThanhvien"; x: 1014; width: 100; height: parent.height; color: Theme.muted }
-                Button { objectName: "BtnThamGia"; x: parent.width - 196; y: 12; width: 180; text: "Tham gia"; kind: "green"; size: 26; silent: true }
+                Button { objectName: "BtnThamGia"; x: parent.width - 196; y: 12; width: 180; text: "Tham gia"; kind: "green"; size: 26 }
             }
         }
     }

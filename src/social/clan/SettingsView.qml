@@ -37,7 +37,6 @@ Item {
         }
         Button {
             objectName: "DongY"
-            silent: true
             anchors { bottom: parent.bottom; bottomMargin: 32; horizontalCenter: parent.horizontalCenter }
             width: 320
             text: "Lưu"

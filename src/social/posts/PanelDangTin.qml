@@ -8,7 +8,6 @@ Item {
 
     Popup {
         objectName: "posts"
-        closesSilently: true
         visible: true
         title: "Đăng tin"
         dialogWidth: 1300
@@ -37,7 +36,6 @@ Item {
         }
         Button {
             objectName: "write"
-            silent: true
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             width: 320
             text: "Viết tin"
@@ -47,7 +45,6 @@ Item {
     }
     Popup {
         objectName: "newPost"
-        closesSilently: true
         title: "Viết tin"
         dialogWidth: 960
         dialogHeight: 600
@@ -59,8 +56,8 @@ Item {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             spacing: 32
 
-            Button { objectName: "payGems"; width: 320; icon: "Icon/gem"; silent: true }
-            Button { objectName: "payChips"; width: 320; icon: "Icon/chip"; kind: "green"; silent: true }
+            Button { objectName: "payGems"; width: 320; icon: "Icon/gem" }
+            Button { objectName: "payChips"; width: 320; icon: "Icon/chip"; kind: "green" }
         }
     }
 }

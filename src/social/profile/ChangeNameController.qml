@@ -3,7 +3,6 @@ import "qrc:/ui"
 
 Popup {
     objectName: "renaming"
-    closesSilently: true
     title: "Đổi tên"
     dialogWidth: 1040
     dialogHeight: 630
@@ -22,7 +21,6 @@ Popup {
     Label { objectName: "fee"; y: 312; width: parent.width; height: 60; size: 32; centred: true }
     Button {
         objectName: "confirm"
-        silent: true
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         width: 320
         text: "Đổi tên"

@@ -3,7 +3,6 @@ import "qrc:/ui"
 
 Popup {
     objectName: "vipTable"
-    closesSilently: true
     title: "Quyền lợi VIP"
     dialogWidth: 1300
     dialogHeight: 840
