@@ -1,6 +1,7 @@
 #include "core/net/Messages.h"
 #include "core/state/GameHelper.h"
 #include "core/ui/LoadingManager.h"
+#include "core/ui/SoundManager.h"
 #include "events/room/EventRecords.h"
 #include "support/ScreenTest.h"
 
@@ -105,15 +106,36 @@ TEST_F(EventScreen, TheDiceGameIsMadeWhenThePlayerAsksToJoin) {
   EXPECT_FALSE(sees("waiting"));
 }
 
-// Refused or not, a tap on the join button clicks once.
-TEST_F(EventScreen, JoiningClicksOnce) {
-  for (const bool joined : {false, true}) {
-    push(eventInfo(true, joined));
+// The lobby clicks for a join that goes through and for the shop, not for a refused join, the rules, the ranking
+// or leaving; the dice game is quiet.
+TEST_F(EventScreen, OnlyAJoinThatGoesThroughAndTheShopClick) {
+  const auto clicks = [this](const char* path) {
     sounds.played.clear();
-    tap("join");
-    EXPECT_EQ(sounds.played.count("Sounds/Common/Click"), 1) << joined;
-    if (!joined) tap("alerts/alert/ok");
+    tap(path);
+    return sounds.played.count(SoundManager::BUTTON_CLICK);
+  };
+  for (const bool started : {false, true}) {
+    push(eventInfo(started, false));
+    EXPECT_EQ(clicks("join"), 0) << started;
+    tap("alerts/alert/ok");
   }
+  EXPECT_EQ(clicks("openRules"), 0);
+  EXPECT_EQ(clicks("rules/close"), 0);
+  EXPECT_EQ(clicks("openRanking"), 0);
+  push(GamePacket("geth").Put("top", ParamArray()));
+  EXPECT_EQ(clicks("ranking/close"), 0);
+  EXPECT_EQ(clicks("openShop"), 1);
+
+  sounds.played.clear();
+  enterDiceGame();
+  EXPECT_EQ(sounds.played.count(SoundManager::BUTTON_CLICK), 1) << "the join that went through";
+  for (const char* path :
+       {"tai/choose", "add1K", "allIn", "clearBet", "bet", "mask", "openGuide", "guide/close", "leave"}) {
+    EXPECT_EQ(clicks(path), 0) << path;
+  }
+  push(GamePacket("110"));
+  push(GamePacket("jelt"));
+  EXPECT_EQ(clicks("waiting/back"), 0);
 }
 
 // Counted from just past a whole second of real time, with waits that each end a hair early: the count still

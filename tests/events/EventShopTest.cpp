@@ -1,3 +1,4 @@
+#include "core/ui/SoundManager.h"
 #include "engine/platform/SandboxStore.h"
 #include "shop/purchase/Purchases.h"
 #include "support/ScreenTest.h"
@@ -49,6 +50,22 @@ class EventShopScreen : public ScreenTest {
 };
 
 // Packs beyond the rows are not on sale, and rows beyond the packs have been withdrawn.
+// The event's shop says nothing of sounds: each of its buttons clicks, those of its card form too.
+TEST_F(EventShopScreen, EveryButtonClicks) {
+  gameHelper().EnablePayment = true;
+  const auto clicks = [this](const char* path) {
+    sounds.played.clear();
+    tap(path);
+    return sounds.played.count(SoundManager::BUTTON_CLICK);
+  };
+  EXPECT_EQ(clicks("openShop"), 1);
+  http.reply("/eventtop/paymentrate", priceList(1));
+  advance(0.4);
+  for (const char* path : {"byCard", "cardPopup/pay", "cardPopup/panel/close", "shop/close"}) {
+    EXPECT_EQ(clicks(path), 1) << path;
+  }
+}
+
 TEST_F(EventShopScreen, TheRowsFollowTheLatestPriceList) {
   openShop(priceList(6));
   EXPECT_THAT(textsOf("shop/amount"), ElementsAre("1000", "2000", "3000", "4000"));

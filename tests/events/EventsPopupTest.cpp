@@ -1,3 +1,4 @@
+#include "core/ui/SoundManager.h"
 #include "events/popup/PopupEventManager.h"
 #include "support/ScreenTest.h"
 
@@ -24,6 +25,19 @@ TEST_F(EventsPopup, ALateActionPictureShowsOnlyWithItsOwnEvent) {
   EXPECT_TRUE(sees("actionPicture"));
   EXPECT_FALSE(sees("freeWheel/start"));
   EXPECT_EQ(http.count(kAction), 1);
+}
+
+// The action and the back button click; choosing an event and opening the wheel are quiet.
+TEST_F(EventsPopup, OnlyTheActionAndBackClick) {
+  open<PopupEventManager>().Show();
+  frame();
+  const std::pair<const char*, int> taps[] = {
+      {"openWheel", 0}, {"piggy", 0}, {"eventsPopup/action", 1}, {"lucky", 0}, {"eventsPopup/panel/close", 1}};
+  for (const auto& [path, heard] : taps) {
+    sounds.played.clear();
+    tap(path);
+    EXPECT_EQ(sounds.played.count(SoundManager::BUTTON_CLICK), heard) << path;
+  }
 }
 
 TEST_F(EventsPopup, BackRunsTheHostsCallbackAndClosesTheWheelItOpened) {

@@ -1,12 +1,15 @@
 #include "core/state/DataHelper.h"
 #include "core/text/ConstText.h"
+#include "core/ui/SoundManager.h"
 #include "shop/bank/SafeBoxPopup.h"
 #include "shop/bank/VayNoController.h"
 #include "shop/exchange/ChipToGemController.h"
 #include "shop/exchange/GiftTerms.h"
 #include "shop/exchange/PopupExchangeManager.h"
 #include "shop/goods/ShopPhongThuy.h"
+#include "shop/rewards/AlertPromotion.h"
 #include "shop/rewards/GiftCode.h"
+#include "shop/rewards/PopupFirstTimePurchase.h"
 #include "shop/rewards/PopupNapTichLuy.h"
 #include "shop/rewards/VideoAdsManager.h"
 #include "support/ScreenTest.h"
@@ -64,6 +67,18 @@ class MoneyServices : public ScreenTest {
     frame();
   }
 
+  // How many clicks a tap on the path, or on the label with the text, makes.
+  qsizetype clicks(const QString& path) {
+    sounds.played.clear();
+    tap(path);
+    return sounds.played.count(SoundManager::BUTTON_CLICK);
+  }
+  qsizetype clicksOnText(const QString& text) {
+    sounds.played.clear();
+    tapText(text);
+    return sounds.played.count(SoundManager::BUTTON_CLICK);
+  }
+
   // The shared alert's text; it is closed.
   QString takeAlert() {
     const QString text = textOf("alerts/alert/text");
@@ -100,6 +115,23 @@ TEST_F(MoneyServices, AClaimIsStoredAfterItsPopupHasClosed) {
   reply("/users/receiveaccumulation", R"({"status":1,"final":{"chip":6000000,"wheel":4}})");
   EXPECT_EQ(myInfo().CHIP(), 6'000'000);
   EXPECT_EQ(myInfo().SPEC_WHEEL, 4);
+}
+
+// Only closing the tiers clicks; a claim, the first-purchase offer and the promotion are quiet.
+TEST_F(MoneyServices, TheRewardsClickOnlyToCloseTheTiers) {
+  open<PopupNapTichLuy>();
+  reply("/users/getpaymentaccumulation", R"({"status":1,"total":50,"config":[{"total":50}]})");
+  EXPECT_EQ(clicks("claim"), 0);
+  EXPECT_EQ(clicks("topUpTiers/close"), 1);
+
+  for (const char* path : {"firstPurchase/buy", "firstPurchase/close"}) {
+    open<PopupFirstTimePurchase>().Show({});
+    EXPECT_EQ(clicks(path), 0) << path;
+  }
+  for (const char* path : {"promotion/buy", "promotion/close"}) {
+    open<AlertPromotion>();
+    EXPECT_EQ(clicks(path), 0) << path;
+  }
 }
 
 TEST_F(MoneyServices, AVideoThatIsNotCompletedPaysNothingAndCanBeTriedAgain) {
@@ -155,6 +187,21 @@ TEST_F(MoneyServices, AnExchangeIsSentOnceAndABrokenReplyChangesNothing) {
   EXPECT_EQ(myInfo().CHIP(), kChips);
 }
 
+// The exchange clicks for its tabs, carriers and rows, not for its back button.
+TEST_F(MoneyServices, TheExchangeLeavesQuietly) {
+  gameHelper().EnableExchange = true;
+  auto& popup = open<PopupExchangeManager>();
+  popup.Init({}, {});
+  popup.Show();
+  reply("/game/exchange", kRates);
+  EXPECT_EQ(clicks("chipTab"), 1);
+  EXPECT_EQ(clicks("cardTab"), 1);
+  EXPECT_EQ(clicksOnText("Mobifone"), 1);
+  EXPECT_EQ(clicksOnText("50.000"), 1);
+  tap("no");
+  EXPECT_EQ(clicks("goldExchange/panel/close"), 0);
+}
+
 TEST_F(MoneyServices, AGiftCodeNeedsARealReply) {
   open<GiftCode>().Show();
   type("code", "TET");
@@ -201,6 +248,13 @@ TEST_F(MoneyServices, TheSafeBoxStaysShutBelowItsVipLevelAndOnABrokenReply) {
   }
   EXPECT_EQ(myInfo().CHIP(), kChips);
   EXPECT_EQ(myInfo().CHIPBANK, 700);
+}
+
+// The safe box's tabs are buttons, and click like them.
+TEST_F(MoneyServices, TheSafeBoxTabsClick) {
+  open<SafeBoxPopup>();
+  reply("/userbank/getinfo", R"({"status":"1","chip":"5000000","bank":"0","turn":"5"})");
+  for (const char* tab : {"depositTab", "withdrawTab"}) EXPECT_EQ(clicks(tab), 1) << tab;
 }
 
 TEST_F(MoneyServices, ANewSecretIsOnlyTakenOnARealReplyAndThenTheBoxIsAskedAgain) {

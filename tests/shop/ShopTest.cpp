@@ -1,3 +1,4 @@
+#include "core/ui/SoundManager.h"
 #include "engine/platform/SandboxStore.h"
 #include "shop/catalogue/PaneEvenTaiXiu.h"
 #include "shop/catalogue/PopupShopManager.h"
@@ -38,6 +39,12 @@ class ShopScreen : public ScreenTest {
     shop.Show(false);
     advance(0.1);
     return shop;
+  }
+
+  qsizetype clicks(const QString& path) {
+    sounds.played.clear();
+    tap(path);
+    return sounds.played.count(SoundManager::BUTTON_CLICK);
   }
 
   void payWithCard(const QString& pin = "1234567", const QString& serial = "7654321") {
@@ -91,6 +98,41 @@ TEST_F(ShopScreen, ACardIsCheckedAndNoBadReplyChangesTheBalanceOrLeavesTheOverla
     EXPECT_EQ(myInfo().CHIP(), kChips) << reply;
   }
   EXPECT_EQ(http.last("/payment/cardcharging2").body, "cardprice=10000&cardtype=vinaphone&code=0034567&serial=7654321");
+}
+
+// A way to pay, a package on sale, the payment history and a sent card click; the currency tabs, the card's
+// face values, the card forms and every way back from a card are quiet.
+TEST_F(ShopScreen, OnlyTheStepsThatSaySoClick) {
+  constexpr int kNotCounted = -1;
+  const auto expectClicks = [this](std::initializer_list<std::pair<const char*, int>> taps) {
+    for (const auto& [path, heard] : taps) {
+      const auto count = clicks(path);
+      if (heard != kNotCounted) EXPECT_EQ(count, heard) << path;
+    }
+  };
+  const auto typeCard = [this] { type("pin", "1234567"), type("serial", "7654321"); };
+  PopupShopManager& shop = openShop();
+  shop.Init({}, {});
+  expectClicks(
+      {{"gemTab", 0}, {"chipTab", 0}, {"products/package", 1}, {"sandboxStore/cancel", kNotCounted}, {"byCard", 1}});
+  typeCard();
+  expectClicks({{"cardValues/package", 0}});
+  typeCard();
+  expectClicks({{"cardPopup/panel/pay", 0},
+                {"cardConfirmation/back", 0},
+                {"cardPopup/panel/close", 0},
+                {"pay", 0},
+                {"cardConfirmation/send", 1}});
+  http.reply("/payment/cardcharging2", R"({"status": 0, "msg": "Sai"})");
+  expectClicks({{"cardReply/ok", kNotCounted},
+                {"panel/history", 1},
+                {"cardTab", 1},
+                {"storeTab", 1},
+                {"paymentHistory/close", 1},
+                {"panel/close", 1}});
+  shop.Init({}, {}, false);
+  shop.Show(false);
+  EXPECT_EQ(clicks("panel/close"), 0) << "a host whose back only hides the shop";
 }
 
 TEST_F(ShopScreen, APurchaseIsCreditedAfterItsShopHasGone) {
@@ -159,7 +201,9 @@ TEST_F(ShopScreen, WheelTurnsAreConfirmedAndStored) {
     tap("card50000");
     payWithCard();
     EXPECT_EQ(textOf("cardConfirmation/price"), "50.000 Đ");
+    sounds.played.clear();
     tap("send");
+    EXPECT_THAT(sounds.played, IsEmpty()) << "the wheel's confirmation is quiet";
     http.reply("/payment/wheelcard", reply);
     EXPECT_TRUE(seesText(message));
     tap("alert/ok");

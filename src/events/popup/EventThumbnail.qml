@@ -14,6 +14,8 @@ Tap {
     // From 0 to 1 as it becomes the chosen one.
     property real growth: 0
 
+    silent: true
+
     width: 250
     height: 160 + 50 * growth
 

@@ -35,7 +35,7 @@ Item {
             Label { anchors.centerIn: parent; text: "Đang tải hình ảnh…"; color: Theme.muted }
             Picture { objectName: "poster"; anchors.fill: parent }
         }
-        Button { objectName: "openWheel"; x: 290; y: 612; width: 420; text: "Vòng quay miễn phí"; icon: "Game/wheel"; kind: "green" }
+        Button { objectName: "openWheel"; x: 290; y: 612; width: 420; text: "Vòng quay miễn phí"; icon: "Game/wheel"; kind: "green"; silent: true }
         Picture { objectName: "actionPicture"; x: 900; y: 612; width: 80; height: 80 }
         Button { objectName: "action"; x: 996; y: 612; width: 320; text: "Xem chi tiết"; kind: "gold" }
     }

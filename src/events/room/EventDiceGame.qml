@@ -11,6 +11,7 @@ Item {
 
     LuckyBoard {
         title: "TÀI XỈU SỰ KIỆN"
+        quiet: true
         currencyIcon: "Icon/coin"
 
         Balance { labelName: "points"; x: 1220; y: 800; width: 270; icon: "⭐" }

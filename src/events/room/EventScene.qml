@@ -10,7 +10,7 @@ Scene {
         objectName: "waiting"
         anchors.fill: parent
 
-        IconButton { objectName: "back"; x: 20; y: 20; icon: "Icon/back" }
+        IconButton { objectName: "back"; x: 20; y: 20; icon: "Icon/back"; silent: true }
         Label { x: 300; y: 14; width: 1000; height: 100; text: "SỰ KIỆN TÀI XỈU"; size: 60; bold: true; centred: true; outlined: true; color: Theme.gold }
 
         Panel {
@@ -48,10 +48,10 @@ Scene {
             }
         }
 
-        Button { objectName: "openRanking"; x: 80; y: 770; width: 300; icon: "Icon/trophy"; text: "Xếp hạng" }
+        Button { objectName: "openRanking"; x: 80; y: 770; width: 300; icon: "Icon/trophy"; text: "Xếp hạng"; silent: true }
         Button { objectName: "openShop"; x: 400; y: 770; width: 300; kind: "green"; icon: "Icon/shop"; text: "Mua chip" }
-        Button { objectName: "openRules"; x: 720; y: 770; width: 280; icon: "Icon/rules"; text: "Thể lệ" }
-        Button { objectName: "join"; x: 1060; y: 770; width: 420; kind: "gold"; size: 36; text: "Vào chơi" }
+        Button { objectName: "openRules"; x: 720; y: 770; width: 280; icon: "Icon/rules"; text: "Thể lệ"; silent: true }
+        Button { objectName: "join"; x: 1060; y: 770; width: 420; kind: "gold"; size: 36; text: "Vào chơi"; silent: true }
     }
 
     // The dice game is made when the player first asks to join it.
@@ -65,6 +65,7 @@ Scene {
 
         sourceComponent: Popup {
             objectName: "rules"
+            closesSilently: true
             title: "Thể lệ sự kiện"
             dialogWidth: 1100; dialogHeight: 640
 
@@ -89,6 +90,7 @@ Scene {
         sourceComponent: Popup {
             id: ranking
             objectName: "ranking"
+            closesSilently: true
             title: "Bảng xếp hạng sự kiện"
             dialogWidth: 960; dialogHeight: 760
 

@@ -6,6 +6,7 @@
 #include "core/text/Utilities.h"
 #include "core/ui/AvatarView.h"
 #include "core/ui/LoadingManager.h"
+#include "core/ui/SoundManager.h"
 #include "events/room/EventRecords.h"
 
 namespace veska {
@@ -18,7 +19,9 @@ constexpr Seconds kHandBackRetry = 2;
 LuckyControllerEvent::LuckyControllerEvent(Node root) : LuckyGame(root) { AvatarView(part("avatar")).showMe(); }
 
 // The lobby's join button, which asks for this, has clicked already.
+// The join button is quiet: only a join that passes its checks clicks.
 void LuckyControllerEvent::RequestJoinTaiXiuMiniRoom() const {
+  SoundManager::PlaySound(SoundManager::BUTTON_CLICK);
   gameHelper().currentGid = GAMEID::TaiXiuMini;
   SFS::Instance().SendRoomRequest(
       GamePacket(EventCommandKey::JOIN_EVENT_TAIXIU_GAME).Put(EventParamKey::gameId, GAMEID::TaiXiuMini));

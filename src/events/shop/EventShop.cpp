@@ -33,7 +33,9 @@ void ItemShopEvent::OnClickBuyWithCard() {
 }
 
 EventShop::EventShop(Node root, Node screen, Callback<> purchased)
-    : Component(root), popupCard(std::move(screen)), purchased(std::move(purchased)) {
+    : Component(root),
+      popupCard(std::move(screen), [](const PopupCardControll& popup) { popup.clicks(); }),
+      purchased(std::move(purchased)) {
   panel.onClose([this] { CloseShopEvent(); });
   const onCallBackString answered(this, &EventShop::showReply);
   for (const Node& row : part("packs").children()) {

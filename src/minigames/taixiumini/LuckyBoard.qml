@@ -10,13 +10,15 @@ Item {
     property string title
     property string gametype: "taixiu"
     property alias currencyIcon: balance.icon
+    // For a game whose buttons make no sound.
+    property bool quiet: false
     readonly property bool bigSmall: gametype === "taixiu"
 
     objectName: "board"
     width: 1600
     height: 900
 
-    IconButton { objectName: "leave"; x: 20; y: 20; icon: "Icon/back" }
+    IconButton { objectName: "leave"; x: 20; y: 20; icon: "Icon/back"; silent: board.quiet }
     Avatar { objectName: "avatar"; x: 116; y: 10; width: 100 }
     Label { objectName: "name"; x: 230; y: 8; width: 290; height: 44; bold: true }
     Balance { id: balance; labelName: "chips"; x: 224; y: 42; width: 250 }
@@ -24,10 +26,10 @@ Item {
     Label { objectName: "title"; x: 530; y: 40; width: 450; height: 88; text: board.title; size: 56; bold: true; centred: true; shrinks: true; outlined: true; color: Theme.gold }
     Row {
         x: 980; y: 6  // clear of the floating chat button below the corner
-        IconButton { objectName: "openCup"; width: 130; icon: "Icon/trophy"; text: "Xếp hạng" }
-        IconButton { objectName: "openHistory"; width: 124; icon: "Icon/history"; text: "Lịch sử" }
-        IconButton { objectName: "openSoiCau"; width: 124; icon: "Icon/search"; text: "Soi cầu" }
-        IconButton { objectName: "openGuide"; width: 140; icon: "Icon/rules"; text: "Luật chơi" }
+        IconButton { objectName: "openCup"; width: 130; icon: "Icon/trophy"; text: "Xếp hạng"; silent: board.quiet }
+        IconButton { objectName: "openHistory"; width: 124; icon: "Icon/history"; text: "Lịch sử"; silent: board.quiet }
+        IconButton { objectName: "openSoiCau"; width: 124; icon: "Icon/search"; text: "Soi cầu"; silent: board.quiet }
+        IconButton { objectName: "openGuide"; width: 140; icon: "Icon/rules"; text: "Luật chơi"; silent: board.quiet }
     }
 
     Panel {
@@ -39,8 +41,8 @@ Item {
             GradientStop { position: 1; color: Theme.deepFelt }
         }
     }
-    LuckySide { objectName: "tai"; x: 136; y: 162; name: board.bigSmall ? "TÀI" : "CHẴN"; range: board.bigSmall ? "11 – 18" : "Tổng chẵn"; light: "#34508f"; dark: "#111a38"; dot: "Lucky/blackPoint" }
-    LuckySide { objectName: "xiu"; x: 1054; y: 162; name: board.bigSmall ? "XỈU" : "LẺ"; range: board.bigSmall ? "3 – 10" : "Tổng lẻ"; light: "#c4283c"; dark: "#550a1a"; dot: "Lucky/whitePoint" }
+    LuckySide { objectName: "tai"; x: 136; y: 162; name: board.bigSmall ? "TÀI" : "CHẴN"; silent: board.quiet; range: board.bigSmall ? "11 – 18" : "Tổng chẵn"; light: "#34508f"; dark: "#111a38"; dot: "Lucky/blackPoint" }
+    LuckySide { objectName: "xiu"; x: 1054; y: 162; name: board.bigSmall ? "XỈU" : "LẺ"; silent: board.quiet; range: board.bigSmall ? "3 – 10" : "Tổng lẻ"; light: "#c4283c"; dark: "#550a1a"; dot: "Lucky/whitePoint" }
     Picture { x: 595; y: 167; width: 410; height: 410; source: "Lucky/tray" }
 
     Well { x: 300; y: 598; width: 1000; height: 48; radius: 24 }
@@ -67,14 +69,16 @@ Item {
             Tap {
                 readonly property real amount: modelData[1]
                 objectName: "add" + modelData[0]
+                silent: board.quiet
                 width: 112; height: 112
                 BetChip { width: 112; pictureIndex: index; text: modelData[0] }
             }
         }
     }
-    Button { objectName: "allIn"; x: 1290; y: 690; width: 200; kind: "red"; text: "Tất tay" }
+    Button { objectName: "allIn"; x: 1290; y: 690; width: 200; kind: "red"; text: "Tất tay"; silent: board.quiet }
     Button {
         objectName: "mask"
+        silent: board.quiet
         x: 110; y: 800; width: 270
         kind: maskOff.visible ? "plain" : "green"
         text: maskOff.visible ? "Nặn: tắt" : "Nặn: bật"
@@ -82,8 +86,8 @@ Item {
 
         Rectangle { id: maskOff; objectName: "maskOff"; x: 42; y: 37; width: 52; height: 6; radius: 3; rotation: -45; color: Theme.red }
     }
-    Button { objectName: "clearBet"; x: 510; y: 800; width: 220; text: "Hủy" }
-    Button { objectName: "bet"; x: 750; y: 800; width: 340; kind: "gold"; size: 36; text: "Đặt cược" }
+    Button { objectName: "clearBet"; x: 510; y: 800; width: 220; text: "Hủy"; silent: board.quiet }
+    Button { objectName: "bet"; x: 750; y: 800; width: 340; kind: "gold"; size: 36; text: "Đặt cược"; silent: board.quiet }
 
     Item {
         objectName: "countdown"

@@ -85,7 +85,10 @@ class LuckyGame : public Component {
   Lazy<LuckyHistory> history{part("panels")};
   Lazy<LuckyCup> cup{part("panels")};
   Lazy<LuckySoiCau> soiCau{part("panels"), [this](const LuckySoiCau& panel) { panel.root.set("bigSmall", isTaiXiu); }};
-  Lazy<LuckyGuide> guide{part("panels"), [this](const LuckyGuide& panel) { panel.root.set("bigSmall", isTaiXiu); }};
+  Lazy<LuckyGuide> guide{part("panels"), [this](const LuckyGuide& panel) {
+                           panel.root.set("bigSmall", isTaiXiu);
+                           panel.root.set("closesSilently", board.get("quiet"));
+                         }};
   Label Alert = part("alertLine");
   Node historyBar = part("historyBar");
   Picture eye = part("eye");

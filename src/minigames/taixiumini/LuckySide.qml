@@ -10,6 +10,7 @@ Item {
     property color light
     property color dark
     property string dot
+    property bool silent: false
     readonly property bool ownsParts: true
 
     width: 410
@@ -57,7 +58,7 @@ Item {
     Label { objectName: "total"; x: 24; y: 188; width: 362; height: 62; size: 46; bold: true; centred: true; shrinks: true; text: "0" }
     Well { x: 30; y: 260; width: 350; height: 84; radius: 42 }
     Label { objectName: "composed"; visible: !choose.visible; x: 50; y: 260; width: 310; height: 84; size: 40; bold: true; centred: true; shrinks: true; color: Theme.gold }
-    Button { id: choose; objectName: "choose"; x: 30; y: 260; width: 350; height: 84; kind: "green"; text: "Chọn " + side.name }
+    Button { id: choose; objectName: "choose"; x: 30; y: 260; width: 350; height: 84; kind: "green"; text: "Chọn " + side.name; silent: side.silent }
     Label { x: 40; y: 356; height: 48; text: "Đã cược"; size: Theme.small }
     Label { objectName: "own"; x: 150; y: 356; width: 220; height: 48; size: 32; bold: true; shrinks: true; horizontalAlignment: Text.AlignRight; text: "$0" }
     Label {

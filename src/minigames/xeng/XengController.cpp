@@ -126,7 +126,7 @@ void XengController::ShowExchangePanel() {
 }
 
 void XengController::ShopOnClick(bool byGem) {
-  Shop->Init({this, [this] { view.txtDiamond.setNumber(myInfo().GEM); }}, {this, [this] { Shop->Hide(); }});
+  Shop->Init({this, [this] { view.txtDiamond.setNumber(myInfo().GEM); }}, {this, [this] { Shop->Hide(); }}, false);
   Shop->Show(byGem);
 }
 

@@ -36,8 +36,8 @@ Item {
             width: parent.width
             spacing: 12
 
-            Tab { objectName: "depositTab"; width: tabs.width / 2 - 6; text: "Gửi chip" }
-            Tab { objectName: "withdrawTab"; width: tabs.width / 2 - 6; text: "Rút chip" }
+            Tab { objectName: "depositTab"; width: tabs.width / 2 - 6; text: "Gửi chip"; clicks: true }
+            Tab { objectName: "withdrawTab"; width: tabs.width / 2 - 6; text: "Rút chip"; clicks: true }
         }
         Page {
             objectName: "secretPage"

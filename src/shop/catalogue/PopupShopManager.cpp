@@ -17,8 +17,9 @@ PopupShopManager::PopupShopManager(Node root) : ShopFrame(root, Pending::Recorde
   requestPriceLists();
 }
 
-void PopupShopManager::Init(Callback<> redraw, Callback<> backClick) {
+void PopupShopManager::Init(Callback<> redraw, Callback<> backClick, bool backClicks) {
   callBackShopCard = std::move(redraw);
+  panel.set("closesSilently", !backClicks);
   panel.onClose(std::move(backClick));
 }
 

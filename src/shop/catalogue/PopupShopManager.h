@@ -14,8 +14,9 @@ class PopupShopManager : public ShopFrame {
 
   explicit PopupShopManager(Node root);
 
-  // `redraw` runs when balances may have changed. `backClick` is the close button, and should Hide() the shop.
-  void Init(Callback<> redraw, Callback<> backClick);
+  // `redraw` runs when balances may have changed. `backClick` is the close button, and should Hide() the shop; it
+  // clicks where the host's way back does.
+  void Init(Callback<> redraw, Callback<> backClick, bool backClicks = true);
   void Show(bool ByGem);
 
  private:

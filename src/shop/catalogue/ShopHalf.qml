@@ -33,7 +33,7 @@ Item {
             objectName: "cardPanel"
             anchors.fill: parent
 
-            PackageList { objectName: "cardValues"; gems: half.gems; anchors.rightMargin: half.gems ? 0 : 570 }
+            PackageList { objectName: "cardValues"; gems: half.gems; silent: true; anchors.rightMargin: half.gems ? 0 : 570 }
             Well {
                 visible: !half.gems
                 x: parent.width - width
@@ -55,6 +55,7 @@ Item {
                 CardForm {
                     x: 24; y: 122
                     width: 512
+                    silent: true
 
                     Dropdown { objectName: "faceValue"; x: parent.width - width; width: parent.half; options: ["10000", "20000", "50000", "100000", "200000", "500000"] }
                 }

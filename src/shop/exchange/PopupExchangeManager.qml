@@ -40,6 +40,7 @@ Item {
     Popup {
         objectName: "panel"
         title: "Đổi thưởng"
+        closesSilently: true
         dialogWidth: 1380
         dialogHeight: 780
 

@@ -20,7 +20,8 @@ BuyTurnSpecialWheelByCard::BuyTurnSpecialWheelByCard(Node root, Node popupLayer,
       txtTurnCount(std::move(txtTurnCount)),
       storeButtons(std::move(storeButtons)),
       PopupCard(popupLayer),
-      PopupConfrim(popupLayer) {
+      // Unlike the shop's, sending the turns' card makes no sound.
+      PopupConfrim(popupLayer, [](const CardConfirmation& confirmation) { confirmation.root.set("quiet", true); }) {
   for (const QString price : {"10000", "20000", "50000", "100000"}) {
     onClick("card" + price,
             [this, price] { PopupCard->askForCard(price, {this, &BuyTurnSpecialWheelByCard::ShowPopupConfrim}); });

@@ -2,6 +2,11 @@ import QtQuick
 import "qrc:/ui"
 
 Popup {
+    id: confirmation
+
+    // Whether sending is quiet too.
+    property bool quiet: false
+
     objectName: "cardConfirmation"
     z: 70
     title: "Xác nhận mệnh giá"
@@ -15,7 +20,7 @@ Popup {
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         spacing: 24
 
-        Button { objectName: "back"; text: "Quay lại" }
-        Button { objectName: "send"; text: "Đồng Ý"; kind: "gold" }
+        Button { objectName: "back"; text: "Quay lại"; silent: true }
+        Button { objectName: "send"; text: "Đồng Ý"; kind: "gold"; silent: confirmation.quiet }
     }
 }

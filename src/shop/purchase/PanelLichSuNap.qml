@@ -15,8 +15,8 @@ Popup {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 12
 
-        Tab { objectName: "storeTab"; width: 300; text: "Cửa hàng"; checked: true }
-        Tab { objectName: "cardTab"; width: 300; text: "Thẻ cào" }
+        Tab { objectName: "storeTab"; width: 300; text: "Cửa hàng"; checked: true; clicks: true }
+        Tab { objectName: "cardTab"; width: 300; text: "Thẻ cào"; clicks: true }
     }
     Item {
         objectName: "storePage"

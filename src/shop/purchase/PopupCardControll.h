@@ -27,6 +27,8 @@ class PopupCardControll : public Component {
   // Shows the processing overlay until the reply has come.
   void charge(const PhoneCard& card, const CardRequest& request, PurchaseOutcome outcome);
   void ClosePopupCard();
+  // The popup's pay and close buttons are quiet, unless its caller's buttons click.
+  void clicks() const { root.set("quiet", false); }
 
   // The kind of hammer, as its CardPurpose number, and how many of them the player now has.
   Callback<int, int> hammersBought;

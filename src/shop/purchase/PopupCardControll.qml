@@ -2,7 +2,10 @@ import QtQuick
 import "qrc:/ui"
 
 Item {
+    id: cardPopup
+
     readonly property bool ownsParts: true
+    property bool quiet: true
 
     objectName: "cardPopup"
     anchors.centerIn: parent
@@ -16,9 +19,11 @@ Item {
         title: "Nạp thẻ điện thoại"
         dialogWidth: 780
         dialogHeight: 570
+        closesSilently: cardPopup.quiet
 
         CardForm {
             width: parent.width
+            silent: cardPopup.quiet
 
             Well {
                 x: parent.width - width

@@ -38,7 +38,7 @@ Popup {
             Label { objectName: "chips"; x: 358; width: 210; height: 100; bold: true; shrinks: true; color: Theme.gold }
             Picture { x: 578; y: 20; width: 60; height: 60; source: "Game/wheel" }
             Label { objectName: "turns"; x: 646; width: 80; height: 100; bold: true; color: Theme.gold }
-            Button { id: claim; objectName: "claim"; visible: false; x: 744; y: 8; width: 190; text: "Nhận"; kind: "green" }
+            Button { id: claim; objectName: "claim"; visible: false; x: 744; y: 8; width: 190; text: "Nhận"; kind: "green"; silent: true }
             Label { id: claimed; objectName: "claimed"; visible: false; anchors.fill: claim; text: "Đã nhận"; centred: true; color: Theme.good }
             Picture { visible: !claim.visible && !claimed.visible; anchors.centerIn: claim; width: 44; height: 44; source: "Icon/lock"; opacity: 0.5 }
         }
