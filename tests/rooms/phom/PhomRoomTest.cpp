@@ -297,8 +297,8 @@ TEST_F(PhomRoom, AnOwnMoveWithoutAHandKeepsTheHandPlayable) {
   struct Case {
     GamePacket reply;
     int handSize;
-    const char* picked;     // a card that a tap raises then
-    const char* offered;    // the button shown next, if any
+    const char* picked;   // a card that a tap raises then
+    const char* offered;  // the button shown next, if any
   };
   const std::vector<Case> cases{
       {GamePacket("DrawCardOK").Put("DrawnCardSlotId", kMe).Put("DrawnCardId", cardOf("Qh")), 10, "Qh", "discard"},
@@ -310,7 +310,9 @@ TEST_F(PhomRoom, AnOwnMoveWithoutAHandKeepsTheHandPlayable) {
            .Put("UpperLaidDownCards", ids("As 2s 3s"))
            .Put("LowerLaidDownCards", ids("7c 7d 7h")),
        3, "Jc", "discard"},
-      {GamePacket("SendCardsOK").Put("SentSlotId", kMe).Put("SentGroups", QString("%1;;;%2;").arg(kLan).arg(cardOf("4h"))),
+      {GamePacket("SendCardsOK")
+           .Put("SentSlotId", kMe)
+           .Put("SentGroups", QString("%1;;;%2;").arg(kLan).arg(cardOf("4h"))),
        8, "Jc", "discard"},
   };
   sitAndDeal();
