@@ -393,6 +393,13 @@ TEST_F(PhomRoom, FullHandsAtAResultStayOnTheFeltByTheirSeats) {
           EXPECT_FALSE(card.overlaps(seen)) << qPrintable(name) << " " << control;
       }
     }
+    // Nor does a mark run off the screen.
+    for (const char* mark : {"special", "rank", "score", "moneyChange"}) {
+      for (const Node& seen : lookAll(mark)) {
+        const QRectF bounds = stage().canvas().item()->mapRectFromItem(seen.item(), seen.item()->boundingRect());
+        EXPECT_TRUE(QRectF(QPointF(0, 0), kCanvas).contains(bounds)) << mark;
+      }
+    }
     // A seat's mark is nearer its own avatar than any other.
     for (int at = 0; at < 4; ++at) {
       const QString path = QString("seat%1/").arg(at);
