@@ -170,6 +170,31 @@ TEST_F(StandInGame, LeavingMidRoundCostsChipsAndTheBotsTableStartsAfresh) {
   EXPECT_EQ(lan.sitAt(number).GetInt("rid"), number);
 }
 
+// A table whose bots have all gone cannot keep the people that its number named: it opens again under a new one.
+TEST_F(StandInGame, ATableThatHasLostItsBotsOpensUnderANewNumber) {
+  const int number = tableWhere([](const TableSetup& table) { return table.seats == 2; });
+  const CardTable& table = *lobby.findTable(number);
+  const Money bet = table.setup.bet;
+  std::set<int> before;
+  for (const CardTable* other : lobby.tablesOf(kGame)) before.insert(other->id);
+  lan.sitAt(number);
+  server.controls.botsJoinTables = false;
+  server.controls.fixDeal({{51}});
+  table.host().account.chip = 0;
+  server.advance(kCountdown + kRound);
+  ASSERT_EQ(lobby.findTable(number)->players().size(), 1) << "the bot could not pay";
+  lan.ask("110");
+  server.advance(1);
+
+  EXPECT_EQ(lobby.findTable(number), nullptr);
+  const int reopened = tableWhere([&](const TableSetup& setup) { return !before.contains(setup.number); });
+  EXPECT_EQ(lobby.tablesOf(kGame).size(), before.size());
+  EXPECT_EQ(lobby.findTable(reopened)->setup.seats, 2);
+  EXPECT_EQ(lobby.findTable(reopened)->setup.bet, bet);
+  EXPECT_THAT(lobby.findTable(reopened)->players(), Not(IsEmpty()));
+  EXPECT_EQ(lan.sitAt(reopened).GetInt("rid"), reopened);
+}
+
 TEST_F(StandInGame, PutsOutWhoeverCanNoLongerPay) {
   lan.account.chip = lobby.findTable(cheapTable())->setup.required;
   server.controls.fixDeal({{0}});

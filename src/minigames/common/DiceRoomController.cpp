@@ -86,15 +86,22 @@ void DiceRoomController::onRoomInfo(const GamePacket& info) {
   settledBalance.reset();
   myInfo().setCHIP(*chips);
   showPlayer();
-  // The round being shown plays out, and opens the next window itself.
-  if (endRoutine.running()) return;
+  // The round being shown plays out; the next window then runs by the server's time, counted on from now.
+  if (endRoutine.running()) {
+    serverClock = ServerClock{timeLeftAt(serverTime, game.roundTime), Clock::now()};
+    return;
+  }
   if (!restoreStakes(info)) return logLine("The player's stakes are unreadable");
 
   // A wait that this information cuts short would have opened the betting.
   if (TimeLeft > game.roundTime) openBetting();
+  followServerClock(timeLeftAt(serverTime, game.roundTime));
+}
+
+void DiceRoomController::followServerClock(int timeLeft) {
   joinRoutine.stop();
   countDownRoutine.stop();
-  TimeLeft = timeLeftAt(serverTime, game.roundTime);
+  TimeLeft = timeLeft;
   joinRoutine = start(joinRound());
 }
 
@@ -188,6 +195,7 @@ void DiceRoomController::onEndGame(const GamePacket& packet) {
     endRoutine.stop();
     clearRound();
   }
+  serverClock.reset();
   // The stakes were taken from the balance as they were laid. A round that settles none of them, or that
   // cannot be read, says nothing of what became of them: only the server knows the balance now.
   if (PlayerBettedMoney > 0 && !(round && round->result)) SFS::Instance().SendZoneRefreshData();
@@ -221,10 +229,19 @@ Task DiceRoomController::showRound() {
   }
   co_await seconds(kResultRest);
 
-  TimeLeft = game.roundTime;
-  restartCountdown();
+  if (!serverClock) {
+    TimeLeft = game.roundTime;
+    restartCountdown();
+  }
   co_await seconds(1);
   clearRound();
+  // A room information that came while the round was shown knows better when the next window closes.
+  if (const auto clock = std::exchange(serverClock, std::nullopt)) {
+    const int passed = static_cast<int>(std::lround(Clock::now() - clock->receivedAt));
+    if (clock->timeLeft - passed <= game.roundTime) openBetting();
+    followServerClock(std::max(clock->timeLeft - passed, 0));
+    co_return;
+  }
   Timer.show();
   openBetting();
 }

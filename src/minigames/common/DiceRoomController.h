@@ -55,6 +55,7 @@ class DiceRoomController : public Component {
 
   void onRoomInfo(const GamePacket& info);
   void showPlayer();
+  void followServerClock(int timeLeft);
   Task joinRound();
   void restartCountdown();
   Task countDown();
@@ -103,6 +104,12 @@ class DiceRoomController : public Component {
   std::optional<DiceRound> shownRound;
   // Its balance, which is kept from the player until the pay-out has been seen.
   std::optional<Money> settledBalance;
+  // The time of a room information that came while a round was shown, and when it came.
+  struct ServerClock {
+    int timeLeft;
+    Seconds receivedAt;
+  };
+  std::optional<ServerClock> serverClock;
   TaskHandle joinRoutine, countDownRoutine, endRoutine, messageRoutine;
   Tween winCount;
 };

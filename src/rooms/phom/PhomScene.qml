@@ -33,7 +33,8 @@ CardRoom {
     // The felt is shared out so that a result with full hands shows every card: the top seat's hand below it
     // between its rows and its discards beside the pile, the side seats' hands in columns by the rim with their rows
     // and discards stacked beside, and the player's rows and discards above the hand, out of the way of a raised
-    // card. A seat's marks lie by its avatar: below it at the sides, to its left at the top, beside the player's.
+    // card. A seat's marks lie by its avatar: below it at the sides, a little inwards so that a ribbon keeps off the
+    // screen's edge, to its left at the top, beside the player's.
     PhomSeat {
         objectName: "seat0"; x: 12; y: 700
         medalAt: Qt.point(280, -10); scoreAt: Qt.point(234, 24)
@@ -41,6 +42,7 @@ CardRoom {
     }
     PhomSeat {
         objectName: "seat1"; x: 1392; y: 270
+        medalAt: Qt.point(76, 226); scoreAt: Qt.point(76, 260)
         handAt: Qt.point(1270, 438); discardsAt: Qt.point(1000, 484); upperRowAt: Qt.point(1000, 380); lowerRowAt: Qt.point(1000, 432)
     }
     PhomSeat {
@@ -50,6 +52,7 @@ CardRoom {
     }
     PhomSeat {
         objectName: "seat3"; x: 8; y: 250
+        medalAt: Qt.point(124, 226); scoreAt: Qt.point(124, 260)
         handAt: Qt.point(330, 438); discardsAt: Qt.point(418, 484); upperRowAt: Qt.point(418, 380); lowerRowAt: Qt.point(418, 432)
     }
 

@@ -32,15 +32,15 @@ void PhomRoomController::routeGame() {
   playInTurn(CommandKey::PlayerEndGameOK, &Room::AnimatePlayerEndGameOK);
 }
 
-// The server gives the hand with every own move; a reply without one leaves the player the hand on the table. An
-// empty text would be a hand without cards, which no move leaves.
+// The server gives the hand with every own move; a reply without one leaves the player the hand on the table, so
+// that the move goes on. An empty text would be a hand without cards, which no move leaves: it gives no hand either.
 bool PhomRoomController::takeOwnHand(const GamePacket& packet, const Cards& arrived) {
-  if (!packet.ContainKey(ParamKey::Combination)) {
+  const QString text = packet.GetString(ParamKey::Combination);
+  if (text.isEmpty()) {
     PlayerSlot.keepHand(arrived);
     return true;
   }
-  const QString text = packet.GetString(ParamKey::Combination);
-  const auto hand = text.isEmpty() ? std::nullopt : PhomUtil::ToCombination(text);
+  const auto hand = PhomUtil::ToCombination(text);
   if (hand) PlayerSlot.takeHand(*hand);
   return hand.has_value();
 }

@@ -75,25 +75,53 @@ TEST_F(DiceRoomTest, BettingReopensOnTimeAfterAnEmptyOrUnreadableResult) {
   }
 }
 
-// Whatever clock a room information brings, the round being shown plays out: dice, lights and pay, and then the
-// next window opens at its usual time.
-TEST_F(DiceRoomTest, RoomInformationLetsTheRoundEndPlayOut) {
-  for (const auto& [scene, reveal, pause] :
-       {std::tuple{GameScene::TaiXiuScene, 2, 8}, {GameScene::BauCuaScene, 5, 11}}) {
-    for (const int serverTime : {kWindowStart, 5, 0}) {
-      SCOPED_TRACE(testing::Message() << static_cast<int>(scene) << " " << serverTime);
-      enter(scene);
-      endRound("1_2_3", "");
-      advance(1);
-      describe(serverTime);
-      advance(reveal - 0.8);
-      EXPECT_TRUE(sees("place1/highlight"));
-      advance(pause - reveal - 0.3);
-      EXPECT_TRUE(sees("place1/highlight")) << "the lights last until the next window closes";
+// Whatever clock a room information brings, the round being shown plays out: dice, lights and pay. The next window
+// then runs by the information's time, counted on from its coming: "" where that window has closed by then.
+TEST_F(DiceRoomTest, RoomInformationLetsTheRoundEndPlayOutAndKeepsItsTime) {
+  struct Case {
+    GameScene scene;
+    double reveal, pause;  // from the result: the lights, and the usual opening of the next window
+    int serverTime;
+    double comesAt;
+    const char* timerAfterOpening;  // 2.4 s after the usual opening
+  };
+  for (const auto& [scene, reveal, pause, serverTime, comesAt, timer] : {
+           Case{GameScene::TaiXiuScene, 2, 8, kWindowStart, 1, "6"},
+           {GameScene::TaiXiuScene, 2, 8, 5, 1, ""},
+           {GameScene::TaiXiuScene, 2, 8, 0, 1, "14"},
+           {GameScene::TaiXiuScene, 2, 8, kWindowStart, 7.6, "13"},
+           {GameScene::BauCuaScene, 5, 11, kWindowStart, 1, "3"},
+           {GameScene::BauCuaScene, 5, 11, 5, 1, ""},
+           {GameScene::BauCuaScene, 5, 11, 0, 1, "11"},
+           {GameScene::BauCuaScene, 5, 11, kWindowStart, 10.6, "13"},
+       }) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(scene) << " " << serverTime << " at " << comesAt);
+    enter(scene);
+    endRound("1_2_3", "");
+    double now = 0;
+    const auto until = [&, serverTime = serverTime, comesAt = comesAt](double then) {
+      if (now < comesAt && comesAt <= then) {
+        advance(comesAt - now);
+        describe(serverTime);
+        now = comesAt;
+      }
+      advance(then - now);
+      now = then;
+    };
+    until(reveal + 0.2);
+    EXPECT_TRUE(sees("place1/highlight"));
+    until(pause - 0.1);
+    EXPECT_TRUE(sees("place1/highlight")) << "the lights last until the round end is over";
+    EXPECT_FALSE(takesBets());
+    until(pause + 2.4);
+    if (QString(timer).isEmpty()) {
       EXPECT_FALSE(takesBets());
-      advance(0.5);
+      EXPECT_TRUE(sees("shade"));
+      EXPECT_FALSE(sees("clock"));
+    } else {
       EXPECT_TRUE(takesBets());
-      EXPECT_EQ(textOf("timer"), "14");
+      EXPECT_TRUE(sees("clock"));
+      EXPECT_EQ(textOf("timer"), timer);
     }
   }
   enter(GameScene::BauCuaScene);

@@ -287,43 +287,50 @@ TEST_F(PhomRoom, TheTableResetClearsEveryTint) {
               testing::IsEmpty());
 }
 
-// A reply to the player's own move that gives no hand leaves the player the hand on the table, less the cards that
-// went out and with those that came in, so that a tap still picks a card. An empty hand is no hand: the reply's cards
-// move as it says, and the hand keeps the rest.
+// A reply to the player's own move that gives no hand, or an empty one, leaves the player the hand on the table,
+// melds and all, less the cards that went out and with those that came in: a tap still picks a card and the move
+// that comes next is offered.
 TEST_F(PhomRoom, AnOwnMoveWithoutAHandKeepsTheHandPlayable) {
+  const auto ids = [](const char* cards) { return joinInts(cardsOf(cards), '_'); };
+  const QString melded = QString("%1#%2#%2#%3##%4")
+                             .arg(ids("As 2s 3s 7c 7d 7h Jc Kd 4h"), ids("As 2s 3s"), ids("7c 7d 7h"), ids("Jc Kd 4h"));
   struct Case {
     GamePacket reply;
-    const char* moved;  // in or out of the hand
-    bool arrives;
+    int handSize;
+    const char* picked;   // a card that a tap raises then
+    const char* offered;  // the button shown next, if any
   };
   const std::vector<Case> cases{
-      {GamePacket("DrawCardOK").Put("DrawnCardSlotId", kMe).Put("DrawnCardId", cardOf("Qh")), "Qh", true},
+      {GamePacket("DrawCardOK").Put("DrawnCardSlotId", kMe).Put("DrawnCardId", cardOf("Qh")), 10, "Qh", "discard"},
       {GamePacket("MeldCardsOK").Put("eatenSlotId", kMe).Put("beEatenSlotId", kLan).Put("beEatenCardId", cardOf("Qh")),
-       "Qh", true},
-      {GamePacket("DiscardOK").Put("DiscardSlotId", kMe).Put("DiscardedCardId", cardOf("4h")), "4h", false},
-      {GamePacket("LayDownOK").Put("LaidDownSlotId", kMe).Put("UpperLaidDownCards", QString::number(cardOf("Kd"))),
-       "Kd", false},
+       10, "Qh", "discard"},
+      {GamePacket("DiscardOK").Put("DiscardSlotId", kMe).Put("DiscardedCardId", cardOf("7c")), 8, "7d", ""},
+      {GamePacket("LayDownOK")
+           .Put("LaidDownSlotId", kMe)
+           .Put("UpperLaidDownCards", ids("As 2s 3s"))
+           .Put("LowerLaidDownCards", ids("7c 7d 7h")),
+       3, "Jc", "discard"},
       {GamePacket("SendCardsOK")
            .Put("SentSlotId", kMe)
-           .Put("SentGroups", QString("%1;;;%2;").arg(kLan).arg(cardOf("2d"))),
-       "2d", false},
+           .Put("SentGroups", QString("%1;;;%2;").arg(kLan).arg(cardOf("4h"))),
+       8, "Jc", "discard"},
   };
   sitAndDeal();
-  for (const auto& [reply, moved, arrives] : cases) {
+  for (const auto& [reply, handSize, picked, offered] : cases) {
     for (const bool emptyHand : {false, true}) {
       SCOPED_TRACE(reply.cmd.toStdString() + (emptyHand ? " with an empty hand" : " without a hand"));
-      deal();
-      push(turnOf(kMe));
-      advance(1);
+      push(GamePacket("StartGameOK").Put("StartSlotId", kMe).Put("DeckSize", 11).Put("Combination", melded));
+      advance(2);
       push(emptyHand ? GamePacket(reply).Put("Combination", "") : reply);
       advance(1.5);
-      const bool inHand = arrives && !emptyHand;
-      EXPECT_EQ(look("seat0/hand").children().size(), inHand ? 10 : arrives ? 9 : 8);
-      for (const char* name : {"7c", moved}) {
-        if (!sees("card" + QString::number(cardOf(name)))) continue;
+      EXPECT_EQ(look("seat0/hand").children().size(), handSize);
+      for (const char* name : {"7h", picked}) {
+        if (card(name).parent() != look("seat0/hand")) continue;
         tap(card(name).part("tap"));
-        EXPECT_EQ(card(name).position().y() > 0, name == QString("7c") || inHand) << name;
+        EXPECT_GT(card(name).position().y(), 0) << name;
+        tap(card(name).part("tap"));
       }
+      if (*offered) EXPECT_TRUE(sees(offered));
     }
   }
 }
@@ -384,6 +391,13 @@ TEST_F(PhomRoom, FullHandsAtAResultStayOnTheFeltByTheirSeats) {
       for (const char* control : {"exit", "openInvite", "openRules", "openChat", "start", "special", "rank", "score"}) {
         for (const Node& seen : lookAll(control))
           EXPECT_FALSE(card.overlaps(seen)) << qPrintable(name) << " " << control;
+      }
+    }
+    // Nor does a mark run off the screen.
+    for (const char* mark : {"special", "rank", "score", "moneyChange"}) {
+      for (const Node& seen : lookAll(mark)) {
+        const QRectF bounds = stage().canvas().item()->mapRectFromItem(seen.item(), seen.item()->boundingRect());
+        EXPECT_TRUE(QRectF(QPointF(0, 0), kCanvas).contains(bounds)) << mark;
       }
     }
     // A seat's mark is nearer its own avatar than any other.
