@@ -1,5 +1,7 @@
 #include "engine/Task.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 
 namespace veska {
@@ -17,16 +19,29 @@ void Task::await_resume() const {
 void Wait::await_suspend(Task::Frame waiting) {
   RunningTask& run = *waiting.promise().run;
   run.waiting = waiting;
-  run.waitIsOver = std::move(over);
   run.waitingSinceFrame = Clock::frame();
+  if (timing == Timing::None) {
+    run.due.reset();
+    run.waitIsOver = std::move(over);
+    return;
+  }
+  // Waits shorter than a frame, which last a frame, would otherwise shorten the ones after them.
+  const Seconds due =
+      std::max(Clock::now(), timing == Timing::Until ? gameTime : run.due.value_or(Clock::now()) + gameTime);
+  run.due = due;
+  run.waitIsOver = [due] { return Clock::now() >= due - kRoundingSlack; };
 }
 
 Wait nextFrame() {
   return {[] { return true; }};
 }
 
-Wait seconds(Seconds gameTime) {
-  return {[due = Clock::now() + gameTime - kRoundingSlack] { return Clock::now() >= due; }};
+Wait seconds(Seconds gameTime) { return {.timing = Wait::Timing::For, .gameTime = gameTime}; }
+
+Wait untilGameTime(Seconds gameTime) { return {.timing = Wait::Timing::Until, .gameTime = gameTime}; }
+
+Wait untilRealTime(Seconds realTime) {
+  return {[realTime] { return Clock::realNow() >= realTime - kRoundingSlack; }};
 }
 
 Wait until(std::function<bool()> condition) {

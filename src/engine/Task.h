@@ -8,6 +8,11 @@
 //   start(showResult(result));
 //
 // Write them as member functions. A lambda's captures would be gone after the first wait.
+//
+// A frame notices a wait up to a frame after it is over. A timed wait that a task begins as it comes out of
+// another counts from when that one was due, so that a run of waits keeps to the clock on frames of any length;
+// any other counts from the frame it begins on, and none is due before that frame. A wait towards a moment
+// computed from the clock is untilGameTime() or untilRealTime(): seconds() would shorten it by the lateness.
 #pragma once
 
 #include <coroutine>
@@ -61,10 +66,14 @@ class [[nodiscard]] Task {
   Frame frame;
 };
 
-// Suspends a task until a later frame on which the condition holds.
+// Suspends a task until a later frame on which the condition holds, or a timed wait is due.
 struct [[nodiscard]] Wait {
+  enum class Timing { None, For, Until };
+
   std::function<bool()> over;
   bool alreadyOver = false;
+  Timing timing = Timing::None;
+  Seconds gameTime = 0;
 
   bool await_ready() const { return alreadyOver; }
   void await_suspend(Task::Frame waiting);
@@ -73,6 +82,8 @@ struct [[nodiscard]] Wait {
 
 Wait nextFrame();
 Wait seconds(Seconds gameTime);
+Wait untilGameTime(Seconds gameTime);
+Wait untilRealTime(Seconds realTime);
 // Does not wait at all when the condition already holds.
 Wait until(std::function<bool()> condition);
 
@@ -93,6 +104,8 @@ class RunningTask {
   std::optional<Task> task;
   std::coroutine_handle<> waiting;
   std::function<bool()> waitIsOver;
+  // Of the timed wait that the task is waiting on, then of the one it is coming out of.
+  std::optional<Seconds> due;
   std::uint64_t waitingSinceFrame = 0;
   bool executing = false;
   bool stopped = false;

@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QTemporaryFile>
 #include <QTextOption>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <tuple>
@@ -38,6 +39,26 @@ class Probe : public Component {
       events << name + QString::number(step);
       co_await seconds(1);
     }
+  }
+  // Notes the game time of the frame on which each of `count` one-second waits is over.
+  Task tickSeconds(int count, std::vector<Seconds>& noticed) {
+    for (int second = 0; second < count; ++second) {
+      co_await seconds(1);
+      noticed.push_back(Clock::now());
+    }
+  }
+  Task tickAfterOtherWaits(std::vector<Seconds>& noticed) {
+    co_await tickSeconds(3, noticed);
+    co_await nextFrame();
+    noticed.push_back(Clock::now());
+    co_await tickSeconds(1, noticed);
+    Seconds lastBegun = 0;
+    for (int wait = 0; wait < 10; ++wait) {
+      lastBegun = Clock::now();
+      co_await seconds(0.001);
+    }
+    noticed.push_back(lastBegun);
+    co_await tickSeconds(1, noticed);
   }
   Task countThenFail() {
     co_await count("inner", 1);
@@ -248,6 +269,33 @@ TEST_F(Engine, ATweenReplacesItsKindAndASecondSpinPlaysEveryTurn) {
   advance(1);
   EXPECT_THAT(events, ElementsAre("arrived"));
   EXPECT_EQ(card.position(), Point(0, 50));
+}
+
+// A frame notices a wait up to a frame after its end. The wait that follows counts from that end, so that three
+// minutes of seconds end on time. One that follows anything else counts from the frame it begins on, and one that
+// follows waits shorter than a frame from the frame on which the last of them began.
+TEST_F(Engine, TimedWaitsInARowKeepToTheClockOnAnyFrames) {
+  useWindowFrames();
+  std::vector<Seconds> noticed;
+  Seconds begun = Clock::now();
+  probe.start(probe.tickSeconds(180, noticed));
+  advance(181);
+  ASSERT_EQ(noticed.size(), 180);
+  std::vector<Seconds> lateness;
+  for (int second = 1; second <= 180; ++second) lateness.push_back(noticed[second - 1] - begun - second);
+  EXPECT_GE(std::ranges::min(lateness), -kRoundingSlack);
+  EXPECT_LT(std::ranges::max(lateness), kLongestWindowFrame);
+
+  noticed.clear();
+  begun = Clock::now();
+  probe.start(probe.tickAfterOtherWaits(noticed));
+  advance(7);
+  ASSERT_EQ(noticed.size(), 7);
+  EXPECT_LT(noticed[2] - begun - 3, kLongestWindowFrame);
+  EXPECT_GE(noticed[4] - noticed[3], 1 - kRoundingSlack) << "the pause's frame is where the next second begins";
+  EXPECT_GE(noticed[6] - noticed[5], 1 - kRoundingSlack) << "after waits shorter than a frame, the second counts "
+                                                            "from the frame on which the last of them began";
+  EXPECT_LT(noticed[6] - noticed[5], 1 + kLongestWindowFrame);
 }
 
 TEST_F(Engine, APictureKeepsItsSpriteUnlessItsLatestDownloadSucceeds) {

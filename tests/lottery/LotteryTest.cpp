@@ -100,6 +100,17 @@ TEST_F(LotteryScreen, TheCountdownIsWholeAgainAfterAClosedVisit) {
   EXPECT_TRUE(sees("betPanel"));
 }
 
+TEST_F(LotteryScreen, ThreeMinutesOfCountdownEndOnTimeInAWindow) {
+  useWindowFrames();
+  hub.Init();
+  push(GamePacket("1508").Put("lotteryEnable", true).Put("remaintime", Money{180'000}));
+  const Seconds begun = Clock::now();
+  advance(179.9);
+  EXPECT_EQ(textOf("time/seconds"), "01");
+  ASSERT_TRUE(eventually([this] { return hub.EndBetTime; }));
+  EXPECT_NEAR(Clock::now() - begun, 180, kLongestWindowFrame);
+}
+
 TEST_F(LotteryScreen, OnlyTheRefusedBetIsRefunded) {
   openFor(60'000);
   tap("bet");

@@ -668,9 +668,12 @@ TEST_F(ClanWarScreen, RepliesAndPushesAlertAndRefreshWhereTheyShould) {
   EXPECT_THAT(textsOf("TxtNameUC"), ElementsAre("Minh", "Minh", "Phong"));
 }
 
-// Whatever the moment it starts at, even on a whole second, the count reaches zero when its time has run out.
+// Whatever the moment it starts at, even on a whole second, and whatever the frames, the count reaches zero when
+// its time has run out.
 TEST_F(ClanScreen, TheWarCountdownEndsWhenItsTimeRunsOut) {
-  for (const int length : {1, 3, 10, 60, 90, 121}) {
+  for (const auto& [length, window] :
+       {std::pair{1, false}, {3, false}, {10, false}, {60, false}, {90, false}, {121, false}, {3, true}, {121, true}}) {
+    useWindowFrames(window);
     for (const bool onAWholeSecond : {false, true}) {
       const Seconds toWhole = std::ceil(Clock::realNow()) - Clock::realNow() + (onAWholeSecond ? 0 : 0.37);
       stage().frame(toWhole, toWhole);
@@ -681,7 +684,8 @@ TEST_F(ClanScreen, TheWarCountdownEndsWhenItsTimeRunsOut) {
         if (shown.isEmpty() || shown.back() != textOf("clanWar/time")) shown.append(textOf("clanWar/time"));
         frame();
       }
-      EXPECT_NEAR(Clock::realNow() - start, length, kFrame) << length << (onAWholeSecond ? " from a whole second" : "");
+      EXPECT_NEAR(Clock::realNow() - start, length, window ? kLongestWindowFrame : kFrame)
+          << length << (onAWholeSecond ? " from a whole second" : "") << (window ? " in a window" : "");
       EXPECT_EQ(shown.size(), length) << length << ": each second is shown once";
     }
   }

@@ -155,7 +155,7 @@ void Journey::sitDown(const QString& tile, const QString& scene) {
 
 void Journey::frame() {
   settle();
-  server.advance(kFrame);
+  server.advance(nextFrameLength());
   SceneTest::frame();
   settle();
 }

@@ -109,8 +109,14 @@ void SceneTest::finishRun() {
   endRun();
 }
 
+Seconds SceneTest::nextFrameLength() const {
+  return windowFrames ? kWindowFrames.at(framesRun % kWindowFrames.size()) / 1000 : kFrame;
+}
+
 void SceneTest::frame() {
-  stage().frame(kFrame, kFrame);
+  const Seconds length = nextFrameLength();
+  ++framesRun;
+  stage().frame(length, length);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

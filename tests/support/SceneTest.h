@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <QEvent>
+#include <array>
 
 #include "engine/Stage.h"
 #include "engine/Visible.h"
@@ -17,12 +18,19 @@ namespace veska {
 class SceneTest : public testing::Test {
  protected:
   static constexpr Seconds kFrame = 1.0 / 30;
+  // The frames of a window, in milliseconds: a timer of 16 ms, measured, with now and then a frame missed.
+  // None of them divides a second.
+  static constexpr std::array kWindowFrames{16.4, 17.1, 16.2, 18.3, 16.7, 33.5, 16.9, 17.4, 16.1, 21.6};
+  static constexpr Seconds kLongestWindowFrame = 33.5 / 1000;
 
   SceneTest();
   ~SceneTest() override;
 
   // Time.
   virtual void frame();
+  // From now on each frame lasts as long as the next of kWindowFrames, or else kFrame.
+  void useWindowFrames(bool used = true) { windowFrames = used; }
+  Seconds nextFrameLength() const;
   void advance(Seconds duration);
   // Runs frames until the condition holds; false when it still does not after `limit`.
   [[nodiscard]] bool eventually(const std::function<bool()>& condition, Seconds limit = 30);
@@ -79,6 +87,8 @@ class SceneTest : public testing::Test {
   [[noreturn]] void giveUp(const QString& reason) const;
 
   Point pointer;
+  bool windowFrames = false;
+  std::size_t framesRun = 0;
 };
 
 }  // namespace veska

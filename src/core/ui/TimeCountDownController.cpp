@@ -38,7 +38,7 @@ Task TimeCountDownController::tick() {
       txtTime.setText(showsSeconds ? Ulti::convertCountDownTimeToTextShowSecond(left)
                                    : Ulti::convertCountDownTimeToText(left));
     }
-    co_await seconds(endsAt - Clock::realNow() - (left - 1));
+    co_await untilRealTime(endsAt - (left - 1));
   }
   isInited = false;
   if (textComplete) txtTime.setText(*textComplete);

@@ -111,7 +111,7 @@ void TournamentEvent::startCountdownToActiveEvent() {
 Task TournamentEvent::countDown(Seconds opensAt) {
   for (int left = Clock::secondsUntil(opensAt); left > 0; left = Clock::secondsUntil(opensAt)) {
     showClock(Ulti::convertCountDownTimeToText(left));
-    co_await seconds(opensAt - Clock::realNow() - (left - 1));
+    co_await untilRealTime(opensAt - (left - 1));
   }
   showClock({});
   countDownActiveComplete();

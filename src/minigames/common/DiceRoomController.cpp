@@ -257,7 +257,7 @@ Task DiceRoomController::payOut(DiceGameResult result) {
   }
   co_await until([lastFlight] { return !lastFlight.running(); });
   storeSettledBalance();
-  co_await seconds(kLeastPayOutTime - (Clock::now() - began));
+  co_await untilGameTime(began + kLeastPayOutTime);
   WinMoney.setText(result.paid > 0 ? moneyText(result.paid) : "0");
 }
 

@@ -48,9 +48,9 @@ void TaiXiuDice::spin(const Die& die, Seconds duration) {
 Task TaiXiuDice::settle(Die die, int face) {
   const DiceSprites sprites = DiceSprites::pips();
   spin(die, kSlowRollTime);
-  for (const Seconds end = Clock::now() + kSlowRollTime - kRoundingSlack; Clock::now() < end;) {
+  for (Seconds rolled = 0; rolled < kSlowRollTime - kRoundingSlack; rolled += kFaceChange) {
     die.picture.setSprite(sprites.Get(Random::range(0, kDieFaces)));
-    co_await seconds(std::min(kFaceChange, end - Clock::now()));
+    co_await seconds(std::min(kFaceChange, kSlowRollTime - rolled));
   }
   animate(die.picture).stop();
   die.picture.setSprite(sprites.Get(face - 1));

@@ -61,7 +61,7 @@ void XTPlayerView::ShowCountDown(int turnSeconds) {
 Task XTPlayerView::tickDown(Seconds total) {
   const Seconds end = Clock::now() + total;
   for (int left = kFirstTick; left >= 0; --left) {
-    co_await seconds(end - left - Clock::now());
+    co_await untilGameTime(end - left);
     SoundManager::PlaySound(SoundManager::COUNT_DOWN);
   }
   stopTimer();

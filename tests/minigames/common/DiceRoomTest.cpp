@@ -53,6 +53,16 @@ TEST_F(DiceRoomTest, TheServersTimeDecidesWhetherThePlayerWaitsBetsOrWatches) {
   }
 }
 
+TEST_F(DiceRoomTest, TheBettingWindowClosesOnTimeInAWindow) {
+  useWindowFrames();
+  for (const GameScene scene : {GameScene::TaiXiuScene, GameScene::BauCuaScene}) {
+    enter(scene);
+    const Seconds begun = Clock::now();
+    ASSERT_TRUE(eventually([this] { return sees("shade"); }));
+    EXPECT_NEAR(Clock::now() - begun, 15, kLongestWindowFrame) << static_cast<int>(scene);
+  }
+}
+
 TEST_F(DiceRoomTest, BettingReopensOnTimeAfterAnEmptyOrUnreadableResult) {
   const std::pair<const char*, const char*> results[]{
       {"1_2_3", ""}, {"1_2", ""}, {"1_2_9", "1:10000:0#0#7"}, {"1_2_3", "1:10000:0#x#7"}, {"1_2_3", "1:10000:0"}};
