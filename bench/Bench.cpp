@@ -265,8 +265,16 @@ class Bench {
       report("CPU on the home screen, an announcement scrolling", QString::number(busy * 100, 'f', 1) + "% of a core",
              QString("%1 drawings a second").arg(busyDrawings, 0, 'f', 1));
     }
-    waitForQuietHome();
-    const auto [share, drawings] = idleShare();
+    // Another announcement that begins meanwhile, such as the tournament's or the event's opening, is no idleness:
+    // the home is measured again once that one has gone too.
+    constexpr int kTries = 3;
+    std::pair<double, double> quiet;
+    for (int tried = 0; tried < kTries; ++tried) {
+      waitForQuietHome();
+      quiet = idleShare();
+      if (!driver->sees("banner")) break;
+    }
+    const auto [share, drawings] = quiet;
     report("CPU on an idle home screen", QString::number(share * 100, 'f', 1) + "% of a core",
            QString("< 3%; %1 drawings a second").arg(drawings, 0, 'f', 1));
   }
