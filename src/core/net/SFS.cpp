@@ -91,15 +91,22 @@ void SFS::onQuit() {
   if (sfs) sfs->disconnect();
 }
 
+namespace {
+
+bool isChatRoom(const protocol::Room& room) { return room.group == kClanRoomGroup || room.name == SFS::chatRoomName; }
+
+}  // namespace
+
 // Chat rooms are joined in the background, also while the player sits at a table.
 std::optional<int> SFS::currentRoom() const {
   if (!sfs || sfs->joinedRooms().empty()) return {};
   const auto& rooms = sfs->joinedRooms();
-  const auto gameRoom = std::find_if(rooms.rbegin(), rooms.rend(), [](const protocol::Room& room) {
-    return room.group != kClanRoomGroup && room.name != chatRoomName;
-  });
+  const auto gameRoom =
+      std::find_if(rooms.rbegin(), rooms.rend(), [](const protocol::Room& room) { return !isChatRoom(room); });
   return gameRoom != rooms.rend() ? gameRoom->id : rooms.back().id;
 }
+
+bool SFS::inGameRoom() const { return sfs && !std::ranges::all_of(sfs->joinedRooms(), isChatRoom); }
 
 void SFS::handle(const event::Connected&) {
   if (GameHelper::savedLoginType() == LoginType::Facebook) return;

@@ -43,6 +43,8 @@ class SFS : public Component {
   void SendRoomRequest(const GamePacket& packet);
   // The room that SendRoomRequest sends to; none before the first join.
   std::optional<int> currentRoom() const;
+  // Whether the player is in a room other than the chat rooms, where SendRoomRequest would send a game's request.
+  bool inGameRoom() const;
   // To the clan's chat room (bang hội: clan).
   void SendRoomBangHoiRequest(const GamePacket& packet);
   // To the world chat room.

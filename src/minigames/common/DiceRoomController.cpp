@@ -26,7 +26,11 @@ constexpr Seconds kWinCountTime = 1.5;
 
 QString moneyText(Money money) { return Utilities::GetStringMoneyByLongBigSmall(money); }
 
-void SendGetGameRoomInfoRequest() { SFS::Instance().SendRoomRequest(GamePacket(CommandKey::GET_GAME_ROOM_INFO)); }
+// Only from the table: once the player has left it, as a quick way back can before the room opens, the request
+// would go to a chat room.
+void SendGetGameRoomInfoRequest() {
+  if (SFS::Instance().inGameRoom()) SFS::Instance().SendRoomRequest(GamePacket(CommandKey::GET_GAME_ROOM_INFO));
+}
 
 // Whoever comes in the last moments of a round waits out the break for the next one. A time before the
 // closing lead has nothing left to count, like the lead itself.

@@ -38,8 +38,9 @@ DuanguaController::DuanguaController(Node root) : Component(root) {
   });
 }
 
+// Only from the race's room: once the player has left it, the request would go to a chat room.
 void DuanguaController::SendGetGameRoomInfoRequest() const {
-  SFS::Instance().SendRoomRequest(GamePacket(CommandKey::GET_GAME_ROOM_INFO));
+  if (SFS::Instance().inGameRoom()) SFS::Instance().SendRoomRequest(GamePacket(CommandKey::GET_GAME_ROOM_INFO));
 }
 
 // Neither the balance nor the clock is checked: the server decides.

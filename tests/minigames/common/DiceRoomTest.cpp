@@ -1,4 +1,5 @@
 #include "core/net/Messages.h"
+#include "core/net/SFS.h"
 #include "core/text/Utilities.h"
 #include "core/ui/SoundManager.h"
 #include "minigames/baucua/BauCuaRules.h"
@@ -50,6 +51,22 @@ TEST_F(DiceRoomTest, TheServersTimeDecidesWhetherThePlayerWaitsBetsOrWatches) {
     EXPECT_TRUE(sees("shade"));
     EXPECT_FALSE(sees("clock"));
     EXPECT_FALSE(takesBets());
+  }
+}
+
+// Once the player is out of the table, as a quick way back can be before the room has opened, a late notice asks
+// nothing: the request would reach a chat room.
+TEST_F(DiceRoomTest, OutOfTheTableNothingIsAskedOfTheRoom) {
+  server.join({.id = 41, .name = SFS::chatRoomName});
+  server.join({.id = 40, .name = "dice", .isGame = true});
+  for (const GameScene scene : {GameScene::TaiXiuScene, GameScene::BauCuaScene}) {
+    enter(scene);
+    server.userLeaves(40, server.ownUser.id);
+    server.forgetSent();
+    server.push(GamePacket("7"), 41);
+    advance(1);
+    EXPECT_THAT(server.requestsOf("10"), IsEmpty()) << static_cast<int>(scene);
+    server.join({.id = 40, .name = "dice", .isGame = true});
   }
 }
 
