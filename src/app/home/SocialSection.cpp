@@ -1,4 +1,4 @@
-// The home screen's inbox, missions, rankings, posts and clans.
+// The home screen's inbox, missions, rankings and clan, and the menu's posts, rename, clan list and VIP levels.
 #include "app/home/HomeSection.h"
 #include "app/home/HomeSections.h"
 #include "core/net/SFS.h"
