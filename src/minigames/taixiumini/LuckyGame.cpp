@@ -229,10 +229,8 @@ void LuckyGame::onThrow(const GamePacket& packet) {
   countdown.hideTime();
   diceContainer.ShowDice(*faces, isMask);
   revealing.stop();
-  revealing = after(isMask ? kCoveredRevealDelay : kRevealDelay, [this] {
-    diceContainer.fadeCover();
-    ShowHistoryNow();
-  });
+  // A cover stays on the dice until the player drags it off or the next round begins.
+  revealing = after(isMask ? kCoveredRevealDelay : kRevealDelay, [this] { ShowHistoryNow(); });
 }
 
 // A triple counts by its sum like any other throw.
