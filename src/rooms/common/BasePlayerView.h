@@ -20,7 +20,7 @@ class BasePlayerView : public Component {
   virtual void HidePlayer();
   // Shows a balance, never below 0. The own seat also stores it as the player's.
   virtual void UpdateChip(Money chip);
-  void setLevel(int level);
+  void setLevel(const QString& level);
 
   bool isOwn() const { return ClientPos == 0; }
   bool isTaken() const { return seated.has_value(); }

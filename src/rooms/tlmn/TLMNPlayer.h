@@ -10,6 +10,7 @@ class TLMNPlayer : public TLMNBasePlayer {
   // `controls` holds the hand and the buttons.
   TLMNPlayer(Node root, int position, Deck& deck, TLMNTurn& turn, const Node& controls);
 
+  void ShowPlayer(const BaseUserInfo& user, const UserVariableRecord& variables) override;
   void CountDownTime() override;
   void StopCountDownTime() override;
   void SendCard(const Cards& cards) override;

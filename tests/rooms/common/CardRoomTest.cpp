@@ -89,6 +89,30 @@ TEST_F(CardRoom, ALevelUpShowsOnlyALevelItNames) {
   EXPECT_EQ(textOf("seat0/level"), "13");
 }
 
+// The own seat wears the border of its record, as every other seat does, whatever the player last chose elsewhere;
+// only Tiến lên dresses it in the player's own choice.
+TEST_F(CardRoom, TheOwnSeatWearsTheBorderOfItsRecordExceptAtTienLen) {
+  DataHelper::AddBoderAvatar("7", "Icon/vip");
+  DataHelper::AddBoderAvatar("9", "Icon/trophy");
+  myInfo().MY_BOR_AVATAR = 9;
+  myInfo().BorderAvatarName = "9";
+  // The stake tables' records carry a ready flag after the avatar.
+  const QString queued = "1#me#Minh#5000000#m#0#3#7", staked = "1#me#Minh#5000000#m#0#0#3#7";
+  for (const auto& [scene, game, record, border] :
+       {std::tuple{GameScene::TLMNScene, GAMEID::TLMN, queued, "Icon/trophy"},
+        {GameScene::BaiCaoScence, GAMEID::BaiCao, queued, "Icon/vip"},
+        {GameScene::XTScene, GAMEID::XiTo, staked, "Icon/vip"},
+        {GameScene::LiengScene, GAMEID::Lieng, staked, "Icon/vip"},
+        {GameScene::MBScene, GAMEID::MauBinh, staked, "Icon/vip"}}) {
+    server.join({.id = 40, .isGame = true});
+    gameHelper().currentGid = game;
+    open(scene);
+    push(GamePacket("10").Put("rid", 7).Put("bm", Money{1000}).Put("ui", record));
+    EXPECT_EQ(Picture(look("seat0/avatar/border")).sprite().name(), border) << qPrintable(stage().sceneName());
+    EXPECT_EQ(textOf("seat0/level"), "3") << qPrintable(stage().sceneName());
+  }
+}
+
 // Who holds a protective item outlives the room that asked; a reply that is no list keeps what the last one said, or
 // this client would see plain hits where the others see the throw turned back.
 TEST_F(CardRoom, OnlyAListReplacesTheProtectedPlayers) {
