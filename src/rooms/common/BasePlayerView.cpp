@@ -62,9 +62,7 @@ void BasePlayerView::setLevel(const QString& level) {
   occupant->txtLevel.setText(level);
 }
 
-int BasePlayerView::vipLevel() const {
-  return isOwn() ? myInfo().MY_ID_VIP : DataHelper::GetStringVipByStringVipPoint(user().Vip_collec).toInt();
-}
+int BasePlayerView::vipLevel() const { return DataHelper::GetStringVipByStringVipPoint(user().Vip_collec).toInt(); }
 
 Tween BasePlayerView::startTimer(double from, double to, Seconds duration) {
   stopTimer();

@@ -1,6 +1,5 @@
 #include "rooms/tlmn/TLMNPlayer.h"
 
-#include "core/state/MyInfo.h"
 #include "core/ui/SoundManager.h"
 
 namespace veska {
@@ -23,7 +22,7 @@ TLMNPlayer::TLMNPlayer(Node root, int position, Deck& deck, TLMNTurn& turn, cons
       passBtn(controls.part("pass")),
       quickUnselectBtn(controls.part("unselect")) {}
 
-// Unlike the other tables, Tiến lên dresses the own seat in the border the player has chosen, not the record's.
+// Unlike most tables, Tiến lên dresses the own seat in the border the player has chosen, not the record's.
 void TLMNPlayer::ShowPlayer(const BaseUserInfo& user, const UserVariableRecord& variables) {
   BaseUserInfo me = user;
   me.Bor_Avatar = myInfo().MY_BOR_AVATAR == -1 ? "-1" : myInfo().BorderAvatarName;
