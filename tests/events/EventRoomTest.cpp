@@ -304,6 +304,43 @@ TEST_F(EventScreen, TheEndHandsBackOnceTheThrowIsShown) {
   EXPECT_TRUE(sees("waiting/join"));
 }
 
+// Leaving, or the end, while a win rises waits for the win to end; the game hands back with both win labels empty.
+TEST_F(EventScreen, AWinRisesToItsEndBeforeTheHandBack) {
+  for (const char* leaving : {"110", "eev"}) {
+    SCOPED_TRACE(leaving);
+    enterDiceGame();
+    push(GamePacket("29").Put("enc", "100000#50000#0#300000#2500"));
+    advance(7);
+    EXPECT_THAT(textsOf("diceGame/win"), ElementsAre("+$100.000", "+$50.000"));
+    push(GamePacket(leaving));
+    advance(1.5);
+    EXPECT_TRUE(sees("diceGame/xiu/win"));
+    advance(3);
+    EXPECT_TRUE(sees("waiting/join"));
+    for (const char* side : {"tai", "xiu"}) {
+      EXPECT_EQ(Label(stage().sceneLayer().find(QString("diceGame/%1/win").arg(side))).text(), "") << side;
+    }
+    EXPECT_EQ(AlertController::api().isShowing(), leaving == QString("eev"));
+    if (AlertController::api().isShowing()) alertSays(kEventEndedText);
+    server.join({.id = kEventRoom, .name = "event"});
+    push(GamePacket("jelt"));
+  }
+}
+
+// The player leaves during a throw and the event ends before the game has handed back: the lobby says so.
+TEST_F(EventScreen, AnEndWhileLeavingStillShowsItsAlert) {
+  enterDiceGame();
+  push(GamePacket("9").Put("nd", "6#5#6").Put("logTX", "0"));
+  advance(1);
+  tap("diceGame/leave");
+  push(GamePacket("110"));
+  advance(1);
+  push(GamePacket("eev"));
+  advance(6);
+  EXPECT_TRUE(sees("waiting/join"));
+  alertSays(kEventEndedText);
+}
+
 TEST_F(EventScreen, UnreadableThrowsAndSettlementsNeverKeepThePlayerIn) {
   enterDiceGame();
   for (const GamePacket& reply :

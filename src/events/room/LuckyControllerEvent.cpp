@@ -29,7 +29,7 @@ void LuckyControllerEvent::RequestJoinTaiXiuMiniRoom() const {
 }
 
 void LuckyControllerEvent::ShowTaiXiuMiniEvent() {
-  isEnd = false;
+  isEnd = isEndEvent = false;
   reset();
   greet();
   showPoints();
@@ -54,16 +54,17 @@ QString LuckyControllerEvent::closedReason() const {
 void LuckyControllerEvent::onOtherReply(const GamePacket& packet) {
   if (packet.cmd == EventCommandKey::END_EVENT_NOTICE) isEnd = true;
   const bool ended = packet.cmd == EventCommandKey::END_EVENT;
-  if ((ended || packet.cmd == LuckyMiniCommandKey::USER_EXIT) && !leaving.running()) {
-    leaving = start(EndEvent(ended));
-  }
+  if (!ended && packet.cmd != LuckyMiniCommandKey::USER_EXIT) return;
+  // An end that comes while a hand-back waits is still told.
+  isEndEvent |= ended;
+  if (!leaving.running()) leaving = start(EndEvent());
 }
 
-Task LuckyControllerEvent::EndEvent(bool isEndEvent) {
+Task LuckyControllerEvent::EndEvent() {
   while (isAnimationDicing()) co_await seconds(kHandBackRetry);
   ResetInfo();
   root.hide();
-  handBack(isEndEvent);
+  handBack(std::exchange(isEndEvent, false));
 }
 
 void LuckyControllerEvent::showPoints() const {

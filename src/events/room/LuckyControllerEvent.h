@@ -29,13 +29,14 @@ class LuckyControllerEvent : public LuckyGame {
   void onOtherReply(const GamePacket& packet) override;
 
   // Waits for a throw or a settlement that is still being shown.
-  Task EndEvent(bool isEndEvent);
+  Task EndEvent();
   void showPoints() const;
 
   Label txtPointUser = part("points");
   Callback<bool> handBack;
   bool isEnd = false;  // the event takes no more stakes
   TaskHandle leaving;
+  bool isEndEvent = false;  // the event ended before the game could hand back: the lobby says so
 };
 
 }  // namespace veska

@@ -15,7 +15,6 @@ constexpr Point kCoverAt{0, -20};
 constexpr Seconds kShakeTime = 4;
 // Any further and the dice would peep out from under the cover.
 constexpr double kShakeReach = 24;
-constexpr double kFadedCover = 0.2;
 
 Sprite faceOf(int face) { return DiceSprites::pips().Get(face - 1); }
 
@@ -74,8 +73,6 @@ void LuckyDice::shakeCover() {
   mask.setPosition(kCoverAt);
   animate(mask).shake(kShakeReach, kShakeTime);
 }
-
-void LuckyDice::fadeCover() const { animate(mask).fadeTo(kFadedCover, 0.4); }
 
 void LuckyDice::scaleDice(double scale) const {
   for (const Picture& die : dice) animate(die).scaleTo(scale, kHalfThrow);

@@ -24,8 +24,6 @@ class LuckyDice : public Component {
   // The dice fly in, or lie under the shaken cover.
   void ShowDice(const Dice& faces, bool covered);
   void hideCover() const { mask.hide(); }
-  // Lets the dice show through a cover that still lies on them.
-  void fadeCover() const;
 
  private:
   Task flyIn();

@@ -186,6 +186,7 @@ void LuckyGame::UpdateCountDownTime(int timeType, int time) {
     revealing.stop();
     if (lastThrow) paintResult(*lastThrow);
   }
+  throwHidden = false;
   ResetInfo();
   diceContainer.hideCover();
   diceContainer.root.hide();
@@ -228,16 +229,16 @@ void LuckyGame::onThrow(const GamePacket& packet) {
   lastThrow = Throw{*faces, packet.GetString(Key::LogTx)};
   countdown.hideTime();
   diceContainer.ShowDice(*faces, isMask);
+  throwHidden = true;
   revealing.stop();
-  revealing = after(isMask ? kCoveredRevealDelay : kRevealDelay, [this] {
-    diceContainer.fadeCover();
-    ShowHistoryNow();
-  });
+  // A cover stays on the dice until the player drags it off or the next round begins.
+  revealing = after(isMask ? kCoveredRevealDelay : kRevealDelay, [this] { ShowHistoryNow(); });
 }
 
 // A triple counts by its sum like any other throw.
 void LuckyGame::ShowHistoryNow() {
   if (!lastThrow) return;
+  throwHidden = false;
   SoundManager::PlaySound(QString(kResultSound).arg(sumOf(lastThrow->numdice)));
   const bool taiWins = paintResult(*lastThrow);
   tai.highlight(taiWins);
@@ -256,7 +257,7 @@ void LuckyGame::onSettlement(const GamePacket& packet) {
   const auto record = LuckyWinRecord::parse(packet.GetString(Key::ResultChip));
   if (!record) return;
   pendingSettlement = record;
-  start(showSettlement(*record));
+  settling = start(showSettlement(*record));
 }
 
 Task LuckyGame::showSettlement(LuckyWinRecord record) {

@@ -28,8 +28,8 @@ class LuckyGame : public Component {
   void requestState() const;
   void ShowAlert(const QString& text);
   void ResetInfo();
-  // A throw is yet to be revealed, or a settlement to be shown.
-  bool isAnimationDicing() const { return revealing.running() || pendingSettlement; }
+  // A throw is yet to be revealed, or a settlement is still being shown, its win rising.
+  bool isAnimationDicing() const { return throwHidden || settling.running(); }
 
   Label txtChipUser = part("chips");
 
@@ -103,7 +103,9 @@ class LuckyGame : public Component {
   LuckyBet totalUser;
   LuckyBet userBet;
   std::optional<Throw> lastThrow;
+  bool throwHidden = false;  // the last throw has not been revealed yet
   TaskHandle revealing;
+  TaskHandle settling;
   TaskHandle alertClearing;
   std::optional<LuckyWinRecord> pendingSettlement;
 };

@@ -2,6 +2,7 @@
 // opponent's face down until the result.
 #pragma once
 
+#include "core/state/MyInfo.h"
 #include "rooms/bacay/BaiCaoPlayerResult.h"
 #include "rooms/common/BasePlayerView.h"
 #include "rooms/common/Deck.h"
@@ -43,6 +44,8 @@ class BaiCaoPlayer : public BaiCaoBasePlayer {
   Point dealTarget(int index) const override;
   void receiveCard(int index) override;
   void reveal(const Cards& hand) override;
+  // The own record's VIP points are not taken: the player speaks in the colour of their own VIP level.
+  int vipLevel() const override { return myInfo().MY_ID_VIP; }
 
  private:
   Cards cards;

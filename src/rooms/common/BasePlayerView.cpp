@@ -29,8 +29,7 @@ void BasePlayerView::ShowPlayer(const BaseUserInfo& user, const UserVariableReco
   occupant->txtDisName.setText(user.Name);
   occupant->txtChip.setText(Utilities::GetStringMoneyByLong(user.Chip));
   setLevel(user.Level);
-  const QString ownBorder = myInfo().MY_BOR_AVATAR == -1 ? "-1" : myInfo().BorderAvatarName;
-  occupant->avatar.showPlayer(user.Avatar, isOwn() ? ownBorder : user.Bor_Avatar);
+  occupant->avatar.showPlayer(user.Avatar, user.Bor_Avatar);
   showEmblems(user.logoBangUrl, variables.ringid);
   if (isOwn()) RegistTextChip(occupant->txtChip);
 }
@@ -58,14 +57,12 @@ void BasePlayerView::UpdateChip(Money chip) {
   if (isOwn()) myInfo().setCHIP(seated->Chip);
 }
 
-void BasePlayerView::setLevel(int level) {
+void BasePlayerView::setLevel(const QString& level) {
   if (seated) seated->Level = level;
-  occupant->txtLevel.setNumber(level);
+  occupant->txtLevel.setText(level);
 }
 
-int BasePlayerView::vipLevel() const {
-  return isOwn() ? myInfo().MY_ID_VIP : DataHelper::GetStringVipByStringVipPoint(user().Vip_collec).toInt();
-}
+int BasePlayerView::vipLevel() const { return DataHelper::GetStringVipByStringVipPoint(user().Vip_collec).toInt(); }
 
 Tween BasePlayerView::startTimer(double from, double to, Seconds duration) {
   stopTimer();

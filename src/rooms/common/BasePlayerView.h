@@ -20,7 +20,7 @@ class BasePlayerView : public Component {
   virtual void HidePlayer();
   // Shows a balance, never below 0. The own seat also stores it as the player's.
   virtual void UpdateChip(Money chip);
-  void setLevel(int level);
+  void setLevel(const QString& level);
 
   bool isOwn() const { return ClientPos == 0; }
   bool isTaken() const { return seated.has_value(); }
@@ -28,7 +28,8 @@ class BasePlayerView : public Component {
   BaseUserInfo user() const { return seated.value_or(BaseUserInfo()); }
   int sfsId() const { return user().IdSFS; }
   const UserVariableRecord& variables() const { return userVariables; }
-  int vipLevel() const;
+  // The VIP level that colours what the player says.
+  virtual int vipLevel() const;
 
   // Runs the ring around the portrait from one share to another.
   Tween startTimer(double from, double to, Seconds duration);

@@ -10,7 +10,7 @@ std::optional<BaseUserInfo> BaseUserInfo::parse(const QString& record) {
                           .Chip = fields.money(3),
                           .Avatar = fields.text(4),
                           .Vip_collec = fields.text(5),
-                          .Level = fields.integer(6),
+                          .Level = QString::number(fields.integer(6)),
                           .Bor_Avatar = fields.text(7),
                           .logoBangUrl = fields.optionalText(9)};
   return fields.valid() ? std::optional(user) : std::nullopt;

@@ -15,8 +15,8 @@ struct BaseUserInfo {
   Money Chip = 0;
   Money Gem = 0;
   QString Avatar;
-  QString Vip_collec;  // VIP points
-  int Level = 0;
+  QString Vip_collec;   // VIP points
+  QString Level = "0";  // as the record writes it, which a room may check is a number
   QString Bor_Avatar = "-1";
   QString logoBangUrl;  // the clan's logo; empty for none
 

@@ -172,7 +172,7 @@ void CardRoomController::OnPublicMsg(const PublicMsg& message) {
 void CardRoomController::OnModeratorMessage(const ModeratorMessage& message) {
   const JSONNode notice = JSONNode::Parse(message.text);
   if (notice["is_level_up"].asInt() != 1) return;
-  if (const auto level = notice["cur_level"].toInt()) seats.front()->setLevel(*level);
+  if (const auto level = notice["cur_level"].toInt()) seats.front()->setLevel(QString::number(*level));
 }
 
 }  // namespace veska

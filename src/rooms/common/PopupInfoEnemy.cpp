@@ -25,7 +25,7 @@ void PopupInfoEnemy::Init(const BasePlayerView& seat, Callback<int> throwItem) {
   const BaseUserInfo user = seat.user();
   avatar.portrait.setSprite(seat.avatar().portrait.sprite());
   avatar.border.setSprite(seat.avatar().border.sprite());
-  Label(part("level")).setText("Level " + QString::number(user.Level));
+  Label(part("level")).setText("Level " + user.Level);
   Label(part("chips")).setText(Utilities::GetStringMoneyByLong(user.Chip));
   Label(part("gems")).setText(Utilities::GetStringMoneyByLong(user.Gem));
   onClick("kick", [this, id = user.IdSFS] { KickUser(id); });

@@ -128,7 +128,7 @@ std::vector<std::optional<BaseUserInfo>> playersOf(const QString& text) {
                             .Chip = fields.money(3),
                             .Avatar = fields.text(4),
                             .Vip_collec = fields.text(14),
-                            .Level = fields.integer(15),
+                            .Level = fields.text(15),
                             .Bor_Avatar = fields.text(16),
                             .logoBangUrl = fields.optionalText(18)};
     players.push_back(fields.valid() && user.IdSFS >= 0 ? std::optional(user) : std::nullopt);

@@ -22,6 +22,13 @@ TLMNPlayer::TLMNPlayer(Node root, int position, Deck& deck, TLMNTurn& turn, cons
       passBtn(controls.part("pass")),
       quickUnselectBtn(controls.part("unselect")) {}
 
+// Unlike most tables, Tiến lên dresses the own seat in the border the player has chosen, not the record's.
+void TLMNPlayer::ShowPlayer(const BaseUserInfo& user, const UserVariableRecord& variables) {
+  BaseUserInfo me = user;
+  me.Bor_Avatar = myInfo().MY_BOR_AVATAR == -1 ? "-1" : myInfo().BorderAvatarName;
+  TLMNBasePlayer::ShowPlayer(me, variables);
+}
+
 void TLMNPlayer::CountDownTime() {
   TLMNBasePlayer::CountDownTime();
   showButtons(!turn.isNewRound);

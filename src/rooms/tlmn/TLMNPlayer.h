@@ -1,6 +1,7 @@
 // The player's own seat, with the hand and the buttons of a turn.
 #pragma once
 
+#include "core/state/MyInfo.h"
 #include "rooms/tlmn/TLMNBasePlayer.h"
 
 namespace veska {
@@ -10,6 +11,9 @@ class TLMNPlayer : public TLMNBasePlayer {
   // `controls` holds the hand and the buttons.
   TLMNPlayer(Node root, int position, Deck& deck, TLMNTurn& turn, const Node& controls);
 
+  // The player's own border and VIP level, not the record's.
+  void ShowPlayer(const BaseUserInfo& user, const UserVariableRecord& variables) override;
+  int vipLevel() const override { return myInfo().MY_ID_VIP; }
   void CountDownTime() override;
   void StopCountDownTime() override;
   void SendCard(const Cards& cards) override;

@@ -113,6 +113,20 @@ TEST_F(TaiXiuMiniScreen, DraggingTheCoverOffRevealsOnceAndEarly) {
   EXPECT_EQ(sounds.played.count("Sounds/TaiXiuMini/Sum10"), 2);  // the scheduled reveal still comes
 }
 
+// Under the cover the scheduled reveal lights the side and leaves the cover where it lies, whole: only the player's
+// drag or the next round takes it away.
+TEST_F(TaiXiuMiniScreen, TheScheduledRevealLeavesTheCoverOn) {
+  tap("mask");
+  phase(2, 20);
+  push(GamePacket("9").Put("nd", "6#4#1").Put("logTX", "0"));
+  advance(12);
+  EXPECT_TRUE(sees("tai/effect"));
+  EXPECT_TRUE(sees("dice/cover"));
+  EXPECT_EQ(look("dice/cover").opacity(), 1);
+  phase(1, 30);
+  EXPECT_FALSE(sees("dice/cover"));
+}
+
 // A throw still under its cover when the next round opens goes on the trend but lights no side of the new round.
 TEST_F(TaiXiuMiniScreen, ARevealDueAfterTheNextRoundOpensLightsNothing) {
   tap("mask");

@@ -89,6 +89,39 @@ TEST_F(CardRoom, ALevelUpShowsOnlyALevelItNames) {
   EXPECT_EQ(textOf("seat0/level"), "13");
 }
 
+// The own seat wears the border of its record and speaks in the colour of its record's VIP, as every other seat
+// does, whatever the player's own state says; only Tiến lên keeps the player's border, and Tiến lên and Bài cào the
+// player's VIP.
+TEST_F(CardRoom, TheOwnSeatShowsWhatItsRecordSays) {
+  DataHelper::AddBoderAvatar("7", "Icon/vip");
+  DataHelper::AddBoderAvatar("9", "Icon/trophy");
+  myInfo().MY_BOR_AVATAR = 9;
+  myInfo().BorderAvatarName = "9";
+  myInfo().MY_ID_VIP = 4;
+  dataHelper().DicVipData[4].ColorChat = "40,50,60";
+  dataHelper().DicVipData[5].ColorChat = "10,20,30";
+  const QColor playersVip(40, 50, 60), recordsVip(10, 20, 30);
+  // VIP 5, level 3, border 7; the stake tables' records carry a ready flag after the avatar.
+  const QString queued = "1#me#Minh#5000000#m#2000000#3#7", staked = "1#me#Minh#5000000#m#0#2000000#3#7";
+  for (const auto& [scene, game, record, border, speech] :
+       {std::tuple{GameScene::TLMNScene, GAMEID::TLMN, queued, "Icon/trophy", playersVip},
+        {GameScene::BaiCaoScence, GAMEID::BaiCao, queued, "Icon/vip", playersVip},
+        {GameScene::XTScene, GAMEID::XiTo, staked, "Icon/vip", recordsVip},
+        {GameScene::LiengScene, GAMEID::Lieng, staked, "Icon/vip", recordsVip},
+        {GameScene::MBScene, GAMEID::MauBinh, staked, "Icon/vip", recordsVip}}) {
+    server.join({.id = 40, .isGame = true});
+    gameHelper().currentGid = game;
+    open(scene);
+    push(GamePacket("10").Put("rid", 7).Put("bm", Money{1000}).Put("ui", record));
+    SCOPED_TRACE(stage().sceneName().toStdString());
+    EXPECT_EQ(Picture(look("seat0/avatar/border")).sprite().name(), border);
+    EXPECT_EQ(textOf("seat0/level"), "3");
+    server.pushPublic(40, 1, "1#2#chào");
+    frame();
+    EXPECT_EQ(look("seat0/speech").get("color").value<QColor>(), speech);
+  }
+}
+
 // Who holds a protective item outlives the room that asked; a reply that is no list keeps what the last one said, or
 // this client would see plain hits where the others see the throw turned back.
 TEST_F(CardRoom, OnlyAListReplacesTheProtectedPlayers) {

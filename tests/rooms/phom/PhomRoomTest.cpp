@@ -1,3 +1,4 @@
+#include "core/state/DataHelper.h"
 #include "support/CardNames.h"
 #include "support/ScreenTest.h"
 #include "support/TableLayout.h"
@@ -7,9 +8,10 @@ namespace {
 
 constexpr int kMe = 1, kLan = 2, kBinh = 3, kHoa = 4;
 
-QString seat(int id, const QString& result = "false|0||") {
+// `looks` holds the level and the border.
+QString seat(int id, const QString& result = "false|0||", const QString& looks = "1|-1") {
   const QString name = QStringList{"Minh", "Lan", "Bình", "Hoa"}[id - 1];
-  return QString("%1|u%1|%2|9000|a.png|%3|||||false|0|1|-1||").arg(id).arg(name, result);
+  return QString("%1|u%1|%2|9000|a.png|%3|||||false|0|%4||").arg(id).arg(name, result, looks);
 }
 QString hand(const QString& cards) { return QString("%1#####%1").arg(joinInts(cardsOf(cards), '_')); }
 
@@ -42,6 +44,25 @@ TEST_F(PhomRoom, WithoutASeatOnlyTheWayOutWorks) {
   EXPECT_TRUE(seesText("Bàn Chơi Đã Bắt Đầu!"));
   push(GamePacket("5"));
   waitForScene("WaitingRoom");
+}
+
+// The record describes the own player as it does the others: its border, whatever the player last chose elsewhere,
+// and its level as written, which need not be a number.
+TEST_F(PhomRoom, EverySeatShowsTheBorderAndLevelOfItsRecord) {
+  DataHelper::AddBoderAvatar("7", "Icon/vip");
+  DataHelper::AddBoderAvatar("9", "Icon/trophy");
+  myInfo().MY_BOR_AVATAR = 9;
+  myInfo().BorderAvatarName = "9";
+  seatPlayers(seat(kMe, "false|0||", "Lv 3|7") + '$' + seat(kLan, "false|0||", "12|-1"));
+  EXPECT_FALSE(seesText("Bàn Chơi Đã Bắt Đầu!"));
+  EXPECT_EQ(textOf("seat0/level"), "Lv 3");
+  EXPECT_EQ(textOf("seat1/level"), "12");
+  EXPECT_EQ(Picture(look("seat0/avatar/border")).sprite().name(), "Icon/vip");
+  EXPECT_EQ(Picture(look("seat1/avatar/border")).sprite().name(), "Icon/borderAvatar");
+
+  push(GamePacket("6").Put("Slots", seat(kMe, "false|0||", "Lv 3|7") + "$$" + seat(kBinh, "false|0||", "Lv 1|9")));
+  EXPECT_EQ(textOf("seat2/level"), "Lv 1");
+  EXPECT_EQ(Picture(look("seat2/avatar/border")).sprite().name(), "Icon/trophy");
 }
 
 // The balance that the own exit carries is taken only as a long; without one the waiting room opens at once.
