@@ -299,6 +299,8 @@ TEST_P(JourneyBanner, CoversNothingThatMatters) {
     for (const char* kind : {"avatar", "invite", "timer", "timeBet", "clock", "title", "master/picture", "dialog"}) {
       for (const Node& node : lookAll(kind)) EXPECT_FALSE(shown && plaque.overlaps(node)) << kind << suffix;
     }
+    // Nor is its frame cut by the window's edge.
+    expectReadable({"banner/frame"});
     snapshot(QString("social/banner-%1%2").arg(screen.name, suffix));
   }
   resize({1600, 900});

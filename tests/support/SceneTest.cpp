@@ -180,6 +180,69 @@ void SceneTest::expectNoAvatarCoveredBy(const QStringList& marks) const {
   }
 }
 
+namespace {
+
+// Where an item shows, on the canvas: a label's text rather than its box.
+QRectF shownPlace(QQuickItem* item) {
+  QRectF place = item->boundingRect();
+  if (item->inherits("QQuickText")) {
+    const QSizeF text(std::min(place.width(), item->property("contentWidth").toDouble()),
+                      std::min(place.height(), item->property("contentHeight").toDouble()));
+    const int across = item->property("effectiveHorizontalAlignment").toInt();
+    const int down = item->property("verticalAlignment").toInt();
+    const auto offset = [](int alignment, double room, Qt::AlignmentFlag centre, Qt::AlignmentFlag end) {
+      return alignment == centre ? room / 2 : alignment == end ? room : 0;
+    };
+    place = QRectF(QPointF(offset(across, place.width() - text.width(), Qt::AlignHCenter, Qt::AlignRight),
+                           offset(down, place.height() - text.height(), Qt::AlignVCenter, Qt::AlignBottom)),
+                   text);
+  }
+  return stage().canvas().item()->mapRectFromItem(item, place);
+}
+
+bool showsSomething(QQuickItem* item) {
+  double opacity = 1;
+  for (QQuickItem* at = item; at; at = at->parentItem()) opacity *= at->opacity();
+  return opacity > 0 && !(item->inherits("QQuickText") && labelText(item).isEmpty());
+}
+
+bool related(QQuickItem* one, QQuickItem* other) { return one->isAncestorOf(other) || other->isAncestorOf(one); }
+
+}  // namespace
+
+void SceneTest::expectReadable(const QStringList& read, const QStringList& besides) const {
+  layOut(stage().canvas().item());
+  struct Shown {
+    QString path;
+    QQuickItem* item;
+    QRectF place;
+    std::string describe() const {
+      const QString text = labelText(item);
+      return (text.isEmpty() ? path : path + " \"" + text + '"').toStdString();
+    }
+  };
+  const auto gather = [this](const QStringList& paths) {
+    std::vector<Shown> found;
+    for (const QString& path : paths) {
+      for (const Node& node : lookAll(path)) {
+        if (showsSomething(node.item())) found.push_back({path, node.item(), shownPlace(node.item())});
+      }
+    }
+    return found;
+  };
+  const std::vector<Shown> marks = gather(read), others = gather(besides);
+  const QRectF screen(QPointF(0, 0), kCanvas);
+  for (auto mark = marks.begin(); mark != marks.end(); ++mark) {
+    EXPECT_TRUE(screen.contains(mark->place)) << mark->describe() << " runs off the screen";
+    const auto expectApart = [&](const Shown& other) {
+      if (other.item == mark->item || related(other.item, mark->item)) return;
+      EXPECT_FALSE(mark->place.intersects(other.place)) << mark->describe() << " lies over " << other.describe();
+    };
+    std::for_each(std::next(mark), marks.end(), expectApart);
+    std::ranges::for_each(others, expectApart);
+  }
+}
+
 void SceneTest::snapshot(const QString& name) { savePicture(name); }
 
 void SceneTest::tap(const Node& node) {

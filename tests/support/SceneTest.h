@@ -48,6 +48,11 @@ class SceneTest : public testing::Test {
   QStringList textsOf(const QString& path) const;
   // Fails for every visible item named by one of the paths that overlaps a visible avatar.
   void expectNoAvatarCoveredBy(const QStringList& marks) const;
+  // What a player must read is never hidden: fails for every two visible items named by `read` that lie over each
+  // other, for every one of them that lies over a visible item named by `besides` (cards, avatars, buttons), and for
+  // every one that runs off the screen. A label counts by the place of its text, and what is wholly faded out or says
+  // nothing does not count.
+  void expectReadable(const QStringList& read, const QStringList& besides = {}) const;
   // Saves the window as build/screens/<name>.png.
   void snapshot(const QString& name);
 

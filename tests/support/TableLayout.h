@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QQuickItem>
+#include <QStringList>
 
 #include "engine/Node.h"
 
@@ -22,6 +23,20 @@ inline bool liesOnFelt(const Node& item, const Node& felt) {
   };
   return inside(bounds.topLeft()) && inside(bounds.topRight()) && inside(bounds.bottomLeft()) &&
          inside(bounds.bottomRight());
+}
+
+// What every table has that a player reads or taps, and which nothing that a game shows may cover.
+inline const QStringList kTableFixtures{"avatar",   "name",       "chips",     "exit",     "tableNumber",
+                                        "tableBet", "openInvite", "openRules", "openChat", "worldChat"};
+// What any table may show for a while that a player must read: a seat's gain or loss and result, a gain of experience,
+// a refusal.
+inline const QStringList kReadAtEveryTable{"moneyChange", "result", "levelUp/plaque", "alert/toast"};
+
+// The names of numbered parts: "card0" to "card51".
+inline QStringList numbered(const QString& name, int count) {
+  QStringList names;
+  for (int number = 0; number < count; ++number) names << name + QString::number(number);
+  return names;
 }
 
 }  // namespace veska

@@ -81,6 +81,8 @@ class PhomRoomController : public CardRoomController {
   Label Message = part("refusal");  // its line shows while it has a text
   Label SecondsUntilStartGameText = part("countdown");
   Label BoardInfoText = part("boardInfo");
+  // The next game's countdown and start button, which wait while a result's revealed hands fill the table.
+  Node NextGame = part("nextGame");
 
   bool IsGettedGameRoomInfo = false;
   bool IsGameStarted = false;

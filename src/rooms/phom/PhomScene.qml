@@ -34,15 +34,18 @@ CardRoom {
     // between its rows and its discards beside the pile, the side seats' hands in columns by the rim with their rows
     // and discards stacked beside, and the player's rows and discards above the hand, out of the way of a raised
     // card. A seat's marks lie by its avatar: below it at the sides, a little inwards so that a ribbon keeps off the
-    // screen's edge, to its left at the top, beside the player's.
+    // screen's edge, to its left at the top, beside the player's; the player's rank, which comes with at most nine
+    // cards in hand, a little lower than a ribbon, clear of the left seat's column. The side seats sit low enough, and
+    // their gains start close enough above them, that a gain as it rises stays under the experience gained at the top
+    // left and the world chat's button at the top right.
     PhomSeat {
         objectName: "seat0"; x: 12; y: 700
-        medalAt: Qt.point(280, -10); scoreAt: Qt.point(234, 24)
+        medalAt: Qt.point(280, -10); rankAt: Qt.point(282, -4); scoreAt: Qt.point(244, 34)
         handAt: Qt.point(945, 802); discardsAt: Qt.point(742, 526); upperRowAt: Qt.point(548, 600); lowerRowAt: Qt.point(548, 654)
     }
     PhomSeat {
-        objectName: "seat1"; x: 1392; y: 270
-        medalAt: Qt.point(76, 226); scoreAt: Qt.point(76, 260)
+        objectName: "seat1"; x: 1392; y: 300; moneyAt: Qt.point(0, -44)
+        medalAt: Qt.point(76, 214); scoreAt: Qt.point(76, 248)
         handAt: Qt.point(1270, 438); discardsAt: Qt.point(1000, 484); upperRowAt: Qt.point(1000, 380); lowerRowAt: Qt.point(1000, 432)
     }
     PhomSeat {
@@ -51,8 +54,8 @@ CardRoom {
         handAt: Qt.point(800, 267); discardsAt: Qt.point(790, 396); upperRowAt: Qt.point(520, 267); lowerRowAt: Qt.point(1080, 267)
     }
     PhomSeat {
-        objectName: "seat3"; x: 8; y: 250
-        medalAt: Qt.point(124, 226); scoreAt: Qt.point(124, 260)
+        objectName: "seat3"; x: 8; y: 270; moneyAt: Qt.point(0, -44)
+        medalAt: Qt.point(124, 214); scoreAt: Qt.point(124, 248)
         handAt: Qt.point(330, 438); discardsAt: Qt.point(418, 484); upperRowAt: Qt.point(418, 380); lowerRowAt: Qt.point(418, 432)
     }
 
@@ -77,16 +80,24 @@ CardRoom {
         }
     }
 
-    Well {
-        visible: boardInfo.text !== ""
-        x: 800 - width / 2; y: drawPile.visible ? 760 : 310
-        width: boardInfo.implicitWidth + 80; height: countdown.text ? 136 : 72
-        radius: 36
+    Item {
+        objectName: "nextGame"
+        anchors.fill: parent
 
-        Label { id: boardInfo; objectName: "boardInfo"; x: 40; y: 18 }
-        Label { id: countdown; objectName: "countdown"; y: 52; width: parent.width; size: 60; bold: true; centred: true; color: Theme.gold }
+        Well {
+            objectName: "waiting"
+            visible: boardInfo.text !== ""
+            x: 800 - width / 2; y: drawPile.visible ? 760 : 310
+            width: boardInfo.implicitWidth + 80; height: countdown.text ? 136 : 72
+            radius: 36
+            color: Theme.deepNight
+            border.color: Theme.trim
+
+            Label { id: boardInfo; objectName: "boardInfo"; x: 40; y: 18 }
+            Label { id: countdown; objectName: "countdown"; y: 52; width: parent.width; size: 60; bold: true; centred: true; color: Theme.gold }
+        }
+        Button { objectName: "start"; visible: !drawPile.visible; x: 680; y: 462; text: "Bắt đầu"; kind: "gold" }
     }
-    Button { objectName: "start"; visible: !drawPile.visible; x: 680; y: 462; text: "Bắt đầu"; kind: "gold" }
     Rectangle {
         visible: refusal.text !== ""
         x: 884 - width; y: 590

@@ -14,6 +14,8 @@ Seat {
     // special win, and the middles of the top edges of the score and of an eat note. The note shows during play,
     // where the gain or loss floats after it.
     property point medalAt: Qt.point(100, 226)
+    // The middle of the rank, where it differs from that of the special win.
+    property point rankAt: medalAt
     property point scoreAt: Qt.point(100, 260)
     property point noteAt: Qt.point(100, -48)
 
@@ -60,6 +62,6 @@ Seat {
     Picture { objectName: "roundStarter"; visible: false; x: 150; y: 4; width: 48; height: 48; source: "Phom/starter" }
     Tag { labelName: "note"; at: seat.noteAt }
     Tag { labelName: "score"; at: seat.scoreAt }
-    RankMedal { x: seat.medalAt.x - width / 2; y: seat.medalAt.y - height / 2 }
+    RankMedal { x: seat.rankAt.x - width / 2; y: seat.rankAt.y - height / 2 }
     Ribbon { objectName: "special"; visible: false; x: seat.medalAt.x - width / 2; y: seat.medalAt.y - height / 2; width: 224; size: 28 }
 }

@@ -230,6 +230,7 @@ Task PhomRoomController::AnimatePlayerEndGameOK(GamePacket packet) {
   for (PhomSlot* seat : allSlots) seat->AnimateEndTurn();
   const auto records = PhomUtil::ConvertStringToSlots(packet.GetString(ParamKey::Slots));
   if (!records) co_return;
+  NextGame.hide();
   if (PhomSlot* leaver = GetSlotById(packet.GetInt(ParamKey::ExitedPlayerId)); leaver && !leaver->isOwn()) {
     leaver->AnimateExit();
   }
@@ -262,6 +263,7 @@ void PhomRoomController::showResult(PhomSlot& seat, const PhomSlotRecord& record
 }
 
 void PhomRoomController::resetTable(int roundStarterId) {
+  NextGame.show();
   IsWatcher = false;
   turnPlayerId = kNoTurn;
   for (PhomSlot* seat : allSlots) seat->Reset();

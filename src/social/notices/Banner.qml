@@ -16,6 +16,9 @@ Item {
     z: Theme.layer.banner
     width: 1600; height: 36
 
+    // How far below the top edge the plaque hangs, so that its frame shows whole.
+    readonly property real drop: 4
+
     // Where the text's end is on its way, measured from the right edge of the whole width.
     property real along
     // The span of the top edge that the plaque takes.
@@ -31,14 +34,15 @@ Item {
         readonly property real textEnd: banner.width - x + banner.along
         readonly property bool crossed: textEnd > 0 && textEnd - words.width < width
 
-        x: banner.plaqueLeft; width: banner.plaqueWidth; height: parent.height
+        x: banner.plaqueLeft; y: banner.drop; width: banner.plaqueWidth; height: parent.height
         clip: true
         opacity: crossed && !banner.covering && width > 0 ? 1 : 0
 
-        // Only its lower corners are rounded: the upper ones lie above the edge.
+        // Its whole frame shows, just below the edge.
         Rectangle {
-            y: -radius; width: parent.width; height: parent.height + radius
-            radius: 18
+            objectName: "frame"
+            width: parent.width; height: parent.height
+            radius: height / 2
             border { width: 2; color: Theme.trim }
             gradient: Gradient {
                 GradientStop { position: 0; color: Theme.deepRed }

@@ -1,4 +1,5 @@
 #include "core/state/DataHelper.h"
+#include "core/ui/ChatButton.h"
 #include "support/CardNames.h"
 #include "support/ScreenTest.h"
 #include "support/TableLayout.h"
@@ -7,6 +8,8 @@ namespace veska {
 namespace {
 
 constexpr int kMe = 1, kLan = 2, kBinh = 3, kHoa = 4;
+constexpr auto kExperienceGain =
+    R"({"cur_level": 7, "exp": 2110, "min_exp": 2100, "max_exp": 2800, "receive_exp": 10})";
 
 // `looks` holds the level and the border.
 QString seat(int id, const QString& result = "false|0||", const QString& looks = "1|-1") {
@@ -437,6 +440,48 @@ TEST_F(PhomRoom, FullHandsAtAResultStayOnTheFeltByTheirSeats) {
     }
     advance(10);
   }
+}
+
+// Through the whole of a result with every seat taken, while the gains and losses rise, the experience gained shows
+// and the next game's countdown comes early, nothing that a player reads lies over another or over a card.
+TEST_F(PhomRoom, EverythingAtAResultStaysReadable) {
+  myInfo().CHAT_STATUS = 1;
+  ChatButton::api().ShowChatButton();
+  seatPlayers(seat(kBinh) + '$' + seat(kHoa) + '$' + seat(kMe) + '$' + seat(kLan));
+  const QString kept = "As 3s 5s 7c Kd 2d 4h";
+  deal(kept + " 7s 9c Jc");
+  // Who played what, and what each holds at the end.
+  const std::vector<std::tuple<int, const char*, QString>> players{{kMe, "7s 9c Jc", kept},
+                                                                   {kLan, "8c Tc Kc", "6s 6c 6d 8h 9h Th Qs Qc Qd"},
+                                                                   {kHoa, "2h 3h 5h", "Ad 2c 3d 4c 5d 6h 7h 8d 9d"},
+                                                                   {kBinh, "Td Jd Ah", "2s 4s 8s Ts Ac 3c 5c 7d Kh"}};
+  QStringList records;
+  for (const auto& [player, discards, held] : players) {
+    for (const CardId card : cardsOf(discards)) {
+      push(turnOf(player));
+      push(GamePacket("DiscardOK")
+               .Put("DiscardSlotId", player)
+               .Put("DiscardedCardId", card)
+               .Put("Combination", player == kMe ? hand(kept) : QString()));
+    }
+    records << seat(player, (player == kLan ? "true|1500000|9|" : "false|-500000|10|") + hand(held));
+  }
+  advance(4);
+  push(GamePacket("PlayerEndGameOK").Put("ExitedPlayerId", -1).Put("Slots", records.join('$')));
+  server.pushModerator(kExperienceGain);
+  push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 15));
+  ASSERT_TRUE(sees("worldChat") && sees("levelUp/plaque"));
+  const QStringList read = kReadAtEveryTable + QStringList{"rank", "special", "score", "waiting", "countdown", "start"};
+  for (int step = 0; step < 19; ++step) {
+    SCOPED_TRACE(QString("%1 s into the result").arg(step * 0.5).toStdString());
+    expectReadable(read, kTableFixtures + numbered("card", kDeckSize));
+    if (step == 4) snapshot("phom/result-readable");
+    advance(0.5);
+  }
+  // Once the hands are gathered, the next game's countdown shows where it covers nothing.
+  advance(1);
+  EXPECT_TRUE(sees("countdown") && sees("start"));
+  expectReadable(read, kTableFixtures);
 }
 
 TEST_F(PhomRoom, BadRepliesNeverBlockTheQueue) {
