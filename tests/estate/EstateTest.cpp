@@ -279,6 +279,8 @@ TEST_F(EstateScreen, TheWheelKeepsTheGemsAReplyCannotName) {
 
 class AttackWheel : public ScreenTest {
  protected:
+  static constexpr auto kEstateOf = "/userassetsv2/getUserAsset";
+
   // A spin whose prize is an attack, answered and turned to its end, and the weapon readied.
   void spinToAnAttack() {
     myInfo().GEM = 5;
@@ -329,9 +331,31 @@ TEST_F(AttackWheel, ItsPopupsAreMadeWhenFirstNeeded) {
   EXPECT_FALSE(sees("enemies"));
   tap("showEnemies");
   tap("enemies/list/attack");
-  EXPECT_FALSE(sees("enemies"));
   EXPECT_EQ(textOf("victim"), "Hắc Long");
   EXPECT_TRUE(sees("weapon"));
+}
+
+// Picking an enemy makes it the victim and takes its row away; the list stays open until its button closes it.
+TEST_F(AttackWheel, APickedEnemyLeavesAnOpenList) {
+  open<FortuneWheelManager>();
+  myInfo().GEM = 5;
+  tap("spin");
+  const ParamArray enemies = ParamArray()
+                                 .Add(ParamObject().Put("id", "e1").Put("username", "Hắc Long"))
+                                 .Add(ParamObject().Put("id", "e2").Put("username", "Bạch Hổ"));
+  push(GamePacket("pirateWheel").Put("status", 1).Put("victimid", "v").Put("enemy", enemies).Put("result", "attack"));
+  advance(6);
+  tap("prompt/attack");
+  tap("showEnemies");
+  tap(lookAll("enemies/list/attack").at(0));
+  EXPECT_TRUE(sees("enemies"));
+  EXPECT_THAT(textsOf("enemies/list/name"), testing::ElementsAre("Bạch Hổ"));
+  EXPECT_EQ(textOf("victim"), "Hắc Long");
+  EXPECT_EQ(http.last(kEstateOf).field("user_id"), "e1");
+  tap("showEnemies");
+  EXPECT_FALSE(sees("enemies"));
+  tap("map/spot1");
+  EXPECT_EQ(lastSent().cmd, "pirateAttack");
 }
 
 TEST_F(AttackWheel, AnAttackAnsweredOnceTheEstateIsLeftShowsNoSpoil) {
@@ -352,22 +376,35 @@ TEST_F(AttackWheel, AnAttackAnsweredOnceTheEstateIsLeftShowsNoSpoil) {
   EXPECT_FALSE(spoil.get("text").toString().startsWith('+'));
 }
 
-TEST_F(AttackWheel, AVictimChangeAnsweredBackAtTheWheelOpensNoEstate) {
+// A victim change opens the estate of the victim it names, also once the player has gone back to the wheel; of two
+// changes, the last one's.
+TEST_F(AttackWheel, AVictimChangeOpensTheNewVictimsEstate) {
+  const auto changed = [](const char* id) {
+    return GamePacket("changeVictim").Put("status", 1).Put("victimid", id).Put("victimname", QString(id).toUpper());
+  };
   open<FortuneWheelManager>();
   spinToAnAttack();
   tap("changeVictim");
-  tap("closeMap");
-  push(GamePacket("changeVictim").Put("status", 1).Put("victimid", "w").Put("gem", Money{3}));
-  EXPECT_EQ(myInfo().GEM, 3);
-  EXPECT_FALSE(sees("map"));
-  tap("spin");
-  EXPECT_EQ(lastSent().cmd, "pirateWheel");
-
-  spinToAnAttack();
   tap("changeVictim");
-  push(GamePacket("changeVictim").Put("status", 1).Put("victimid", "w"));
+  push(changed("w1"));
+  push(changed("w2"));
+  EXPECT_EQ(http.last(kEstateOf).field("user_id"), "w2");
+  EXPECT_EQ(textOf("victim"), "W2");
+
+  tap("changeVictim");
+  tap("closeMap");
+  EXPECT_TRUE(sees("spin"));
+  push(changed("w3").Put("gem", Money{3}));
+  EXPECT_EQ(myInfo().GEM, 3);
+  EXPECT_TRUE(sees("map"));
+  EXPECT_EQ(textOf("victim"), "W3");
+  EXPECT_EQ(http.last(kEstateOf).field("user_id"), "w3");
   tap("map/spot1");
   EXPECT_EQ(lastSent().cmd, "pirateAttack");
+
+  push(GamePacket("changeVictim").Put("status", -1).Put("msg", "Không đổi được"));
+  EXPECT_EQ(textOf("alerts/alert/text"), "Không đổi được");
+  EXPECT_EQ(http.last(kEstateOf).field("user_id"), "w3");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/state/DataHelper.h"
+#include "core/text/ConstText.h"
 #include "core/text/Utilities.h"
 #include "estate/items/ShopBorderAvatar.h"
 #include "estate/marriage/WEDDINGCONTROLL.h"
@@ -112,6 +113,30 @@ TEST_F(EstateItemsScreen, FailedMarriageRequestsLeaveNothingLocked) {
     http.reply(path, "[]");
     EXPECT_TRUE(seesText(none));
   }
+}
+
+// The question stays until the service answers; any answer, a lost one too, is told and closes it.
+TEST_F(EstateItemsScreen, TheDivorceQuestionWaitsForItsAnswer) {
+  myInfo().ID = "h";
+  open<WEDDINGCONTROLL>();
+  http.reply("/married/getmymarried", R"({"gender":1,"married":[{"_id":{"$id":"m"},"ck":{"$id":"h"},"vk":{"$id":"w"},
+                                          "ck_name":"Huy","vk_name":"Lan"}]})");
+  frame();
+  for (const auto& [reply, told] : {std::pair{QByteArray(R"({"msg":"Bạn đã ly hôn."})"), "Bạn đã ly hôn."},
+                                    {"", ConstText::ErrorConnectionLow},
+                                    {"<html>502</html>", ConstText::ErrorConnectionLow}}) {
+    tap("divorce");
+    tap("confirm/yes");
+    EXPECT_TRUE(sees("confirm")) << reply.toStdString();
+    http.reply("/married/divorce", reply);
+    EXPECT_FALSE(sees("confirm")) << reply.toStdString();
+    EXPECT_EQ(textOf("alerts/alert/text"), told);
+    tap("alerts/alert/ok");
+  }
+  tap("divorce");
+  tap("confirm/no");
+  EXPECT_FALSE(sees("confirm"));
+  EXPECT_EQ(http.count("/married/divorce"), 3);
 }
 
 TEST_F(EstateItemsScreen, LateRepliesAboutOnePlayerLeaveTheNextAlone) {

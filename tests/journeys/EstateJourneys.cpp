@@ -274,6 +274,8 @@ TEST_F(JourneyEstateMap, MeetsAShieldAndDestroysAnEnemysCar) {
   snapshot("estate/enemies");
   tap("enemies/attack");
   advance(0.3);
+  snapshot("estate/enemy-picked");
+  tap("showEnemies");
   tap("map/spot6");
   waitForText("ĐÃ BẮN SẬP");
   EXPECT_FALSE(sees("map/spot6/info"));

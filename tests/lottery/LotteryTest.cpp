@@ -139,6 +139,30 @@ TEST_F(LotteryScreen, TodaysRowsReplaceTheEmptyMessageAndAMissingFeedShowsNoShee
   EXPECT_TRUE(seesText("Chưa có kết quả"));
 }
 
+// Until today's bets come again, a reopened results panel shows the heading and the rows of the draw, if any.
+TEST_F(LotteryScreen, AReopenedResultsPanelShowsTheDrawsRowsUntilTheBetsCome) {
+  openFor(60'000);
+  const auto bets =
+      ParamArray().Add(ParamObject().Put("BetNumber", "07").Put("BetMoney", Money{1000}).Put("isWin", true));
+  const std::tuple<int, QString, QStringList, QStringList> cases[] = {
+      {0, "HÔM NAY BẠN CHƯA ĐẶT CƯỢC", {}, {}}, {1, "", {"?"}, {}}, {2, "", {"Thắng"}, {"Thắng"}}};
+  for (const auto& [state, notice, answered, reopened] : cases) {
+    const GamePacket answer = GamePacket("1507").Put("ResultIndex", state).Put("ResultBet", bets);
+    tap("results");
+    push(answer);
+    EXPECT_EQ(textOf("resultPanel/notice"), notice) << state;
+    EXPECT_EQ(textsOf("resultPanel/bets/outcome"), answered) << state;
+    tap("back");
+    tap("results");
+    EXPECT_TRUE(sees("resultPanel/header")) << state;
+    EXPECT_EQ(textOf("resultPanel/notice"), "") << state;
+    EXPECT_EQ(textsOf("resultPanel/bets/outcome"), reopened) << state;
+    push(answer);
+    EXPECT_EQ(textsOf("resultPanel/bets/outcome"), answered) << state;
+    tap("back");
+  }
+}
+
 TEST_F(LotteryScreen, ThePlainBetPanelSendsWhatItShowsAndDeductsNothing) {
   openFor(60'000);
   spawn<BetLotteryManager4>(hub.root, hub, look("main")).showPanelBet();

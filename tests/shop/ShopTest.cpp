@@ -67,6 +67,25 @@ TEST_F(ShopScreen, OnlyARealPriceListIsKeptAndItsBrokenPackagesAreLeftOut) {
   EXPECT_THAT(textsOf("price"), ElementsAre("50.000", "10.000"));
 }
 
+// A card shows its face value and chips; the store and an SMS show their gold too, even none.
+TEST_F(ShopScreen, OnlyTheStoreAndSmsShowTheirGold) {
+  gameHelper().CardPayment.sms = true;
+  auto& shop = open<PopupShopManager>();
+  http.reply("/game/paymentrate", R"({
+    "card": {"viettel": {"10000": {"chip": 12000, "gold": 7}}},
+    "sms": {"headline": 8079, "viettel": {"20000": {"chip": 22000, "gold": 0, "sms": "NAP"}}},
+    "inapp": {"1": {"chip": 30000, "gold": 2000, "android": "a.1"}, "2": {"chip": 40000, "gold": 0, "android": "a.2"}}})");
+  shop.Show(false);
+  advance(0.1);
+  EXPECT_THAT(textsOf("products/gold"), ElementsAre("2.000", "0"));
+  tap("byCard");
+  EXPECT_THAT(textsOf("cardValues/price"), ElementsAre("10.000"));
+  EXPECT_THAT(textsOf("cardValues/amount"), ElementsAre("12.000"));
+  EXPECT_FALSE(sees("cardValues/goldLine"));
+  tap("bySms");
+  EXPECT_THAT(textsOf("smsPackages/gold"), ElementsAre("0"));
+}
+
 TEST_F(ShopScreen, ThePaymentCheckOpensTheWaysToPay) {
   gameHelper().EnablePayment = false;
   gameHelper().VersionPayment = myInfo().PC_VERSION = true;

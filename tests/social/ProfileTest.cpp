@@ -1,5 +1,6 @@
 #include "core/state/DataHelper.h"
 #include "core/ui/HostScreen.h"
+#include "core/ui/SoundManager.h"
 #include "social/inbox/PopupInboxManager.h"
 #include "social/profile/ChangeNameController.h"
 #include "social/profile/ProfileRules.h"
@@ -42,6 +43,11 @@ class ProfileScreens : public ScreenTest {
     advance(0.5);
   }
   void answer(const QString& path, const QByteArray& body) { http.reply(path, body), frame(); }
+  qsizetype clicks(const Node& item) {
+    sounds.played.clear();
+    tap(item);
+    return sounds.played.count(SoundManager::BUTTON_CLICK);
+  }
 };
 
 TEST_F(ProfileScreens, ABrokenReplyChangesNothing) {
@@ -108,6 +114,22 @@ TEST_F(ProfileScreens, TheOpenBorderListFollowsAPurchase) {
   frame();
   tap(lookAll("borders/choice").front());
   tap("looksPage/update");
+  EXPECT_EQ(http.last("/users/chooseavatarborder").field("avatar_border"), "0");
+}
+
+// Choosing an avatar or a border only previews it, quietly; the update that sends the choice clicks.
+TEST_F(ProfileScreens, OnlyTheUpdateOfTheLooksClicks) {
+  dataHelper().avatarDefaultList = {"avatar_1.png", "avatar_2.png"};
+  DataHelper::AddBoderAvatar("0", "Icon/borderAvatar");
+  myInfo().MY_BORDERS_AVATAR = {0};
+  openProfile();
+  tap("looksTab");
+  EXPECT_EQ(clicks(lookAll("avatars/choice").at(1)), 0);
+  EXPECT_EQ(clicks(look("looksPage/update")), 1);
+  tap("borderMode");
+  EXPECT_EQ(clicks(lookAll("borders/choice").at(0)), 0);
+  EXPECT_EQ(clicks(look("looksPage/update")), 1);
+  EXPECT_EQ(http.last("/users/update").field("avatar"), "avatar_2.png");
   EXPECT_EQ(http.last("/users/chooseavatarborder").field("avatar_border"), "0");
 }
 

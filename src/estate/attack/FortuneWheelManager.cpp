@@ -70,10 +70,7 @@ FortuneWheelManager::Attack FortuneWheelManager::makeAttack() {
 void FortuneWheelManager::bindAttack(const Attack& parts) {
   parts.map.AddCallBackClickItem({this, &FortuneWheelManager::ItemTaiSanOnClick});
   onClick("closeMap", [this] { CloseTaiSan(); });
-  onClick("changeVictim", [this] {
-    victimChangeAsked = true;
-    send(GamePacket(COMMAND_CHANGE_ATTACK));
-  });
+  onClick("changeVictim", [] { send(GamePacket(COMMAND_CHANGE_ATTACK)); });
   onClick("showEnemies", [this] { ShowKeThu(); });
   onClick("prompt/attack", [this] { TanCong(); });
   parts.enemies.hideOnClose();
@@ -180,8 +177,8 @@ void FortuneWheelManager::takeVictim(const GamePacket& packet) {
 void FortuneWheelManager::onVictimChanged(const GamePacket& packet) {
   if (packet.GetInt("status") == kRefused) return alert(packet.GetString("msg"));
   takeVictim(packet);
-  // Once the player is back at the wheel, the new victim waits for the next attack.
-  if (std::exchange(victimChangeAsked, false)) OpenTaisan();
+  // Wherever the player is, and however many changes were asked for, the victim just named is the one shown.
+  OpenTaisan();
 }
 
 void FortuneWheelManager::listEnemies(const GamePacket& packet) {
@@ -210,7 +207,6 @@ void FortuneWheelManager::SetDataClickKeThu(const QString& id, const QString& na
   curIdBeAttack = id;
   victimName = name;
   attack->victim.setText(victimName);
-  attack->enemies.hide();
   OpenTaisan();
   TanCong();
 }
@@ -225,7 +221,6 @@ void FortuneWheelManager::OpenTaisan() {
 void FortuneWheelManager::CloseTaiSan() {
   IdTaiSan_Click.clear();
   attackUnanswered = false;
-  victimChangeAsked = false;
   root.set("attacking", false);
   if (const Attack* made = attack.ifMade()) {
     made->prompt.hide();

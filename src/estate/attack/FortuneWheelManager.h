@@ -75,7 +75,6 @@ class FortuneWheelManager : public Component {
   QString curIdBeAttack;    // the victim's user id
   QString IdTaiSan_Click;   // the asset aimed at
   bool attackUnanswered = false;
-  bool victimChangeAsked = false;  // from the victim's estate, which the player has not left since
 };
 
 }  // namespace veska

@@ -24,7 +24,7 @@ WEDDINGCONTROLL::WEDDINGCONTROLL(Node root) : Component(root) {
   onClick("genderPanel/man", [this] { chooseGender(kMan); });
   onClick("genderPanel/woman", [this] { chooseGender(kWoman); });
   onClick("genderPanel/ok", [this] { BtnXacNhanGioiTinhClick(); });
-  onClick("divorce", [this] { confirm("Bạn thật sự muốn ly hôn?", {this, &WEDDINGCONTROLL::divorce}); });
+  onClick("divorce", [this] { ask("Bạn thật sự muốn ly hôn?", [this] { divorce(); }); });
   onClick("confirm/no", [this] { Pan_ConFrim.hide(); });
 
   API::Instance().RequestGet_TinhTrangHonNhan(myInfo().ID, {this, &WEDDINGCONTROLL::RspTinhTrangHonNhan});
@@ -79,11 +79,15 @@ void WEDDINGCONTROLL::say(const QString& words) {
 }
 
 void WEDDINGCONTROLL::confirm(const QString& question, Callback<> yes) {
-  Label(Pan_ConFrim.part("text")).setText(question);
-  onClick("confirm/yes", [this, yes] {
+  ask(question, [this, yes] {
     Pan_ConFrim.hide();
     yes();
   });
+}
+
+void WEDDINGCONTROLL::ask(const QString& question, const Handler<>& yes) {
+  Label(Pan_ConFrim.part("text")).setText(question);
+  onClick("confirm/yes", yes);
   Pan_ConFrim.open();
 }
 
@@ -105,8 +109,12 @@ void WEDDINGCONTROLL::BtnXacNhanGioiTinhClick() {
   PanelGioiTinh.hide();
 }
 
+// The question stays until the service answers. Whatever it answers is told, even once the module has closed.
 void WEDDINGCONTROLL::divorce() {
-  API::Instance().RequestGet_GuiLyHon({&API::Instance(), [](const QString& text) { showVerdict(WebReply(text)); }});
+  API::Instance().RequestGet_GuiLyHon({&API::Instance(), [question = Pan_ConFrim](const QString& text) {
+                                         question.hide();
+                                         showVerdict(WebReply(text));
+                                       }});
 }
 
 }  // namespace veska

@@ -20,7 +20,10 @@ class WEDDINGCONTROLL : public Component {
   void showCouple(const JSONNode& marriage);
   void showSingle();
   void say(const QString& words);
+  // Asks the question, which closes on a yes.
   void confirm(const QString& question, Callback<> yes);
+  // Asks the question, which a yes leaves open.
+  void ask(const QString& question, const Handler<>& yes);
 
   void BtnGioiTinhClick();
   void chooseGender(int gender);

@@ -17,25 +17,35 @@ void ResultLotteryManager::ShowPanelResult() {
 }
 
 void ResultLotteryManager::SetBetResult(const TodaysBets& reply) {
-  bets = reply.bets;
-  if (reply.state && (reply.state != BetState::Drawn || !bets.empty())) StateBet = *reply.state;
+  ClearDicData();
+  if (reply.state == BetState::Drawn) DicBetAfterResult = reply.bets;
+  if (reply.state == BetState::Waiting) DicBetBeforResult = reply.bets;
+  // A draw that names no bet leaves the state as it was.
+  if (reply.state && (reply.state != BetState::Drawn || !reply.bets.empty())) StateBet = *reply.state;
   CheckOnPanelResult();
 }
 
 void ResultLotteryManager::CheckOnPanelResult() {
+  switch (StateBet) {
+    case BetState::NoBets: return OnPanelBetResult(false, false);
+    case BetState::Waiting: return OnPanelBetResult(true, false);
+    case BetState::Drawn: return OnPanelBetResult(true, true);
+  }
+}
+
+void ResultLotteryManager::OnPanelBetResult(bool IsBet, bool IsHaveResult) {
   OnThangThua = true;
   PanelResultInfo.root.hide();
   PanelBetToDay.show();
-  const bool IsBet = StateBet != BetState::NoBets;
   header.show(IsBet);
   notice.setText(IsBet ? "" : "HÔM NAY BẠN CHƯA ĐẶT CƯỢC");
   List_BetToDay.clear();
-  for (const LotteryBet& bet : bets) addRow(bet);
+  if (!IsBet) return;
+  for (const LotteryBet& bet : IsHaveResult ? DicBetAfterResult : DicBetBeforResult) addRow(bet, IsHaveResult);
 }
 
-void ResultLotteryManager::addRow(const LotteryBet& bet) {
+void ResultLotteryManager::addRow(const LotteryBet& bet, bool drawn) {
   const Node row = List_BetToDay.addRow();
-  const bool drawn = StateBet == BetState::Drawn;
   const bool lost = drawn && !bet.iwin;
   const auto write = [&](const char* name, const QString& text) {
     const Label label = row.part(name);
@@ -69,7 +79,7 @@ void ResultLotteryManager::BtnWatchResult6DayOnClick() {
 
 void ResultLotteryManager::BackUpInit() {
   root.hide();
-  CheckOnPanelResult();
+  OnPanelBetResult(true, true);
 }
 
 }  // namespace veska

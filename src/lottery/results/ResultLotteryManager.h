@@ -12,17 +12,18 @@ class ResultLotteryManager : public Component {
 
   void ShowPanelResult();
   void SetBetResult(const TodaysBets& reply);
-  // Shows the bets view.
+  // Shows the bets view as the last answer left it.
   void CheckOnPanelResult();
-  // Hides the panel, which opens on its bets view the next time.
+  // Hides the panel, which opens the next time on the bets view with the rows of the draw, until the bets come.
   void BackUpInit();
-  void ClearDicData() { bets.clear(); }
+  void ClearDicData() { DicBetBeforResult.clear(), DicBetAfterResult.clear(); }
 
   // The bets view ("thắng thua", won and lost) is in front, not the sheet.
   bool OnThangThua = false;
 
  private:
-  void addRow(const LotteryBet& bet);
+  void OnPanelBetResult(bool IsBet, bool IsHaveResult);
+  void addRow(const LotteryBet& bet, bool drawn);
   void BtnThangThuaOnClick(const LotteryBet& bet);
   void BtnWatchResult6DayOnClick();
 
@@ -32,7 +33,8 @@ class ResultLotteryManager : public Component {
   Label notice = part("notice");
   DrawSheetView& PanelResultInfo;
   BetState StateBet = BetState::NoBets;
-  std::vector<LotteryBet> bets;
+  std::vector<LotteryBet> DicBetBeforResult;  // today's bets, while the draw has not been
+  std::vector<LotteryBet> DicBetAfterResult;  // and once it has
 };
 
 }  // namespace veska

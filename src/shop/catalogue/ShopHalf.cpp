@@ -67,14 +67,15 @@ std::optional<Money> ShopHalf::vipPercent() const {
   return parseInt(dataHelper().DicVipData.value(myInfo().MY_ID_VIP).ThuongPhanTram);
 }
 
-Node ShopHalf::addPackage(const List& list, const Package& package, const QString& priceText, bool withBonus) const {
+Node ShopHalf::addPackage(const List& list, const Package& package, Way way, bool withBonus) const {
   const Node row = list.addRow();
   const int rank = std::min(static_cast<int>(list.rows().size()), kPackagePictures);
   Picture(row.part("picture")).setSprite(QString(currency == Currency::Gems ? "SHOP/gem%1" : "SHOP/gold%1").arg(rank));
   Label(row.part("amount")).setText(GetStringMoneyByLong(package.amount));
-  Label(row.part("price")).setText(priceText);
-  Label(row.part("gold")).setText(GetStringMoneyByLong(package.gold));
-  row.part("goldLine").show(package.gold > 0);
+  Label(row.part("price")).setText(way == Way::Store ? package.price : faceValueOf(package));
+  const bool withGold = way != Way::Card && currency == Currency::Chips;
+  Label(row.part("gold")).setText(withGold ? GetStringMoneyByLong(package.gold) : QString());
+  row.part("goldLine").show(withGold);
   if (const auto percent = vipPercent(); percent && withBonus) {
     Label(row.part("bonus")).setText("+" + ChipThuongPhanTram(*percent, package.amount));
     row.part("vipBadge").show();
@@ -89,7 +90,7 @@ void ShopHalf::InitCard(const std::vector<Package>& packages) {
     part("vipBanner").show();
   }
   for (const Package& package : packages) {
-    Button(addPackage(part("cardValues"), package, faceValueOf(package), true)).onClick([this, package] {
+    Button(addPackage(part("cardValues"), package, Way::Card, true)).onClick([this, package] {
       choices.cardValue(currency, package.price);
     });
   }
@@ -98,7 +99,7 @@ void ShopHalf::InitCard(const std::vector<Package>& packages) {
 
 void ShopHalf::InitInApp(const std::vector<Package>& packages, bool withBonus) {
   for (const Package& package : packages) {
-    Button(addPackage(part("products"), package, package.price, withBonus)).onClick([this, package] {
+    Button(addPackage(part("products"), package, Way::Store, withBonus)).onClick([this, package] {
       choices.storeProduct(currency, package);
     });
   }
@@ -117,7 +118,7 @@ void ShopHalf::InitSms(const PaymentRateTable& table) {
   }
   if (carriers.rows().empty()) return;
   for (const Package& package : table.sms.begin()->second) {
-    Button(addPackage(part("smsPackages"), package, faceValueOf(package), false)).onClick([this, table, package] {
+    Button(addPackage(part("smsPackages"), package, Way::Sms, false)).onClick([this, table, package] {
       ItemSmsOnClick(table, package.price);
     });
   }

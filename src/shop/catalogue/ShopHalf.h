@@ -35,7 +35,9 @@ class ShopHalf : public Component {
   void ItemSmsOnClick(const PaymentRateTable& table, const QString& price);
   // The percent that the player's VIP level adds to a top-up of chips.
   std::optional<Money> vipPercent() const;
-  Node addPackage(const List& list, const Package& package, const QString& priceText, bool withBonus) const;
+  enum class Way { Card, Store, Sms };
+  // A card shows its face value and what it gives of the currency; the store and an SMS add the gold.
+  Node addPackage(const List& list, const Package& package, Way way, bool withBonus) const;
 
   const Currency currency;
   const Choices choices;

@@ -13,7 +13,8 @@ Item {
         anchors { fill: parent; bottomMargin: 100 }
         columns: 7
         spacing: 12
-        row: Component { ItemBoderAvatarInfoView { width: choices.rowWidth; under: choices.under } }
+        // A choice only previews; the update that sends it clicks.
+        row: Component { ItemBoderAvatarInfoView { width: choices.rowWidth; under: choices.under; silent: true } }
     }
 
     Choices { objectName: "avatars" }
