@@ -6,6 +6,7 @@
 #include "engine/platform/Bundle.h"
 #include "engine/platform/CurlHttp.h"
 #include "engine/platform/Settings.h"
+#include "support/FullDisk.h"
 #include "support/Peer.h"
 
 namespace veska::standin {
@@ -248,6 +249,31 @@ TEST(StandInWorld, SetsEveryDamagedFileAside) {
     EXPECT_TRUE(world.save());
     EXPECT_EQ(contentOf(fileName + suffix), content);
   }
+}
+
+TEST(StandInWorld, AWorldThatDoesNotFitKeepsTheSavedOneSaysSoOnceAndIsSavedWhenItFits) {
+  const QTemporaryDir folder;
+  const QString fileName = folder.filePath("world.json");
+  World world(fileName, 1);
+  ASSERT_TRUE(world.save());
+  const QByteArray saved = contentOf(fileName);
+
+  testing::internal::CaptureStderr();
+  {
+    const FullDisk disk(saved.size());
+    world.addAccount("lan", "secret1");
+    EXPECT_FALSE(world.save());
+    world.addAccount("mai", "secret2");
+    EXPECT_FALSE(world.save());
+  }
+  EXPECT_TRUE(contentOf(fileName) == saved);
+  EXPECT_TRUE(world.save());
+  const QStringList said = QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n');
+
+  EXPECT_TRUE(World(fileName, 1).findByLogin("mai"));
+  EXPECT_EQ(said.filter("cannot be saved").size(), 1) << said.join('\n').toStdString();
+  EXPECT_EQ(said.filter(std::strerror(EFBIG)).size(), 1) << said.join('\n').toStdString();
+  EXPECT_EQ(said.filter("saved again").size(), 1) << said.join('\n').toStdString();
 }
 
 }  // namespace
