@@ -13,12 +13,12 @@ namespace {
 
 constexpr auto kDeviceIdKey = "deviceId";
 
+}  // namespace
+
 QString dataFolderOf(const Settings& settings) {
   if (!settings.dataFolder.isEmpty()) return QDir(settings.dataFolder).absolutePath();
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/veska/" + settings.applicationId;
 }
-
-}  // namespace
 
 QString Platform::deviceId() const {
   // Not from Random, which can be seeded: nobody may be able to guess this.

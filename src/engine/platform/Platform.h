@@ -30,5 +30,7 @@ inline Platform& platform() { return perRun<Platform>(); }
 
 // The services of a desktop computer:  platform() = desktopPlatform(settings());
 Platform desktopPlatform(const Settings& settings);
+// Where a desktop computer keeps what outlasts the run: the settings' folder, or one per edition.
+QString dataFolderOf(const Settings& settings);
 
 }  // namespace veska
