@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 namespace veska {
 
@@ -25,6 +26,11 @@ Written replaceFile(const QString& path, const QByteArray& bytes) {
   }
   if (!file.commit()) return {file.errorString()};
   return {};
+}
+
+bool canWriteIn(const QString& folder) {
+  QTemporaryFile probe(QDir(folder).filePath("write-test-XXXXXX"));
+  return !folder.isEmpty() && QDir().mkpath(folder) && probe.open();
 }
 
 std::optional<QString> setDamagedFileAside(const QString& path) {

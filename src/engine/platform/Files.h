@@ -21,6 +21,9 @@ struct Written {
 // full disk, a failure or a crash leaves the old file as it was.
 [[nodiscard]] Written replaceFile(const QString& path, const QByteArray& bytes);
 
+// Whether a file can be made in the folder, which is made if need be.
+bool canWriteIn(const QString& folder);
+
 // Moves a file that cannot be read aside, to the first free name of "path.damaged", "path.damaged-2", …, so that
 // nothing overwrites what may still be saved from it. Nothing when it cannot be moved.
 std::optional<QString> setDamagedFileAside(const QString& path);
