@@ -67,8 +67,9 @@ bool World::save() {
   if (!written) {
     // Said once, not at every try: the file keeps the last world that was saved whole.
     if (saveProblem.isEmpty()) {
-      logLine(QString("The world cannot be saved to %1: %2. It is kept in memory and saved as soon as the disk takes it.")
-                  .arg(fileName, written.problem));
+      logLine(
+          QString("The world cannot be saved to %1: %2. It is kept in memory and saved as soon as the disk takes it.")
+              .arg(fileName, written.problem));
     }
     saveProblem = written.problem;
     return false;
