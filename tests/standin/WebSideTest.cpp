@@ -5,6 +5,7 @@
 
 #include "engine/platform/Bundle.h"
 #include "engine/platform/CurlHttp.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "support/FullDisk.h"
 #include "support/Peer.h"
@@ -128,10 +129,13 @@ TEST_F(StandInWeb, ServesEveryFileThatItsRepliesName) {
   for (const QString& path : pictures) EXPECT_FALSE(QImage::fromData(get(path).body).isNull()) << path.toStdString();
 
   EXPECT_TRUE(get("/KavelumConfig.php").text().startsWith("HotLine\t"));
-  const auto bundle = Bundle::open(get("//files/assetbundle/avoid_item/android/holdbundle").body);
+  const QByteArray bundleFile = get("//files/assetbundle/avoid_item/android/holdbundle").body;
+  const auto bundle = Bundle::open(bundleFile);
   ASSERT_TRUE(bundle);
   for (const Json& item : init["avoid_item"])
     EXPECT_TRUE(bundle->entry(QString("%1_efect").arg(item["id"].get<int>())));
+  // The bundle fuzzer starts from this real one.
+  EXPECT_TRUE(replaceFile(VESKA_FUZZ_CORPUS "/bundle/standin-holdbundle", bundleFile));
 }
 
 TEST_F(StandInWeb, ATestCanStallPatchAndReplaceAReply) {
