@@ -40,7 +40,7 @@ StandIn::StandIn(const Options& options)
 StandIn::~StandIn() {
   // Players leave their games first, so that what they owe is settled before the last save.
   sockets.cutAll();
-  if (!world.save()) logLine("The world could not be saved.");
+  if (!world.save()) logLine("The world could not be saved at the stop: its file keeps the world last saved.");
 }
 
 QString StandIn::clientConfiguration() const {

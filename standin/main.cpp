@@ -2,15 +2,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <csignal>
 #include <iostream>
 
-#include "engine/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/FolderLock.h"
 #include "standin/StandIn.h"
 
 namespace veska::standin {
@@ -50,8 +49,8 @@ void parseArguments(QCommandLineParser& parser) {
 }
 
 void writeFile(const QString& fileName, const QString& text) {
-  QSaveFile file(fileName);
-  if (!file.open(QFile::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) fail("Cannot write " + fileName);
+  const Written written = replaceFile(fileName, text.toUtf8());
+  if (!written) fail("Cannot write " + fileName + ": " + written.problem);
 }
 
 void serveUntilStopped(StandIn& server) {
@@ -65,9 +64,7 @@ void serveUntilStopped(StandIn& server) {
   ticker.start(kTickMilliseconds);
 
   QTimer saver;
-  saver.callOnTimeout([&] {
-    if (!server.world.save()) logLine("The world could not be saved.");
-  });
+  saver.callOnTimeout([&] { server.world.save(); });  // which says so when the world cannot be saved
   saver.start(kSaveMilliseconds);
   QCoreApplication::exec();
 }
@@ -81,10 +78,9 @@ void run() {
                         .webPort = numberOption<quint16>(parser, "web-port", 0),
                         .gamePort = numberOption<quint16>(parser, "game-port", 0)};
 
-  if (!folder.mkpath(folder.absolutePath())) fail("Cannot create " + folder.path());
-  QLockFile lock(folder.filePath("lock"));
-  lock.setStaleLockTime(0);
-  if (!lock.tryLock()) fail("Another stand-in is using " + folder.path() + ", or the folder cannot be written");
+  const FolderLock lock(folder.path());
+  if (lock.state() == FolderLock::State::TakenByAnother) fail("Another stand-in is using " + folder.path());
+  if (lock.state() == FolderLock::State::CannotWrite) fail("Cannot write in " + folder.path());
 
   // The file is there only while it is true, so a script can wait for it.
   const QString configuration = folder.filePath("client.ini");

@@ -4,6 +4,7 @@
 
 #include "app/Client.h"
 #include "engine/Stage.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SpeakerAudio.h"
@@ -60,6 +61,15 @@ int main(int argc, char** argv) {
     if (!veska::readOptions(console.arguments())) return 0;
   } catch (const veska::SettingsError& error) {
     std::cerr << "veska: " << error.what() << '\n';
+    return veska::kBadInvocation;
+  }
+
+  // Two clients on one folder would each rewrite the other's preferences, and the guest of one would be lost.
+  const QString folder = veska::dataFolderOf(veska::settings());
+  const veska::FolderLock lock(folder);
+  if (lock.state() == veska::FolderLock::State::TakenByAnother) {
+    std::cerr << "veska: another client is using the data folder " << folder.toStdString()
+              << ". Start a second player with a folder of its own: --data-dir DIR\n";
     return veska::kBadInvocation;
   }
 

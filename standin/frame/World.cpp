@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include "engine/Log.h"
+#include "engine/platform/Files.h"
 #include "standin/frame/Bots.h"
 
 namespace veska::standin {
@@ -50,10 +50,9 @@ bool World::load() {
 }
 
 void World::setDamagedFileAside() const {
-  QString aside = fileName + ".damaged";
-  for (int copy = 2; QFile::exists(aside); ++copy) aside = fileName + ".damaged-" + QString::number(copy);
-  if (!QFile::rename(fileName, aside)) throw std::runtime_error("Cannot read or move " + fileName.toStdString());
-  logLine("The saved world is damaged and starts afresh. The old file is now " + aside);
+  const auto aside = veska::setDamagedFileAside(fileName);
+  if (!aside) throw std::runtime_error("Cannot read or move " + fileName.toStdString());
+  logLine("The saved world is damaged and starts afresh. The old file is now " + *aside);
 }
 
 bool World::save() {
@@ -64,8 +63,18 @@ bool World::save() {
   std::string text = saved.dump(1, '\t', false, Json::error_handler_t::replace);
   if (text == lastSaved) return true;
 
-  QSaveFile file(fileName);
-  if (!file.open(QFile::WriteOnly) || file.write(QByteArray::fromStdString(text)) < 0 || !file.commit()) return false;
+  const Written written = replaceFile(fileName, QByteArray::fromStdString(text));
+  if (!written) {
+    // Said once, not at every try: the file keeps the last world that was saved whole.
+    if (saveProblem.isEmpty()) {
+      logLine(
+          QString("The world cannot be saved to %1: %2. It is kept in memory and saved as soon as the disk takes it.")
+              .arg(fileName, written.problem));
+    }
+    saveProblem = written.problem;
+    return false;
+  }
+  if (!std::exchange(saveProblem, {}).isEmpty()) logLine("The world is saved again to " + fileName);
   lastSaved = std::move(text);
   return true;
 }

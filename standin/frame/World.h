@@ -18,7 +18,8 @@ class World {
   // Reads the file, or starts afresh with bots drawn from the seed. With no file name nothing is saved.
   World(QString fileName, unsigned seed);
 
-  // Replaces the file atomically, if anything has changed. False when it cannot be written.
+  // Replaces the file atomically, if anything has changed. False when it cannot be written whole, and then the
+  // file is left as it was; the log says so when it begins and when a save succeeds again.
   bool save();
 
   // Accounts are never removed, so a reference to one stays good.
@@ -45,6 +46,7 @@ class World {
 
   QString fileName;
   std::string lastSaved;
+  QString saveProblem;  // why the last save failed; empty after one that succeeded
   std::map<QString, Json> sections;
   std::map<QString, QString> accountIdByToken;
 };

@@ -2,6 +2,7 @@
 #include "core/state/DataHelper.h"
 #include "core/text/ConstText.h"
 #include "core/web/GameConfigScript.h"
+#include "engine/platform/Files.h"
 #include "support/ScreenTest.h"
 
 namespace veska {
@@ -49,6 +50,19 @@ TEST(GameConfigScript, SkipsLinesWithoutATabAndKeepsTheLastOfAKey) {
   using Config = OrderedMap<QString, QString>;
   EXPECT_EQ(parseGameConfigScript("HotLine\t1\nnoise\nViettel\t0\tspare\nHotLine\t2\n"),
             Config({{"HotLine", "2"}, {"Viettel", "0"}}));
+}
+
+TEST_F(LoginScreen, APlayerIsToldOnceThatNothingCanBeKeptInAnUnwritableDataFolder) {
+  ASSERT_TRUE(replaceFile(platform().dataFolder + "/file", ""));
+  platform().dataFolder += "/file/veska";  // a folder that cannot be made
+  open(GameScene::LoginScene);
+  ASSERT_TRUE(sees("alerts/alert"));
+  EXPECT_TRUE(textOf("alerts/alert/text").contains(platform().dataFolder)) << textOf("alerts/alert/text").toStdString();
+  snapshot("login-unwritable-data-folder");
+  tap("alerts/alert/ok");
+
+  open(GameScene::LoginScene);
+  EXPECT_FALSE(sees("alerts/alert"));
 }
 
 TEST_F(LoginScreen, ADamagedReplySignsNobodyInAndBlocksNothing) {

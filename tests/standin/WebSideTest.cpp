@@ -5,7 +5,9 @@
 
 #include "engine/platform/Bundle.h"
 #include "engine/platform/CurlHttp.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
+#include "support/FullDisk.h"
 #include "support/Peer.h"
 
 namespace veska::standin {
@@ -127,10 +129,13 @@ TEST_F(StandInWeb, ServesEveryFileThatItsRepliesName) {
   for (const QString& path : pictures) EXPECT_FALSE(QImage::fromData(get(path).body).isNull()) << path.toStdString();
 
   EXPECT_TRUE(get("/KavelumConfig.php").text().startsWith("HotLine\t"));
-  const auto bundle = Bundle::open(get("//files/assetbundle/avoid_item/android/holdbundle").body);
+  const QByteArray bundleFile = get("//files/assetbundle/avoid_item/android/holdbundle").body;
+  const auto bundle = Bundle::open(bundleFile);
   ASSERT_TRUE(bundle);
   for (const Json& item : init["avoid_item"])
     EXPECT_TRUE(bundle->entry(QString("%1_efect").arg(item["id"].get<int>())));
+  // The bundle fuzzer starts from this real one.
+  EXPECT_TRUE(replaceFile(VESKA_FUZZ_CORPUS "/bundle/standin-holdbundle", bundleFile));
 }
 
 TEST_F(StandInWeb, ATestCanStallPatchAndReplaceAReply) {
@@ -248,6 +253,31 @@ TEST(StandInWorld, SetsEveryDamagedFileAside) {
     EXPECT_TRUE(world.save());
     EXPECT_EQ(contentOf(fileName + suffix), content);
   }
+}
+
+TEST(StandInWorld, AWorldThatDoesNotFitKeepsTheSavedOneSaysSoOnceAndIsSavedWhenItFits) {
+  const QTemporaryDir folder;
+  const QString fileName = folder.filePath("world.json");
+  World world(fileName, 1);
+  ASSERT_TRUE(world.save());
+  const QByteArray saved = contentOf(fileName);
+
+  testing::internal::CaptureStderr();
+  {
+    const FullDisk disk(saved.size());
+    world.addAccount("lan", "secret1");
+    EXPECT_FALSE(world.save());
+    world.addAccount("mai", "secret2");
+    EXPECT_FALSE(world.save());
+  }
+  EXPECT_TRUE(contentOf(fileName) == saved);
+  EXPECT_TRUE(world.save());
+  const QStringList said = QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n');
+
+  EXPECT_TRUE(World(fileName, 1).findByLogin("mai"));
+  EXPECT_EQ(said.filter("cannot be saved").size(), 1) << said.join('\n').toStdString();
+  EXPECT_EQ(said.filter(std::strerror(EFBIG)).size(), 1) << said.join('\n').toStdString();
+  EXPECT_EQ(said.filter("saved again").size(), 1) << said.join('\n').toStdString();
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ void CreateFile(const QString& path) {
 
 void DeleteFile(const QString& path) { QFile::remove(inDataFolder(path)); }
 
-bool SaveFile(const QString& path, const QByteArray& bytes) { return replaceFile(inDataFolder(path), bytes); }
+bool SaveFile(const QString& path, const QByteArray& bytes) {
+  return static_cast<bool>(replaceFile(inDataFolder(path), bytes));
+}
 
 bool SaveFile(const QString& path, const QString& fileName, const QByteArray& bytes) {
   return SaveFile(QDir(path).filePath(fileName), bytes);

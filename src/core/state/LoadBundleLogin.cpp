@@ -28,7 +28,8 @@ bool save(const QByteArray& data) {
 
 void LoadBundleLogin::LoadBundleFromServer(int version) {
   if (std::exchange(checked, true)) return;
-  if (platform().preferences->integer(savedMark(version)) != 0) {
+  // The mark holds only while the copy opens: a copy cut short or lost is downloaded again.
+  if (platform().preferences->integer(savedMark(version)) != 0 && AssetBundleUltility::ReadAssetBunld(AssetName)) {
     logLine("Asset already loaded. Can't download it again! Loading it instead");
     LoadBundleComplete();
     return;

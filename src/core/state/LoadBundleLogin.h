@@ -19,8 +19,8 @@ class LoadBundleLogin : public Owner {
 
   static LoadBundleLogin& api() { return perRun<LoadBundleLogin>(); }
 
-  // Downloads the bundle unless this version has been saved before. The version is the web
-  // initialisation's "bundle_version". Only the first call of a run does anything.
+  // Downloads the bundle unless this version has been saved before and its copy still opens. The version is the
+  // web initialisation's "bundle_version". Only the first call of a run does anything.
   void LoadBundleFromServer(int version);
 
   // Opens the saved copy and takes one entry from it; follow it with UnloadBundle() at once.

@@ -18,6 +18,9 @@ inline constexpr auto UsernameSpecial = "Tài khoản không bao gồm ký tự 
 inline constexpr auto UsernameExist = "Tài khoản đã tồn tại";
 inline constexpr auto LimitDevice = "Thiết bị này không thể đăng ký thêm tài khoản.";
 inline constexpr auto SignUpSuccess = "Đăng ký thành công";
+// %1 is the data folder.
+inline constexpr auto CannotKeepData =
+    "Không thể lưu dữ liệu vào thư mục %1. Tài khoản chơi ngay, cài đặt và tên đăng nhập sẽ mất khi thoát game.";
 
 // The connection
 inline constexpr auto ErrorConnection = "Mất kết nối do bạn không tương tác trong game.";

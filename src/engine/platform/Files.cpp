@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 namespace veska {
 
@@ -12,10 +13,31 @@ std::optional<QByteArray> readFile(const QString& path) {
   return file.readAll();
 }
 
-bool replaceFile(const QString& path, const QByteArray& bytes) {
+Written replaceFile(const QString& path, const QByteArray& bytes) {
+  if (!QFileInfo(path).dir().mkpath(".")) return {"cannot create the folder " + QFileInfo(path).path()};
   QSaveFile file(path);
-  return QFileInfo(path).dir().mkpath(".") && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-         file.commit();
+  // Unbuffered, since a buffer that fails to reach the disk as the file closes does not fail the commit. A full
+  // disk takes part of a write and refuses only the rest, so the rest is written again until the disk says why.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {file.errorString()};
+  for (qsizetype written = 0; written < bytes.size();) {
+    const qint64 more = file.write(bytes.constData() + written, bytes.size() - written);
+    if (more <= 0) return {file.errorString()};
+    written += more;
+  }
+  if (!file.commit()) return {file.errorString()};
+  return {};
+}
+
+bool canWriteIn(const QString& folder) {
+  QTemporaryFile probe(QDir(folder).filePath("write-test-XXXXXX"));
+  return !folder.isEmpty() && QDir().mkpath(folder) && probe.open();
+}
+
+std::optional<QString> setDamagedFileAside(const QString& path) {
+  QString aside = path + ".damaged";
+  for (int copy = 2; QFileInfo::exists(aside); ++copy) aside = path + ".damaged-" + QString::number(copy);
+  if (!QFile::rename(path, aside)) return std::nullopt;
+  return aside;
 }
 
 }  // namespace veska

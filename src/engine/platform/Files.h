@@ -10,7 +10,22 @@ namespace veska {
 // Nothing when the file is missing or unreadable.
 std::optional<QByteArray> readFile(const QString& path);
 
-// Makes the folder if need be. A failure or a crash leaves the old file as it was.
-[[nodiscard]] bool replaceFile(const QString& path, const QByteArray& bytes);
+// Why a file could not be written: empty when it was.
+struct Written {
+  QString problem;
+
+  explicit operator bool() const { return problem.isEmpty(); }
+};
+
+// Makes the folder if need be. The new file takes the old one's place only once every byte is on the disk, so a
+// full disk, a failure or a crash leaves the old file as it was.
+[[nodiscard]] Written replaceFile(const QString& path, const QByteArray& bytes);
+
+// Whether a file can be made in the folder, which is made if need be.
+bool canWriteIn(const QString& folder);
+
+// Moves a file that cannot be read aside, to the first free name of "path.damaged", "path.damaged-2", …, so that
+// nothing overwrites what may still be saved from it. Nothing when it cannot be moved.
+std::optional<QString> setDamagedFileAside(const QString& path);
 
 }  // namespace veska

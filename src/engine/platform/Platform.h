@@ -22,7 +22,8 @@ struct Platform {
   QString dataFolder;   // where files that outlast the run go
   QString cacheFolder;  // where files go that can be made again, such as painted pictures; none when empty
 
-  // Drawn at random on first use and kept in the preferences. It is all a guest account is known by.
+  // Drawn at random on first use and kept in a file of its own in the data folder, written once, where damaged
+  // preferences cannot take it: it is all a guest account is known by.
   QString deviceId() const;
 };
 
@@ -30,5 +31,7 @@ inline Platform& platform() { return perRun<Platform>(); }
 
 // The services of a desktop computer:  platform() = desktopPlatform(settings());
 Platform desktopPlatform(const Settings& settings);
+// Where a desktop computer keeps what outlasts the run: the settings' folder, or one per edition.
+QString dataFolderOf(const Settings& settings);
 
 }  // namespace veska

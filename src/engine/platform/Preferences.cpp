@@ -12,8 +12,14 @@ Preferences::Preferences(QString file) : path(std::move(file)) {
   const auto bytes = readFile(path);
   if (!bytes) return;
   const QJsonDocument document = QJsonDocument::fromJson(*bytes);
-  if (!document.isObject()) logLine("The preferences are damaged; starting from the defaults: " + path);
-  values = document.toVariant().toMap();
+  if (document.isObject()) {
+    values = document.toVariant().toMap();
+    return;
+  }
+  // Moved aside before anything is saved over it.
+  const auto aside = setDamagedFileAside(path);
+  logLine("The preferences are damaged and start from the defaults. " +
+          (aside ? "The old file is now " + *aside : "The old file cannot be moved: " + path));
 }
 
 int Preferences::integer(const QString& key, int fallback) const { return parseInt(text(key)).value_or(fallback); }

@@ -10,7 +10,7 @@ class Preferences {
  public:
   // Preferences that last as long as this object.
   Preferences() = default;
-  // Preferences that are written to the file at every change. A damaged file counts as none.
+  // Preferences that are written to the file at every change. A damaged file counts as none, and is set aside.
   explicit Preferences(QString path);
 
   bool has(const QString& key) const { return values.contains(key); }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "engine/platform/Files.h"
 #include "support/FakePlatform.h"
 
 namespace veska {
@@ -46,6 +47,23 @@ TEST_F(LoadBundleLoginTest, DownloadsOncePerVersion) {
   device.http.reply(kPath, bundleWith("4_item"));
   EXPECT_TRUE(has("4_item"));
   EXPECT_FALSE(has("3_item"));
+}
+
+TEST_F(LoadBundleLoginTest, AStoredBundleThatNoLongerOpensIsDownloadedAgain) {
+  startRun(5);
+  device.http.reply(kPath, bundleWith("3_item"));
+  const QString stored = QDir(platform().dataFolder).filePath("holdbundle");
+  for (const auto& damage :
+       {+[](QByteArray bytes) { return bytes.left(bytes.size() / 2); }, +[](QByteArray) { return QByteArray(); }}) {
+    ASSERT_TRUE(replaceFile(stored, damage(*readFile(stored))));
+
+    startRun(5);
+    device.http.reply(kPath, bundleWith("3_item"));
+    EXPECT_TRUE(has("3_item"));
+  }
+  QFile::remove(stored);
+  startRun(5);
+  EXPECT_EQ(device.http.count(kPath), 4) << "a missing copy is downloaded too";
 }
 
 TEST_F(LoadBundleLoginTest, AFailedDownloadKeepsTheOldCopyAndIsTriedAtTheNextStart) {

@@ -8,7 +8,7 @@
 namespace veska {
 namespace {
 
-TEST(Platform, PreferencesAndTheDeviceIdSurviveARestartButNotDamage) {
+TEST(Platform, PreferencesAndTheDeviceIdSurviveARestart) {
   const QTemporaryDir folder;
   const QString file = folder.filePath("new/preferences.json");
   const auto start = [&] { return Platform{.preferences = std::make_shared<Preferences>(file)}; };
@@ -25,10 +25,29 @@ TEST(Platform, PreferencesAndTheDeviceIdSurviveARestartButNotDamage) {
   EXPECT_EQ(second.preferences->integer("large"), -2'000'000'000);
   EXPECT_EQ(second.preferences->integer("uname", 7), 7);
   EXPECT_EQ(second.preferences->text("uname"), "Lân \"x\"\n");
+}
 
-  ASSERT_TRUE(replaceFile(file, readFile(file)->chopped(5)));
-  EXPECT_EQ(start().preferences->integer("enableSound", 1), 1);
-  EXPECT_NE(start().deviceId(), deviceId);
+TEST(Platform, DamagedPreferencesAreSetAsideAndTheGuestIsKept) {
+  const QTemporaryDir folder;
+  const QString file = folder.filePath("preferences.json");
+  const auto start = [&] {
+    return Platform{.preferences = std::make_shared<Preferences>(file), .dataFolder = folder.path()};
+  };
+  // A device id that an earlier client kept among the preferences, as installed clients hold it.
+  ASSERT_TRUE(replaceFile(file, R"({"deviceId": "0123456789abcdef0123456789abcdef", "enableSound": 0})"));
+  EXPECT_EQ(start().deviceId(), "0123456789abcdef0123456789abcdef");
+
+  const QByteArray damages[] = {"", R"({"deviceId": "0123456789abcdef0123)", "\x89PNG\r\n garbage"};
+  for (const QByteArray& damage : damages) {
+    ASSERT_TRUE(replaceFile(file, damage));
+    const Platform platform = start();
+    EXPECT_EQ(platform.preferences->integer("enableSound", 1), 1);
+    platform.preferences->setInteger("enableSound", 0);
+    EXPECT_EQ(platform.deviceId(), "0123456789abcdef0123456789abcdef") << damage.toStdString();
+  }
+  EXPECT_TRUE(readFile(file + ".damaged") == damages[0]);
+  EXPECT_TRUE(readFile(file + ".damaged-3") == damages[2]);
+  EXPECT_EQ(start().preferences->integer("enableSound", 1), 0);
 }
 
 TEST(Platform, OnlyWebAndPhoneLinksOpen) {
