@@ -327,6 +327,48 @@ TEST_F(TienLenRoom, ARefusedPlayIsToldAndNotSent) {
   EXPECT_THAT(server.requestsOf("12"), IsEmpty());
 }
 
+// A refusal rises from the middle of the table, where the last play's white cards lie: its letters stand clear of
+// their ground, and the ground hides the cards below, for as long as it is there to be read.
+TEST_F(TienLenRoom, ARefusalReadsClearlyOverTheCardsOnTheTable) {
+  deal();
+  push(play(kLan, cardsOf("3d 4d 5d 6d 7d"), kMe));
+  advance(1);
+  // Relative luminance, as contrast between text and its ground is measured.
+  const auto luminance = [](QRgb pixel) {
+    const auto linear = [](int channel) {
+      const double value = channel / 255.0;
+      return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+  };
+  const auto contrast = [&] {
+    const QImage picture = stage().window().grabWindow();
+    QQuickItem* text = look("toast/text").item();
+    const double ratio = picture.devicePixelRatio();
+    const QRect letters =
+        QTransform::fromScale(ratio, ratio).mapRect(text->mapRectToScene(text->boundingRect())).toRect();
+    double brightestLetter = 0, brightestGround = 0;
+    for (int x = letters.left(); x <= letters.right(); ++x) {
+      for (int y = letters.top(); y <= letters.bottom(); ++y) {
+        brightestLetter = std::max(brightestLetter, luminance(picture.pixel(x, y)));
+      }
+      // Below the letters, inside the frame, over the cards.
+      brightestGround = std::max(brightestGround, luminance(picture.pixel(x, letters.bottom() + 10)));
+    }
+    return (brightestLetter + 0.05) / (brightestGround + 0.05);
+  };
+  tap("play");
+  ASSERT_TRUE(look("toast").overlaps(look("lastPlay").children().front()));
+  for (int step = 0; step <= 4; ++step) {
+    SCOPED_TRACE(QString("%1 s into the refusal").arg(step * 0.2).toStdString());
+    EXPECT_GE(contrast(), 4.5);
+    if (step == 4) snapshot("tienlen/refusal");
+    advance(0.2);
+  }
+  advance(0.2);
+  EXPECT_FALSE(sees("toast"));
+}
+
 TEST_F(TienLenRoom, AResultShowsForTenSecondsAndDelaysTheCountdown) {
   deal();
   // The last card of the hand, which no neighbour covers, is left selected as the hand ends.
