@@ -35,7 +35,9 @@ void PopupAlertManager::ShowNoti(const QString& msg) {
   panelNoti.setOpacity(1);
   panelNoti.show();
   animate(panelNoti).moveTo(kToastEnd, kToastLife);
-  animate(panelNoti).fadeTo(0, kToastLife / 2).delay(kToastLife / 2).then([this] { HideNoti(); });
+  // The toast keeps its ground whole for most of the fade, and goes only in its last moments: a ground that fades
+  // early lets the white cards on a table show through and swallow its letters.
+  animate(panelNoti).fadeTo(0, kToastLife / 2).ease(Ease::InQuart).delay(kToastLife / 2).then([this] { HideNoti(); });
 }
 
 void PopupAlertManager::showAlertPromotion() {

@@ -29,7 +29,7 @@ CardRoom {
         Ribbon {
             objectName: "chop"
             visible: false
-            x: -210; y: -215
+            x: -210; y: -240
 
             Picture { z: -1; anchors.centerIn: parent; width: 320; height: 320; source: "Effect/rays" }
         }

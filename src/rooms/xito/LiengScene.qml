@@ -19,11 +19,12 @@ CardRoom {
 
     StakeStatus { y: 526; silentStart: true }
 
+    // The upper side seats sit in from the corners, clear of the experience gained as it swells at the top left.
     StudSeat { objectName: "seat0"; x: 370; y: 696; cardCount: 3; cardWidth: 124; cardStep: 112; handX: 256; handY: -104 }
     StudSeat { objectName: "seat1"; x: 1388; y: 390; cardCount: 3 }
-    StudSeat { objectName: "seat2"; x: 1240; y: 130; cardCount: 3 }
+    StudSeat { objectName: "seat2"; x: 1160; y: 130; cardCount: 3 }
     StudSeat { objectName: "seat3"; x: 700; y: 14; cardCount: 3; handX: -6; handY: 196; moneyAt: Qt.point(-214, 60) }
-    StudSeat { objectName: "seat4"; x: 160; y: 130; cardCount: 3 }
+    StudSeat { objectName: "seat4"; x: 240; y: 130; cardCount: 3 }
     StudSeat { objectName: "seat5"; x: 12; y: 390; cardCount: 3 }
 
     StudBetting { part4Text: "Tố x4"; part2Text: "Tố x8"; potY: 366 }

@@ -4,6 +4,7 @@
 #include "core/net/Messages.h"
 #include "core/net/SFS.h"
 #include "core/state/DataHelper.h"
+#include "core/ui/ChatButton.h"
 #include "core/ui/SoundManager.h"
 #include "support/CardNames.h"
 #include "support/ScreenTest.h"
@@ -327,6 +328,48 @@ TEST_F(TienLenRoom, ARefusedPlayIsToldAndNotSent) {
   EXPECT_THAT(server.requestsOf("12"), IsEmpty());
 }
 
+// A refusal rises from the middle of the table, where the last play's white cards lie: its letters stand clear of
+// their ground, and the ground hides the cards below, for as long as it is there to be read.
+TEST_F(TienLenRoom, ARefusalReadsClearlyOverTheCardsOnTheTable) {
+  deal();
+  push(play(kLan, cardsOf("3d 4d 5d 6d 7d"), kMe));
+  advance(1);
+  // Relative luminance, as contrast between text and its ground is measured.
+  const auto luminance = [](QRgb pixel) {
+    const auto linear = [](int channel) {
+      const double value = channel / 255.0;
+      return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+  };
+  const auto contrast = [&] {
+    const QImage picture = stage().window().grabWindow();
+    QQuickItem* text = look("toast/text").item();
+    const double ratio = picture.devicePixelRatio();
+    const QRect letters =
+        QTransform::fromScale(ratio, ratio).mapRect(text->mapRectToScene(text->boundingRect())).toRect();
+    double brightestLetter = 0, brightestGround = 0;
+    for (int x = letters.left(); x <= letters.right(); ++x) {
+      for (int y = letters.top(); y <= letters.bottom(); ++y) {
+        brightestLetter = std::max(brightestLetter, luminance(picture.pixel(x, y)));
+      }
+      // Below the letters, inside the frame, over the cards.
+      brightestGround = std::max(brightestGround, luminance(picture.pixel(x, letters.bottom() + 10)));
+    }
+    return (brightestLetter + 0.05) / (brightestGround + 0.05);
+  };
+  tap("play");
+  ASSERT_TRUE(look("toast").overlaps(look("lastPlay").children().front()));
+  for (int step = 0; step <= 4; ++step) {
+    SCOPED_TRACE(QString("%1 s into the refusal").arg(step * 0.2).toStdString());
+    EXPECT_GE(contrast(), 4.5);
+    if (step == 4) snapshot("tienlen/refusal");
+    advance(0.2);
+  }
+  advance(0.2);
+  EXPECT_FALSE(sees("toast"));
+}
+
 TEST_F(TienLenRoom, AResultShowsForTenSecondsAndDelaysTheCountdown) {
   deal();
   // The last card of the hand, which no neighbour covers, is left selected as the hand ends.
@@ -385,6 +428,106 @@ TEST_F(TienLenRoom, ThirteenCardsAtEverySeatStayOnTheFelt) {
     for (const char* control : {"exit", "openInvite", "openRules", "openChat", "timer", "countdown"}) {
       for (const Node& seen : lookAll(control)) EXPECT_FALSE(card.overlaps(seen)) << qPrintable(name) << ' ' << control;
     }
+  }
+}
+
+// Every seat taken by a player whose name is too long for its plate, at both games of the room.
+class TienLenFullTable : public TienLenRoom {
+ protected:
+  static constexpr int kTu = 4;
+
+  void sitEveryone(int game) {
+    gameHelper().currentGid = game;
+    server.join({.id = kRoom, .isGame = true});
+    open(GameScene::TLMNScene);
+    myInfo().CHAT_STATUS = 1;
+    ChatButton::api().ShowChatButton();
+    push(GamePacket("10")
+             .Put("rid", 7)
+             .Put("bm", Money{1000})
+             .Put("ui", QString("4#tu#%1#100000#t.png#0#31#-1##$3#binh#"
+                                "%2#2000000#b.png#0#4#-1##$1#me#%3#"
+                                "5000000#m.png#0#1#-1##$2#lan#%4#"
+                                "999999999999#a.png#0#2#-1##")
+                            .arg(kLongNames[0], kLongNames[1], kLongNames[2], kLongNames[3])));
+    for (int at = 0; at < 4; ++at) nameAt[at] = look(QString("seat%1/name").arg(at)).worldPosition();
+  }
+  // Each seat's thirteen cards, a suit to a seat: spades for the player, then clubs, diamonds and hearts.
+  static std::vector<int> suit(int at) {
+    QStringList names;
+    for (const QChar face : QString("3456789TJQKA2")) names << QString(face) + QString("scdh")[at];
+    return cardsOf(names.join(' '));
+  }
+  void deal() {
+    push(GamePacket("8").Put("cl", joinInts(suit(0), '_')).Put("ua", kLan));
+    advance(3);
+  }
+  // A long name elides on its plate, which stays where a short one has it.
+  void expectNamesElidedInPlace() {
+    for (int at = 0; at < 4; ++at) {
+      const Node name = look(QString("seat%1/name").arg(at));
+      EXPECT_TRUE(name.get("truncated").toBool()) << at;
+      EXPECT_EQ(name.worldPosition(), nameAt[at]) << at;
+    }
+  }
+  void expectReadable(const QStringList& read, const QStringList& besides) {
+    SceneTest::expectReadable(kReadAtEveryTable + read, kTableFixtures + besides + numbered("card", kDeckSize));
+  }
+
+  static inline const QStringList kLongNames{"Trần Thị Thu Phương Hoàng", "Nguyễn Văn Bình Minh Quang",
+                                             "Lê Hoàng Minh Khôi Nguyên", "Phạm Ngọc Lan Anh Thư"};
+  static constexpr std::array kGames{GAMEID::TLMN, GAMEID::TLDL};
+  std::array<Point, 4> nameAt;
+};
+
+// Through the turns and a chop, whose gain and loss rise at the two seats, nothing that a player reads lies over a
+// card, a count of cards, a timer or a button.
+TEST_F(TienLenFullTable, PlayStaysReadable) {
+  for (const int game : kGames) {
+    SCOPED_TRACE(game);
+    sitEveryone(game);
+    deal();
+    const QStringList read{"cardsLeft", "specialHand", "chop", "fourPairWait"},
+        besides{"pile", "timer", "play", "pass", "unselect", "quickChoice"};
+    expectReadable(read, besides);
+    push(play(kLan, cardsOf("2d"), kBinh));
+    advance(1);
+    push(play(kBinh, cardsOf("3c 3h 4c 4h 5c 5h"), kTu).Put("wsc", "3#2000#2#-2000"));
+    for (int step = 0; step < 16; ++step) {
+      SCOPED_TRACE(QString("%1 s after the chop").arg(step * 0.5).toStdString());
+      expectReadable(read, besides);
+      if (step == 2 && game == GAMEID::TLMN) snapshot("tienlen/chop-readable");
+      advance(0.5);
+    }
+    EXPECT_TRUE(sees("seat3/moneyChange"));
+    expectNamesElidedInPlace();
+  }
+}
+
+// At the end of a game every hand is shown whole; the places, results, special hands, gains and losses, the
+// experience gained and the next game's countdown all stay clear of one another, of the cards and of the seats.
+TEST_F(TienLenFullTable, AResultWithEveryHandShownStaysReadable) {
+  for (const int game : kGames) {
+    SCOPED_TRACE(game);
+    sitEveryone(game);
+    deal();
+    push(GamePacket("15").Put("grs", QString("1#1#3000##$2#2#-1000##%1$3#3#-1000#17#%2$4#4#-1000#4#%3")
+                                         .arg(joinInts(suit(1), '_'), joinInts(suit(2), '_'), joinInts(suit(3), '_'))));
+    server.pushModerator(R"({"cur_level": 7, "exp": 2110, "min_exp": 2100, "max_exp": 2800, "receive_exp": 10})");
+    push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 15));
+    ASSERT_TRUE(sees("levelUp/plaque"));
+    const QStringList read{"rank", "specialHand", "countdown", "start", "status"};
+    for (int step = 0; step < 20; ++step) {
+      SCOPED_TRACE(QString("%1 s into the result").arg(step * 0.5).toStdString());
+      expectReadable(read, {"pile", "timer"});
+      if (step == 1) snapshot(game == GAMEID::TLMN ? "tienlen/result-readable" : "tienlen/counting-result-readable");
+      advance(0.5);
+    }
+    expectNamesElidedInPlace();
+    advance(1);
+    ASSERT_TRUE(sees("countdown") && sees("start"));
+    expectReadable(read, {});
+    snapshot(game == GAMEID::TLMN ? "tienlen/countdown-readable" : "tienlen/counting-countdown-readable");
   }
 }
 

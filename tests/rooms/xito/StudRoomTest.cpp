@@ -1,5 +1,7 @@
+#include "core/ui/ChatButton.h"
 #include "support/CardNames.h"
 #include "support/ScreenTest.h"
+#include "support/TableLayout.h"
 
 namespace veska {
 namespace {
@@ -244,6 +246,132 @@ TEST_F(StudRoom, TheNameOfTheGameStaysInSight) {
       ASSERT_TRUE(sees(box));
       EXPECT_FALSE(look(box).contains(name)) << box;
     }
+  }
+}
+
+// Every seat taken by a player whose name is too long for its plate, the player's hand and bets as they come.
+class StudFullTable : public StudRoom {
+ protected:
+  struct Game {
+    GameScene scene;
+    int seats;
+    // Each player's cards, the player's own first.
+    QStringList hands;
+    const char* picture;
+  };
+  static inline const std::vector<Game> kGames{
+      {GameScene::XTScene,
+       5,
+       {"As Ad 7c 7d 9h", "Ks Kd 2c 3c 4c", "Qs Qd Jh Th 8s", "5s 5d 6h 6c 2h", "3s 3d 4h 9c Tc"},
+       "xito"},
+      {GameScene::LiengScene, 6, {"As Ad Ac", "Ks Kd Kc", "Qs Qd Qc", "Js Jd Jc", "Ts Td Tc", "9s 9d 9c"}, "lieng"}};
+
+  QString ids(int count, QChar separator) const {
+    QStringList list;
+    for (int id = 1; id <= count; ++id) list << QString::number(id);
+    return list.join(separator);
+  }
+  void sitEveryone(const Game& game) {
+    server.join({.id = 40, .isGame = true});
+    gameHelper().currentGid = game.scene == GameScene::XTScene ? GAMEID::XiTo : GAMEID::Lieng;
+    open(game.scene);
+    myInfo().CHAT_STATUS = 1;
+    ChatButton::api().ShowChatButton();
+    QStringList records;
+    for (int id = 1; id <= game.seats; ++id) {
+      records << QString("%1#u%1#Nguyễn Thị Phương Thảo %1#%2#a.png#0#0#%3#-1##")
+                     .arg(id)
+                     .arg(id == kMe ? 5'000'000 : 999'999'999'999)
+                     .arg(id * 7);
+    }
+    push(GamePacket("10").Put("rid", 7).Put("bm", Money{1000}).Put("ui", records.join('$')));
+  }
+  // Deals every hand whole and bets a round after each card: each player raises in turn up to the player.
+  void dealAndBet(const Game& game) {
+    const int cards = game.hands.front().split(' ').size();
+    const int dealt = std::min(cards, 3) - (cards == 5 ? 1 : 0);
+    QString own;
+    for (int card = 0; card < dealt; ++card) own += game.hands.front().split(' ')[card] + ' ';
+    push(GamePacket("8").Put("ul", ids(game.seats, '#')).Put("cl", listOf(own.trimmed(), ',')).Put("auid", 2));
+    advance(3);
+    if (cards == 5) {
+      for (int id = 1; id <= game.seats; ++id) {
+        push(GamePacket("111").Put("uid", id).Put("cid", cardOf(game.hands[id - 1].split(' ')[1])));
+      }
+      advance(1);
+    }
+    for (int round = 0; round <= cards - 3; ++round) {
+      if (cards == 5) {
+        QStringList next;
+        for (const QString& hand : game.hands) next << hand.split(' ')[2 + round];
+        dealOne(next.join(' '), 2);
+        advance(3);
+      }
+      for (int id = 2; id <= game.seats; ++id) bet(id, 1, 1000, id == game.seats ? kMe : id + 1);
+      advance(0.5);
+    }
+  }
+  void expectReadable(const QStringList& extra = {}) {
+    const QStringList read = kReadAtEveryTable + kRead + extra;
+    SceneTest::expectReadable(read + kHandNames, kTableFixtures + kBesides);
+    // The name of a hand lies along the foot of its own cards, clear of their corners.
+    QStringList cards;
+    for (const QString& place : numbered("card", 5)) cards << place + "/body";
+    SceneTest::expectReadable(read, kTableFixtures + kBesides + cards);
+  }
+
+  static inline const QStringList kRead{"action", "pot", "countdown", "start", "tableState"},
+      kHandNames{"handType", "points"}, kBesides{"timer",      "fold",        "check",      "call",       "raise",
+                                                 "moreRaises", "raiseMulti2", "raisePart4", "raisePart2", "raiseAll"};
+};
+
+// Through the betting, with the raises unfolded, nothing that a player reads lies over a card, a seat or a button.
+TEST_F(StudFullTable, TheBettingStaysReadable) {
+  for (const Game& game : kGames) {
+    SCOPED_TRACE(game.picture);
+    sitEveryone(game);
+    dealAndBet(game);
+    ASSERT_TRUE(sees("seat0/timer"));
+    expectReadable({"turnNotice"});
+    tap("moreRaises");
+    advance(0.3);
+    ASSERT_TRUE(sees("raises"));
+    expectReadable({"turnNotice", "raises"});
+    snapshot(QString("stud/%1-betting-readable").arg(game.picture));
+  }
+}
+
+// At the showdown every hand is turned up and named, the gains and losses rise, the experience gained swells and the
+// next hand's countdown comes: all of it stays clear of the cards, the seats and one another.
+TEST_F(StudFullTable, TheShowdownStaysReadable) {
+  for (const Game& game : kGames) {
+    SCOPED_TRACE(game.picture);
+    sitEveryone(game);
+    dealAndBet(game);
+    QStringList hands, changes, finals, types;
+    for (int id = 1; id <= game.seats; ++id) {
+      hands << listOf(game.hands[id - 1], '$');
+      changes << (id == kMe ? "8000" : "-2000");
+      finals << (id == kMe ? "5008000" : "999999997999");
+      types << QString("%1#%2").arg(id).arg(id == kMe ? "SÁP" : QString::number(id));
+    }
+    push(GamePacket("15")
+             .Put("ul", ids(game.seats, '#'))
+             .Put("cl", hands.join('#'))
+             .Put("grs", QStringList{ids(game.seats, '$'), changes.join('$'), finals.join('$')}.join('#'))
+             .Put("usercardtype", types.join('$')));
+    server.pushModerator(R"({"cur_level": 7, "exp": 2110, "min_exp": 2100, "max_exp": 2800, "receive_exp": 10})");
+    push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 15));
+    ASSERT_TRUE(sees("levelUp/plaque"));
+    for (int step = 0; step < 22; ++step) {
+      SCOPED_TRACE(QString("%1 s into the showdown").arg(step * 0.5).toStdString());
+      expectReadable();
+      if (step == 1) snapshot(QString("stud/%1-showdown-readable").arg(game.picture));
+      advance(0.5);
+    }
+    ASSERT_TRUE(sees("countdown"));
+    expectReadable();
+    snapshot(QString("stud/%1-countdown-readable").arg(game.picture));
   }
 }
 
