@@ -10,8 +10,7 @@ namespace {
 constexpr Seconds kBaCayWait = 10;
 constexpr Seconds kSwell = 0.5;
 constexpr Seconds kStay = 3;
-// At its fullest, mere experience still ends short of the marks that a card table shows beside its left seat.
-constexpr double kSwollen = 1.6;
+constexpr double kSwollen = 2;
 
 struct LevelUpNotice {
   int level, exp, minExp, maxExp;

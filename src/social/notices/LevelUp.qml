@@ -40,9 +40,11 @@ Item {
         Panel {
             objectName: "plaque"
             visible: !gain.newLevel
-            width: experience.width + 44; height: 56
+            // Small at rest, so that swollen to twice its size it still ends short of the marks that a card table
+            // shows beside its left seat.
+            width: experience.width + 36; height: 48
 
-            Label { id: experience; objectName: "experience"; anchors.centerIn: parent; bold: true; color: Theme.good }
+            Label { id: experience; objectName: "experience"; anchors.centerIn: parent; size: Theme.small; bold: true; color: Theme.good }
         }
     }
 }
