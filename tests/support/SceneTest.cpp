@@ -208,6 +208,14 @@ bool showsSomething(QQuickItem* item) {
 
 bool related(QQuickItem* one, QQuickItem* other) { return one->isAncestorOf(other) || other->isAncestorOf(one); }
 
+// The labels that an item shows, itself included, and whether each must keep within the item: one that scrolls
+// inside a clipped part of it runs past that part by design.
+void gatherLabels(QQuickItem* item, bool bounded, std::vector<std::pair<QQuickItem*, bool>>& labels) {
+  if (!item->isVisible() || !showsSomething(item)) return;
+  if (item->inherits("QQuickText")) labels.emplace_back(item, bounded);
+  for (QQuickItem* child : item->childItems()) gatherLabels(child, bounded && !item->clip(), labels);
+}
+
 }  // namespace
 
 void SceneTest::expectReadable(const QStringList& read, const QStringList& besides) const {
@@ -234,6 +242,17 @@ void SceneTest::expectReadable(const QStringList& read, const QStringList& besid
   const QRectF screen(QPointF(0, 0), kCanvas);
   for (auto mark = marks.begin(); mark != marks.end(); ++mark) {
     EXPECT_TRUE(screen.contains(mark->place)) << mark->describe() << " runs off the screen";
+    // What it says is whole: no text in it elided, none running past its edges.
+    std::vector<std::pair<QQuickItem*, bool>> labels;
+    gatherLabels(mark->item, true, labels);
+    for (const auto& [label, bounded] : labels) {
+      EXPECT_FALSE(label->property("truncated").toBool())
+          << mark->describe() << " cuts \"" << labelText(label).toStdString() << "\" short";
+      if (bounded && label != mark->item) {
+        EXPECT_TRUE(mark->place.adjusted(-1, -1, 1, 1).contains(shownPlace(label)))
+            << mark->describe() << ": \"" << labelText(label).toStdString() << "\" runs past its edges";
+      }
+    }
     const auto expectApart = [&](const Shown& other) {
       if (other.item == mark->item || related(other.item, mark->item)) return;
       EXPECT_FALSE(mark->place.intersects(other.place)) << mark->describe() << " lies over " << other.describe();

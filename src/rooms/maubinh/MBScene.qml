@@ -24,11 +24,13 @@ CardRoom {
     StakeStatus {}
 
     // Each hand lies on the felt as a result shows it, the player's below the top one and the side ones between
-    // them, so that a full hand covers no other hand, amount or seat.
-    MBSeat { objectName: "seat0"; x: 190; y: 700; handAt: Qt.point(460, -200) }
-    MBSeat { objectName: "seat1"; x: 1294; y: 170; handAt: Qt.point(-230, 210) }
-    MBSeat { objectName: "seat2"; x: 420; y: 56; handAt: Qt.point(230, 96) }
-    MBSeat { objectName: "seat3"; x: 106; y: 170; handAt: Qt.point(194, 210); amountsLeft: true }
+    // them, so that a full hand covers no other hand, amount or seat. The side hands keep to the edges, leaving
+    // the player's hand and its amounts, grown, the room between them. While the player arranges, the side seats
+    // say how far they are above their avatars and the top one at the top of its hand, clear of the board.
+    MBSeat { objectName: "seat0"; x: 190; y: 700; handAt: Qt.point(410, -200) }
+    MBSeat { objectName: "seat1"; x: 1294; y: 170; handAt: Qt.point(-200, 210); progressAt: Qt.point(100, -34) }
+    MBSeat { objectName: "seat2"; x: 420; y: 56; handAt: Qt.point(230, 96); progressAt: Qt.point(370, 156) }
+    MBSeat { objectName: "seat3"; x: 106; y: 170; handAt: Qt.point(154, 210); amountsLeft: true; progressAt: Qt.point(100, -34) }
 
     Button { objectName: "sortAgain"; visible: false; x: 1290; y: 790; text: "Xếp lại" }
     Item { objectName: "dealtBacks"; x: 758; y: 383; width: 84; height: 114 }

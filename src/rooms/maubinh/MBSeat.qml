@@ -9,6 +9,9 @@ Seat {
     // rather than its right.
     property point handAt
     property bool amountsLeft: false
+    // The middle of the mark that says how far the player is with arranging, from the seat's top left corner:
+    // on the hand, unless the player's own board covers it there.
+    property point progressAt: Qt.point(handAt.x + hand.width / 2, handAt.y + hand.height / 2)
     // The cards of a row overlap by this step; a hand is three rows of them.
     readonly property int cardStep: 52
     readonly property int cardWidth: 72
@@ -53,8 +56,6 @@ Seat {
                 }
             }
         }
-        MBTag { objectName: "sorting"; anchors.centerIn: parent; text: "Đang xếp…"; textColour: Theme.text }
-        MBTag { objectName: "sorted"; anchors.centerIn: parent; text: "Đã xếp xong"; textColour: Theme.good }
 
         Item {
             objectName: "rowView"
@@ -83,10 +84,10 @@ Seat {
                                     visible: false
                                     x: seat.amountsLeft ? -width - seat.gap : hand.width + seat.gap
                                     y: 16
-                                    width: 120; height: 40
-                                    // It grows leftwards as its row is compared: on the right over the end of its
-                                    // own row rather than onto the next hand, on the left away from its own.
-                                    transformOrigin: Item.Right
+                                    width: 130; height: 40
+                                    // It grows away from its row as the row is compared, so that it never covers
+                                    // the row's last card.
+                                    transformOrigin: seat.amountsLeft ? Item.Right : Item.Left
                                     color: Theme.deepNight
 
                                     Label { objectName: "amount"; anchors { fill: parent; leftMargin: 6; rightMargin: 6 } text: "0"; size: Theme.small; bold: true; centred: true; shrinks: true; minimumPixelSize: 16 }
@@ -101,16 +102,21 @@ Seat {
                     Well {
                         objectName: "summary"
                         visible: false
-                        y: seat.own ? -58 : hand.height + 8
+                        y: hand.height + 8
                         width: hand.width; height: 50
                         color: Theme.deepNight
                         border { width: 2; color: Theme.trim }
 
+                        // A large loss is written out whole: the amount shrinks to the room beside the title.
                         Row {
                             anchors.centerIn: parent
 
-                            Label { objectName: "summaryTitle"; size: 26 }
-                            Label { objectName: "summaryAmount"; size: 26; bold: true }
+                            Label { id: summaryTitle; objectName: "summaryTitle"; size: 26 }
+                            Label {
+                                objectName: "summaryAmount"
+                                width: Math.min(implicitWidth, hand.width - 20 - summaryTitle.width)
+                                size: 26; bold: true; shrinks: true; minimumPixelSize: 18
+                            }
                         }
                     }
                 }
@@ -118,4 +124,6 @@ Seat {
         }
         Ribbon { objectName: "die"; visible: false; x: 14; y: 142; width: hand.width - 28; text: "SẬP HẦM"; tint: "#8a8a9a" }
     }
+    MBTag { objectName: "sorting"; x: seat.progressAt.x - width / 2; y: seat.progressAt.y - height / 2; text: "Đang xếp…"; textColour: Theme.text }
+    MBTag { objectName: "sorted"; x: seat.progressAt.x - width / 2; y: seat.progressAt.y - height / 2; text: "Đã xếp xong"; textColour: Theme.good }
 }

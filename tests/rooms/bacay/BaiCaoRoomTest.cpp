@@ -3,6 +3,7 @@
 #include "engine/Stage.h"
 #include "support/CardNames.h"
 #include "support/ScreenTest.h"
+#include "support/TableLayout.h"
 
 namespace veska {
 namespace {
@@ -94,6 +95,35 @@ TEST_F(BaCayRoom, ArrivalsWaitForTheResultWhichANewDealCutsShort) {
   advance(10);
   EXPECT_TRUE(sees("seat2/back2"));
   EXPECT_TRUE(sees("card0"));
+}
+
+// Every seat taken by a long name and a large balance: from the countdown through the deal, the reveal and the
+// result to the next countdown, no score, gain, pot or button lies over another, a card or a seat.
+TEST_F(BaCayRoom, AFullTableStaysReadableFromDealToResult) {
+  QStringList seats;
+  for (int id = 1; id <= 6; ++id) {
+    seats << QString("%1#u%1#Nguyễn Hoàng Bảo Ngọc %1#999999999999#a#0#%2#-1").arg(id).arg(id == 1 ? 1 : 2);
+  }
+  seats.move(0, 5);
+  push(GamePacket("10").Put("bm", Money{100'000'000}).Put("ui", seats.join('$')));
+  const QStringList read = kReadAtEveryTable + QStringList{"point", "pot", "roundTime", "countdown", "start"};
+  const QStringList besides = kTableFixtures + numbered("card", kDeckSize) + numbered("back", 3);
+  push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 15));
+  advance(1);
+  expectReadable(read, besides);
+  ParamArray data;
+  const char* hands[] = {"0_1_2", "10_11_12", "13_14_15", "23_24_25", "36_37_38", "48_49_50"};
+  for (int id = 1; id <= 6; ++id) {
+    data.Add(outcome(id, hands[id - 1], id == 1 ? Money{500'000'000} : Money{-100'000'000}, id % 10));
+  }
+  push(GamePacket("8").Put("time_waiting", Money{5000}).Put("bet_money", Money{100'000'000}).Put("data", data));
+  for (int step = 0; step < 40; ++step) {
+    SCOPED_TRACE(QString("%1 s after the deal").arg(step * 0.5).toStdString());
+    if (step == 10) push(GamePacket("15"));
+    if (step == 14) snapshot("bacay/full-result");
+    expectReadable(read, besides);
+    advance(0.5);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "standin/rooms/maubinh/MBRules.h"
 #include "support/CardNames.h"
 #include "support/ScreenTest.h"
+#include "support/TableLayout.h"
 
 namespace veska {
 namespace {
@@ -63,13 +64,13 @@ TEST_F(MauBinhRoomUnseated, LeavesBeforeTheRoomInformation) {
 // The player sits in the server's third seat, with Lan after and Bình opposite.
 class MauBinhRoom : public ScreenTest {
  protected:
-  MauBinhRoom() {
+  explicit MauBinhRoom(
+      const QString& seats = "3#binh#Bình#2000#b#0#0#4#-1$$1#me#Minh#5000000#m#0#0#1#-1$2#lan#Lan#9000#a#0#0#2#-1",
+      Money bet = 1000) {
     server.join({.id = 40, .isGame = true});
     gameHelper().currentGid = GAMEID::MauBinh;
     open(GameScene::MBScene);
-    push(GamePacket("10")
-             .Put("bm", Money{1000})
-             .Put("ui", "3#binh#Bình#2000#b#0#0#4#-1$$1#me#Minh#5000000#m#0#0#1#-1$2#lan#Lan#9000#a#0#0#2#-1"));
+    push(GamePacket("10").Put("bm", bet).Put("ui", seats));
   }
 
   void deal(const Cards& cards = cardsOf(kStrong)) {
@@ -176,6 +177,87 @@ TEST_F(MauBinhRoom, MalformedRepliesChangeNoBalance) {
     EXPECT_TRUE(seesText("Chờ bắt đầu ván mới")) << result;
   }
   EXPECT_EQ(myInfo().CHIP(), kChips);
+}
+
+// Every seat taken by a long name, at a high stake: Lan on the right, Bình at the top, Tư on the left.
+class MauBinhFullTable : public MauBinhRoom {
+ protected:
+  MauBinhFullTable()
+      : MauBinhRoom(
+            "3#binh#Nguyễn Thị Thanh Bình#2000000000#b#0#0#4#-1$4#tu#Trần Văn Tư Hoàng Long#999999999999#t#0#0#"
+            "3#-1$1#me#Lê Hoàng Minh Châu#5000000#m#0#0#1#-1$2#lan#Phạm Ngọc Lan Hương#9000000000#a#0#0#2#-1",
+            Money{100'000'000}) {}
+
+  // What a seat shows on its own hand: row types and ribbons, which may lie on its cards but on nothing else.
+  static inline const QStringList kOnTheHand{"type0", "type1", "type2", "win", "fail", "die", "sorting", "sorted"};
+  // The amounts of a result, which lie beside the hands.
+  static inline const QStringList kAmounts{"box0", "box1", "box2", "summary"};
+
+  void expectEverythingReadable() const {
+    expectReadable(kReadAtEveryTable + kAmounts,
+                   kTableFixtures + kOnTheHand + numbered("small", kMBCards) + numbered("big", kMBCards));
+    expectReadable(
+        kOnTheHand + QStringList{"arrangeTimer", "sortFinish", "sortAgain", "tableState", "countdown", "start"},
+        kTableFixtures + kAmounts);
+  }
+};
+
+// While the player arranges, everyone's progress stays in sight around the board, and the board's own parts lie
+// clear of each other.
+TEST_F(MauBinhFullTable, WhoIsStillArrangingShowsBesideTheBoard) {
+  deal();
+  push(GamePacket("107").Put("uid", 4));
+  for (const char* mark : {"seat1/sorting", "seat2/sorting", "seat3/sorted"}) EXPECT_TRUE(sees(mark)) << mark;
+  expectEverythingReadable();
+  expectReadable({"sorting", "sorted"}, {"board"});
+  snapshot("maubinh/arranging");
+  tap("sortFinish");
+  push(GamePacket("107").Put("uid", 1));
+  EXPECT_TRUE(sees("sortAgain"));
+  expectEverythingReadable();
+}
+
+// Through every phase of a result at a full table (an instant win on the left, a misarranged hand at the top, a
+// sweep on the right), every amount lies beside its own hand and covers no card, mark or seat.
+TEST_F(MauBinhFullTable, EveryPhaseOfAResultStaysReadable) {
+  deal();
+  const QString hands = QStringList{joinInts(cardsOf(kStrong), ','), joinInts(cardsOf(kWeak), ','),
+                                    joinInts(cardsOf(kInvalid), ','), joinInts(cardsOf(kDragon), ',')}
+                            .join('$');
+  push(GamePacket("15").Put("grs", "1$2$3$4#" + hands +
+                                       "#3#4#1$2$3#4$-2$-2#4$-2$-2#2$-1$-1#1$0$-1$0#2#9$-5$-16$12#"
+                                       "900000000$-500000000$-1600000000$1200000000#"
+                                       "5900000000$8500000000$400000000$1000001199999"));
+  for (int step = 0; step < 60; ++step) {
+    SCOPED_TRACE(QString("%1 s into the result").arg(step * 0.5).toStdString());
+    expectEverythingReadable();
+    if (step == 11) snapshot("maubinh/result-row1");
+    if (step == 51) snapshot("maubinh/result-total");
+    advance(0.5);
+  }
+  // The table then waits for the next game.
+  EXPECT_TRUE(sees("countdown") && sees("tableState"));
+  expectEverythingReadable();
+}
+
+// Every seat's summary lies just under its own hand, so that the player's own reads as the top seat's does.
+TEST_F(MauBinhFullTable, EachSummaryLiesUnderItsOwnHand) {
+  deal();
+  const QString hands = QStringList(4, joinInts(cardsOf(kStrong), ',')).join('$');
+  push(
+      GamePacket("15").Put("grs", "1$2$3$4#" + hands + "###1$2$3$4#0$0$0$0#0$0$0$0#0$0$0$0#0$0$0$0##0$0$0$0#0$0$0$0#"));
+  advance(16);
+  const auto placeOf = [this](const QString& path) {
+    const QQuickItem* item = look(path).item();
+    return item->mapRectToScene(item->boundingRect());
+  };
+  for (int seat = 0; seat < 4; ++seat) {
+    const QString prefix = QString("seat%1/").arg(seat);
+    const QRectF hand = placeOf(prefix + "hand"), summary = placeOf(prefix + "summary");
+    EXPECT_GE(summary.top(), hand.bottom()) << prefix.toStdString();
+    EXPECT_LE(summary.top(), hand.bottom() + 16) << prefix.toStdString();
+    EXPECT_TRUE(hand.contains(QPointF(summary.center().x(), hand.center().y()))) << prefix.toStdString();
+  }
 }
 
 }  // namespace
