@@ -57,7 +57,10 @@ void Client::poll(double time) {
         {MessageId::Handshake,
          ParamObject().Put(key::kApi, kApiVersion).Put(key::kClientName, kClientName).Put(key::kBinary, true)}));
   }
-  if (lag.takeDuePing(now)) ping();
+  if (lag.takeDuePing(now)) {
+    if (const auto milliseconds = lag.lagSoFar(now)) events.emplace_back(event::LagMeasured{*milliseconds});
+    ping();
+  }
 }
 
 std::optional<Event> Client::nextEvent() {

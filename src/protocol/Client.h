@@ -37,7 +37,8 @@ class Client {
   void sendPublicMessage(const QString& text, const ParamObject& params, int roomId);
   void sendPrivateMessage(const QString& text, const ParamObject& params, int recipientId);
   void ping();
-  // Pings every interval until the logout. LagMeasured gives the average of the last sampleCount.
+  // Pings every interval until the logout. LagMeasured gives the average of the last sampleCount, at each answer and,
+  // while a ping goes unanswered, at each interval with the wait so far as that ping's round trip.
   void enableLagMonitor(double interval, std::size_t sampleCount) { lag.start(now, interval, sampleCount); }
 
   // In the order of joining.

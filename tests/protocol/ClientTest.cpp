@@ -195,6 +195,24 @@ TEST_F(ProtocolClient, AveragesTheLatestRoundTripsUntilTheLogout) {
   EXPECT_THAT(takeSent(), IsEmpty());
 }
 
+// A server that has fallen silent must not show as healthy until it wakes.
+TEST_F(ProtocolClient, CountsTheWaitOfAnUnansweredPingAsLag) {
+  logIn();
+  client.enableLagMonitor(4, 2);
+  pump(client, 4);
+  receive(MessageId::Ping, {}, 4.1);
+  pump(client, 8);
+  takeSent();
+
+  const auto lag = [](int milliseconds) {
+    return ElementsAre(VariantWith<event::LagMeasured>(Field(&event::LagMeasured::milliseconds, milliseconds)));
+  };
+  EXPECT_THAT(pump(client, 12), lag((100 + 4000) / 2));
+  EXPECT_THAT(pump(client, 16), lag((100 + 8000) / 2));
+  EXPECT_THAT(receive(MessageId::Ping, {}, 16.5), lag((100 + 8500) / 2));
+  EXPECT_THAT(pump(client, 20), IsEmpty()) << "the answer ended the wait";
+}
+
 Event waitForEvent(Client& client) {
   for (;; QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents)) {
     client.poll(0);
