@@ -46,6 +46,11 @@ void Client::disconnect() {
 void Client::poll(double time) {
   now = time;
   if (phase == Phase::Closed) return;
+  if (phase != Phase::Connected) {
+    // A server that takes the connection and never shakes hands is as good as none.
+    connectingSince = connectingSince.value_or(now);
+    if (now - *connectingSince >= kConnectTimeout) return fail("No answer from the server");
+  }
 
   const Transport::Status status = transport->poll();
   reader.feed(status.received);

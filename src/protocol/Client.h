@@ -19,6 +19,9 @@ namespace veska::protocol {
 // Requests are dropped unless the client is connected.
 class Client {
  public:
+  // Seconds to connect and have the handshake answered, after which the connection fails.
+  static constexpr double kConnectTimeout = 15;
+
   Client(std::unique_ptr<Transport> transport, const QString& host, int port);
   ~Client() { disconnect(); }
 
@@ -77,6 +80,7 @@ class Client {
   std::optional<QString> streamEnd;  // why the transport closed; reported after the last message
   std::deque<Event> events;
   double now = 0;
+  std::optional<double> connectingSince;
   LagMonitor lag;
 
   QString connectionToken;

@@ -99,6 +99,17 @@ TEST_F(ProtocolClient, ARefusedHandshakeIsAFailureAndNotALoss) {
   EXPECT_THAT(pump(client), ElementsAre(is<event::ConnectFailed>()));
 }
 
+TEST_F(ProtocolClient, AConnectionOrAHandshakeThatNeverEndsFails) {
+  for (const auto state : {Transport::State::Connecting, Transport::State::Open}) {
+    auto* stuck = new FakeTransport;
+    stuck->state = state;
+    Client waiting(std::unique_ptr<Transport>(stuck), "host", 9933);
+    EXPECT_THAT(pump(waiting, 100), IsEmpty());
+    EXPECT_THAT(pump(waiting, 100 + Client::kConnectTimeout - 0.1), IsEmpty());
+    EXPECT_THAT(pump(waiting, 100 + Client::kConnectTimeout), ElementsAre(is<event::ConnectFailed>()));
+  }
+}
+
 TEST_F(ProtocolClient, FollowsTheUsersOfItsRooms) {
   logIn();
   const User minh{1, "minh"};
