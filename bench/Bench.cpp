@@ -2,6 +2,11 @@
 // an empty Qt Quick window in the same run as the yardstick. Prints each figure as a median.
 //
 //   veska-bench [--rounds N] [--start-only | --tables | --views [NAME...]]
+//   veska-bench --window
+//
+// --window needs a display: it opens a real window, drawn by the renderer that the client would choose there, and
+// prints the share of a core that the whole process takes at a table of bots and at home while an announcement
+// scrolls.
 //
 // The start-up and the views are measured twice: with no painted picture stored yet, as a player
 // meets them the first time, and with the store filled by an earlier start or opening.
@@ -28,6 +33,7 @@
 #include "core/state/DataHelper.h"
 #include "core/ui/HostScreen.h"
 #include "core/ui/Scenes.h"
+#include "engine/Renderer.h"
 #include "engine/Stage.h"
 #include "engine/Widgets.h"
 #include "engine/platform/Audio.h"
@@ -46,6 +52,7 @@ constexpr auto kDrawn = "drawn";
 constexpr double kLongestWait = 60;
 constexpr double kTableSeconds = 15;
 constexpr double kIdleSeconds = 10;
+constexpr double kWindowTableSeconds = 20;
 
 // Silent, but remembers what it was asked to play, which tells the bench where a game has got to.
 class ListeningAudio : public Audio {
@@ -139,6 +146,36 @@ class Bench {
     startClient();
     signIn();
     measureViews(only);
+  }
+
+  // What a user's window costs: a table of bots, then the home while the tournament's opening announcement
+  // scrolls, each paced as the client's own frames are.
+  void runWindow() {
+    startClient();
+    stage().fitWindowToScreen();
+    signIn();
+    enter("tlmn", "TLMNScene");
+    const int drawnBeforeTable = driver->framesDrawn;
+    const double table = coreShare(kWindowTableSeconds);
+    const double tableDrawings = (driver->framesDrawn - drawnBeforeTable) / kWindowTableSeconds;
+    goHome();
+    constexpr double kSlice = 0.5;
+    constexpr double kLongestWaitForAnnouncement = 120;
+    // The text stands still, and nothing is drawn, until it reaches the plaque.
+    const auto scrolling = [this] {
+      const QQuickItem* plaque = driver->find("banner/plaque");
+      return plaque && plaque->opacity() > 0;
+    };
+    for (double waited = 0; !scrolling() && waited < kLongestWaitForAnnouncement; waited += kSlice) {
+      driver->idle(kSlice);
+    }
+    need(scrolling(), "an announcement scrolling at home");
+    const int drawnBeforeHome = driver->framesDrawn;
+    const double announcement = coreShare(kIdleSeconds);
+    const double homeDrawings = (driver->framesDrawn - drawnBeforeHome) / kIdleSeconds;
+    need(driver->sees("banner"), "an announcement that lasts the measurement");
+    std::printf("drawings a second: table %.1f, announcement %.1f\n", tableDrawings, homeDrawings);
+    std::printf("window: table %.1f%% announcement %.1f%% of a core\n", table * 100, announcement * 100);
   }
 
   // The tables alone, met as in the whole run: after the home's announcement has gone.
@@ -286,6 +323,15 @@ class Bench {
       driver->idle(kSlice);
     }
     need(!driver->sees("banner"), "the end of the announcement");
+  }
+
+  // The share of a core that the whole process takes, every thread, while the player waits.
+  double coreShare(double seconds) {
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    driver->idle(seconds);
+    return (cpuSeconds() - cpuBefore) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
   }
 
   // The share of a core that the client takes, and its drawings a second, while the player waits.
@@ -479,7 +525,10 @@ void quietLog(QtMsgType type, const QMessageLogContext&, const QString& line) {
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("VESKA_LOG")) qInstallMessageHandler(quietLog);
   const QTemporaryDir runtimeFolder;  // Qt warns without one
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+  const bool inWindow = std::any_of(argv + 1, argv + argc, [](const char* option) {
+    return QByteArray(option) == "--window" || QByteArray(option) == "-window";
+  });
+  if (!inWindow && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
     // The offscreen screen is 800 × 600 unless told otherwise, and the client fits its window into
     // the screen: the children would draw the login at 720 × 405.
     QFile screen(QDir(runtimeFolder.path()).filePath("screen.json"));
@@ -488,13 +537,14 @@ int main(int argc, char** argv) {
     screen.close();
     qputenv("QT_QPA_PLATFORM", QFile::encodeName("offscreen:configfile=" + screen.fileName()));
   }
-  qputenv("QT_QUICK_BACKEND", "software");
+  if (!inWindow) qputenv("QT_QUICK_BACKEND", "software");
   qputenv("QSG_RENDER_LOOP", "basic");
   qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");  // as the client sets it
   if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
   QCoreApplication::setApplicationName("Veska");
   const QGuiApplication application(argc, argv);
+  if (inWindow) veska::chooseRendererForThisDisplay();
 
   QCommandLineParser parser;
   parser.addOptions({{"empty", "Child: an empty window."},
@@ -502,7 +552,8 @@ int main(int argc, char** argv) {
                      {"rounds", "Runs of each figure.", "N", "7"},
                      {"start-only", "Measures the start-up figures only."},
                      {"tables", "Measures the frame work at the tables only."},
-                     {"views", "Measures the scenes and popups only, or those named after the options."}});
+                     {"views", "Measures the scenes and popups only, or those named after the options."},
+                     {"window", "Measures a real window, drawn as the client would draw it here; needs a display."}});
   parser.process(application);
   if (parser.isSet("empty")) return veska::bench::emptyWindow();
   if (parser.isSet("login")) {
@@ -510,9 +561,11 @@ int main(int argc, char** argv) {
     return veska::bench::clientToLogin(folders.value(0), folders.value(1), folders.value(2));
   }
   try {
-    std::printf("1600 × 900, software renderer, %d rounds each\n", parser.value("rounds").toInt());
+    if (!inWindow) std::printf("1600 × 900, software renderer, %d rounds each\n", parser.value("rounds").toInt());
     veska::bench::Bench bench(parser.value("rounds").toInt(), parser.isSet("start-only"));
-    if (parser.isSet("tables")) {
+    if (inWindow) {
+      bench.runWindow();
+    } else if (parser.isSet("tables")) {
       bench.runTables();
     } else if (parser.isSet("views")) {
       bench.runViews(parser.positionalArguments());

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Client.h"
+#include "engine/Renderer.h"
 #include "engine/Stage.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
@@ -78,5 +79,6 @@ int main(int argc, char** argv) {
   // frames are paced by the stage's own timer.
   qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
   const QGuiApplication application(argc, argv);
+  veska::chooseRendererForThisDisplay();
   return veska::play();
 }

@@ -128,14 +128,18 @@ int Stage::run(const QString& title) {
     setPaused(state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden);
   });
 
-  const QSizeF room = view->screen()->availableSize().toSizeF() * kLargestShareOfScreen;
-  view->resize(kCanvas.scaled(room.boundedTo(kCanvas), Qt::KeepAspectRatio).toSize());
+  fitWindowToScreen();
   view->setTitle(title);
   frame(0, 0);  // so that the window's first drawing is the first scene, not an empty canvas
   view->show();
   sinceLastFrame.start();
   frames.start(kFrameMilliseconds);
   return QGuiApplication::exec();
+}
+
+void Stage::fitWindowToScreen() {
+  const QSizeF room = view->screen()->availableSize().toSizeF() * kLargestShareOfScreen;
+  view->resize(kCanvas.scaled(room.boundedTo(kCanvas), Qt::KeepAspectRatio).toSize());
 }
 
 void Stage::frame(Seconds gameTime, Seconds realTime) {

@@ -23,6 +23,8 @@ class Stage {
 
   // Shows the window and runs frames until quit() or until the window is closed.
   int run(const QString& title);
+  // The size that run() gives the window: the canvas, made smaller to fit the screen.
+  void fitWindowToScreen();
   // One frame: web replies, components and their tasks, tweens, destruction, then a scene change.
   void frame(Seconds gameTime, Seconds realTime);
   void setPaused(bool paused);

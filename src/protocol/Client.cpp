@@ -46,6 +46,11 @@ void Client::disconnect() {
 void Client::poll(double time) {
   now = time;
   if (phase == Phase::Closed) return;
+  if (phase != Phase::Connected) {
+    // A server that takes the connection and never shakes hands is as good as none.
+    connectingSince = connectingSince.value_or(now);
+    if (now - *connectingSince >= kConnectTimeout) return fail("No answer from the server");
+  }
 
   const Transport::Status status = transport->poll();
   reader.feed(status.received);
@@ -57,7 +62,10 @@ void Client::poll(double time) {
         {MessageId::Handshake,
          ParamObject().Put(key::kApi, kApiVersion).Put(key::kClientName, kClientName).Put(key::kBinary, true)}));
   }
-  if (lag.takeDuePing(now)) ping();
+  if (lag.takeDuePing(now)) {
+    if (const auto milliseconds = lag.lagSoFar(now)) events.emplace_back(event::LagMeasured{*milliseconds});
+    ping();
+  }
 }
 
 std::optional<Event> Client::nextEvent() {

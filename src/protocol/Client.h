@@ -19,6 +19,9 @@ namespace veska::protocol {
 // Requests are dropped unless the client is connected.
 class Client {
  public:
+  // Seconds to connect and have the handshake answered, after which the connection fails.
+  static constexpr double kConnectTimeout = 15;
+
   Client(std::unique_ptr<Transport> transport, const QString& host, int port);
   ~Client() { disconnect(); }
 
@@ -37,7 +40,8 @@ class Client {
   void sendPublicMessage(const QString& text, const ParamObject& params, int roomId);
   void sendPrivateMessage(const QString& text, const ParamObject& params, int recipientId);
   void ping();
-  // Pings every interval until the logout. LagMeasured gives the average of the last sampleCount.
+  // Pings every interval until the logout. LagMeasured gives the average of the last sampleCount, at each answer and,
+  // while a ping goes unanswered, at each interval with the wait so far as that ping's round trip.
   void enableLagMonitor(double interval, std::size_t sampleCount) { lag.start(now, interval, sampleCount); }
 
   // In the order of joining.
@@ -76,6 +80,7 @@ class Client {
   std::optional<QString> streamEnd;  // why the transport closed; reported after the last message
   std::deque<Event> events;
   double now = 0;
+  std::optional<double> connectingSince;
   LagMonitor lag;
 
   QString connectionToken;

@@ -1,6 +1,7 @@
 #include "protocol/LagMonitor.h"
 
 #include <cmath>
+#include <iterator>
 #include <numeric>
 #include <utility>
 
@@ -27,8 +28,20 @@ std::optional<int> LagMonitor::pingAnswered(double now) {
   roundTrips.push_back(now - *waitingSince);
   waitingSince.reset();
   if (roundTrips.size() > sampleCount) roundTrips.pop_front();
-  const double average = std::reduce(roundTrips.begin(), roundTrips.end()) / static_cast<double>(roundTrips.size());
-  return static_cast<int>(std::lround(average * 1000));
+  return averageWith({});
+}
+
+std::optional<int> LagMonitor::lagSoFar(double now) const {
+  if (!waitingSince) return {};
+  return averageWith(now - *waitingSince);
+}
+
+// In milliseconds, of the latest round trips, `latest` taking the place of the oldest when it is given.
+int LagMonitor::averageWith(std::optional<double> latest) const {
+  const auto kept = latest && roundTrips.size() >= sampleCount ? std::next(roundTrips.begin()) : roundTrips.begin();
+  const double sum = std::reduce(kept, roundTrips.end()) + latest.value_or(0);
+  const auto count = std::distance(kept, roundTrips.end()) + (latest ? 1 : 0);
+  return static_cast<int>(std::lround(sum / static_cast<double>(count) * 1000));
 }
 
 }  // namespace veska::protocol

@@ -17,10 +17,15 @@ class LagMonitor {
   void pingSent(double now);
   // The average round trip in milliseconds; none for an answer that no ping waits for.
   std::optional<int> pingAnswered(double now);
+  // The average as it stands, with the wait of the unanswered ping counted as its round trip, so that a server
+  // that has fallen silent shows as slow while it is silent. None while no ping waits.
+  std::optional<int> lagSoFar(double now) const;
 
  private:
   std::optional<double> nextPingAt;
   std::optional<double> waitingSince;
+  int averageWith(std::optional<double> latest) const;
+
   double interval = 0;
   std::size_t sampleCount = 1;
   std::deque<double> roundTrips;

@@ -9,8 +9,10 @@ namespace veska::standin {
 void Controls::release(const QString& name) {
   const auto entry = stalled.extract(name);
   if (!entry) return;
-  traffic.stalledRequests -= static_cast<int>(entry.mapped().requests.size());
-  for (const Callback<>& handle : entry.mapped().requests) handle();
+  for (const HeldRequest& request : entry.mapped().requests) {
+    if (!request.abandoned) --traffic.stalledRequests;
+    request.handle();
+  }
   for (const Callback<>& handle : entry.mapped().commands) handle();
 }
 
@@ -45,11 +47,23 @@ void Controls::reportError(const QString& text) {
   if (recording) errors << text;
 }
 
-void Controls::passRequest(const WebCall& call, Callback<> handle) {
+std::optional<int> Controls::passRequest(const WebCall& call, Callback<> handle) {
   if (recording) allRequests.push_back({call.path, call.form, call.caller ? call.caller->id : QString()});
-  if (!stalled.contains(call.path)) return handle();
-  stalled[call.path].requests.push_back(std::move(handle));
+  if (!stalled.contains(call.path)) {
+    handle();
+    return {};
+  }
+  stalled[call.path].requests.push_back({.number = ++heldRequests, .handle = std::move(handle)});
   ++traffic.stalledRequests;
+  return heldRequests;
+}
+
+void Controls::abandonRequest(int held) {
+  for (auto& [name, entry] : stalled) {
+    for (HeldRequest& request : entry.requests) {
+      if (request.number == held && !std::exchange(request.abandoned, true)) --traffic.stalledRequests;
+    }
+  }
 }
 
 void Controls::passCommand(const SeenCommand& command, Callback<> handle) {

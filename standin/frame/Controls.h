@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <deque>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/Callback.h"
@@ -81,7 +82,10 @@ class Controls {
 
   // For the two servers.
   void reportError(const QString& text);
-  void passRequest(const WebCall& call, Callback<> handle);
+  // Gives the number of a request held by `stall`, so that its client's hanging up can be told.
+  std::optional<int> passRequest(const WebCall& call, Callback<> handle);
+  // Its client no longer waits for it: it is no longer counted as in flight, though it is still handled on release.
+  void abandonRequest(int held);
   void passCommand(const SeenCommand& command, Callback<> handle);
   void countSent(const QString& accountId, const protocol::Message& message);
   bool answerInstead(WebCall& call) const;
@@ -89,11 +93,18 @@ class Controls {
   void applyPatch(WebCall& call) const;
 
  private:
+  struct HeldRequest {
+    int number;
+    Callback<> handle;
+    bool abandoned = false;
+  };
   struct Held {
-    std::vector<Callback<>> requests, commands;
+    std::vector<HeldRequest> requests;
+    std::vector<Callback<>> commands;
   };
 
   std::map<QString, Held> stalled;
+  int heldRequests = 0;
   std::map<QString, std::pair<QByteArray, int>> bodies;
   std::map<QString, std::pair<QString, protocol::ParamObject>> packets;
   std::map<QString, std::vector<Json>> patches;

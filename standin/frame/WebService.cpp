@@ -78,6 +78,7 @@ struct WebService::Request {
   QString clientKey;
   QString token;
   std::function<void(const WebCall&)> send;
+  QPointer<QTcpSocket> socket;
 };
 
 class WebService::Listener : public QAbstractHttpServer {
@@ -102,7 +103,7 @@ class WebService::Listener : public QAbstractHttpServer {
       socket->flush();
     };
     service.receive({static_cast<PeekingSocket*>(socket)->takePath(), parseForm(request.body()),
-                     request.value("apikey"), request.value("token"), send});
+                     request.value("apikey"), request.value("token"), send, socket});
     return true;
   }
   void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
@@ -146,11 +147,16 @@ std::pair<QString, const WebService::Route*> WebService::findRoute(const QString
 void WebService::receive(const Request& request) {
   const auto [path, route] = findRoute(request.fullPath);
   const WebCall received{.path = path, .form = request.form, .caller = world.findByToken(request.token)};
-  controls.passRequest(received, {this, [=, this] {
-                                    WebCall call = received;
-                                    if (!controls.answerInstead(call)) answer(call, request, route);
-                                    send(call, request.send);
-                                  }});
+  const std::optional<int> held = controls.passRequest(received, {this, [=, this] {
+                                                                    WebCall call = received;
+                                                                    if (!controls.answerInstead(call))
+                                                                      answer(call, request, route);
+                                                                    send(call, request.send);
+                                                                  }});
+  if (held && request.socket) {
+    QObject::connect(request.socket, &QTcpSocket::disconnected, request.socket,
+                     [&controls = controls, number = *held] { controls.abandonRequest(number); });
+  }
 }
 
 void WebService::send(const WebCall& call, const std::function<void(const WebCall&)>& write) {

@@ -70,12 +70,22 @@ TEST_F(JourneyCore, SilenceOutlastsARestartButNothingOutlastsALogOut) {
   EXPECT_FALSE(dataHelper().DuLieuSoHuu_V2.contains("villa"));
 }
 
-TEST_F(JourneyCore, ASlowLineDropsTheBarsAndACutOneEndsAtTheLogin) {
+TEST_F(JourneyCore, ASlowOrSilentLineDropsTheBarsAndACutOneEndsAtTheLogin) {
   reachHome();
   sitDown("tlmn", "TLMNScene");
   controls.pingDelay = 0.8;
   advance(45);
   EXPECT_EQ(look("signal").get("bars"), 1);
+
+  // A server that falls silent shows so while it is silent, not once it wakes.
+  controls.pingDelay = 0;
+  advance(45);
+  EXPECT_EQ(look("signal").get("bars"), 3);
+  controls.pingDelay = 30;
+  advance(17);
+  EXPECT_EQ(look("signal").get("bars"), 0);
+  controls.pingDelay = 0;
+  advance(25);
 
   server.sockets.cut(player);
   advance(5.5);

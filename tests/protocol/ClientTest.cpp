@@ -99,6 +99,17 @@ TEST_F(ProtocolClient, ARefusedHandshakeIsAFailureAndNotALoss) {
   EXPECT_THAT(pump(client), ElementsAre(is<event::ConnectFailed>()));
 }
 
+TEST_F(ProtocolClient, AConnectionOrAHandshakeThatNeverEndsFails) {
+  for (const auto state : {Transport::State::Connecting, Transport::State::Open}) {
+    auto* stuck = new FakeTransport;
+    stuck->state = state;
+    Client waiting(std::unique_ptr<Transport>(stuck), "host", 9933);
+    EXPECT_THAT(pump(waiting, 100), IsEmpty());
+    EXPECT_THAT(pump(waiting, 100 + Client::kConnectTimeout - 0.1), IsEmpty());
+    EXPECT_THAT(pump(waiting, 100 + Client::kConnectTimeout), ElementsAre(is<event::ConnectFailed>()));
+  }
+}
+
 TEST_F(ProtocolClient, FollowsTheUsersOfItsRooms) {
   logIn();
   const User minh{1, "minh"};
@@ -193,6 +204,24 @@ TEST_F(ProtocolClient, AveragesTheLatestRoundTripsUntilTheLogout) {
   EXPECT_THAT(receive(MessageId::Logout, {}, 13), ElementsAre(is<event::LoggedOut>()));
   pump(client, 60);
   EXPECT_THAT(takeSent(), IsEmpty());
+}
+
+// A server that has fallen silent must not show as healthy until it wakes.
+TEST_F(ProtocolClient, CountsTheWaitOfAnUnansweredPingAsLag) {
+  logIn();
+  client.enableLagMonitor(4, 2);
+  pump(client, 4);
+  receive(MessageId::Ping, {}, 4.1);
+  pump(client, 8);
+  takeSent();
+
+  const auto lag = [](int milliseconds) {
+    return ElementsAre(VariantWith<event::LagMeasured>(Field(&event::LagMeasured::milliseconds, milliseconds)));
+  };
+  EXPECT_THAT(pump(client, 12), lag((100 + 4000) / 2));
+  EXPECT_THAT(pump(client, 16), lag((100 + 8000) / 2));
+  EXPECT_THAT(receive(MessageId::Ping, {}, 16.5), lag((100 + 8500) / 2));
+  EXPECT_THAT(pump(client, 20), IsEmpty()) << "the answer ended the wait";
 }
 
 Event waitForEvent(Client& client) {

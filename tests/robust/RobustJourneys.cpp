@@ -42,7 +42,17 @@ TEST_F(RandomPlay, AWronglyTypedPacketIsIgnored) {
   EXPECT_TRUE(std::ranges::any_of(log(), [](const QString& line) { return line.contains("ignored bad input"); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RobustJourney, testing::Range(1u, 1u + RandomPlay::sized(2, 40)));
+INSTANTIATE_TEST_SUITE_P(Seeds, RobustJourney, testing::ValuesIn(RandomPlay::seeds(RandomPlay::sized(2, 40))));
+
+TEST(RandomPlaySeeds, AreAListOrRangesOrByDefaultTheFirstFew) {
+  using Seeds = std::vector<unsigned>;
+  EXPECT_EQ(RandomPlay::seedsFrom("", 2), Seeds({1, 2}));
+  EXPECT_EQ(RandomPlay::seedsFrom("101-104", 2), Seeds({101, 102, 103, 104}));
+  EXPECT_EQ(RandomPlay::seedsFrom("7, 3,20-21", 2), Seeds({7, 3, 20, 21}));
+  for (const QString bad : {"a", "5-", "9-3", "1-2-3", "-4"}) {
+    EXPECT_THROW(RandomPlay::seedsFrom(bad, 2), std::invalid_argument) << bad.toStdString();
+  }
+}
 
 // Each scene is brought to the moment of the cut, mid-animation where it has one.
 class CutJourney : public RandomPlay, public testing::WithParamInterface<std::string> {

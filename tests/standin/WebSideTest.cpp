@@ -168,7 +168,8 @@ TEST_F(StandInWeb, AStalledRequestMayOutliveItsClientOrTheServer) {
   EXPECT_TRUE(get("/KavelumConfig.php").ok());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   server.controls.release("/probe");
-  EXPECT_EQ(server.controls.traffic.stalledRequests, 1);
+  // Both clients have hung up: neither request is awaited any longer, though "/outside" is still held.
+  EXPECT_EQ(server.controls.traffic.stalledRequests, 0);
 }
 
 QByteArray contentOf(const QString& fileName) {

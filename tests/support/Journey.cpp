@@ -162,6 +162,8 @@ void Journey::frame() {
 
 void Journey::settle() {
   const QDeadlineTimer deadline(kLongestSettleMilliseconds);
+  // Once at least, so that the stand-in hears of a client that gave up a held request.
+  QCoreApplication::processEvents();
   while (!isQuiet()) {
     if (deadline.hasExpired()) throw std::runtime_error("The client and the stand-in never fell quiet.");
     QCoreApplication::processEvents();

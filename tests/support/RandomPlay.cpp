@@ -43,6 +43,29 @@ void sendKey(int key, const QString& text = {}) {
 
 bool RandomPlay::longForm() { return qEnvironmentVariableIntValue("VESKA_LONG") > 0; }
 
+std::vector<unsigned> RandomPlay::seeds(unsigned count) {
+  return seedsFrom(qEnvironmentVariable("VESKA_SEEDS"), count);
+}
+
+std::vector<unsigned> RandomPlay::seedsFrom(const QString& text, unsigned count) {
+  std::vector<unsigned> seeds;
+  if (text.trimmed().isEmpty()) {
+    for (unsigned seed = 1; seed <= count; ++seed) seeds.push_back(seed);
+    return seeds;
+  }
+  for (const QString& part : text.split(',', Qt::SkipEmptyParts)) {
+    const QStringList ends = part.trimmed().split('-');
+    bool firstRead = false, lastRead = false;
+    const unsigned first = ends.first().toUInt(&firstRead);
+    const unsigned last = ends.last().toUInt(&lastRead);
+    if (!firstRead || !lastRead || ends.size() > 2 || last < first) {
+      throw std::invalid_argument("VESKA_SEEDS: not a seed or a range of seeds: " + part.toStdString());
+    }
+    for (unsigned seed = first; seed <= last; ++seed) seeds.push_back(seed);
+  }
+  return seeds;
+}
+
 RandomPlay::RandomPlay() {
   player.name = kMarkedUpName;
   // Spoiled replies are meant to be refused.

@@ -5,6 +5,7 @@
 
 #include <random>
 #include <set>
+#include <vector>
 
 #include "support/Journey.h"
 
@@ -19,6 +20,9 @@ class RandomPlay : public Journey {
   // The short form inside ./test; VESKA_LONG=1 asks for the long one.
   static bool longForm();
   static unsigned sized(unsigned shortForm, unsigned longForm) { return RandomPlay::longForm() ? longForm : shortForm; }
+  // The seeds that VESKA_SEEDS names, as a list and ranges such as "3,101-127", or 1 to `count` without it.
+  static std::vector<unsigned> seeds(unsigned count);
+  static std::vector<unsigned> seedsFrom(const QString& text, unsigned count);
 
   RandomPlay();
 

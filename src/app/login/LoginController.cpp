@@ -217,6 +217,8 @@ void LoginController::signUpQuickRespone(const QString& text) {
 void LoginController::RspSignIn(const QString& text) {
   const WebReply reply(text);
   isRequestingSignIn = false;
+  // A request that the overlay has given up on fails just after it: the panel has said why and told the service.
+  if (text.isEmpty() && LoadingManager::instance().timedOut()) return;
   if (reply.status() == kNameWanted) return askForDisplayName(reply);
   if (reply["code"].asInt() == kNameTaken) return refuseSignIn(ConstText::UsernameExist);
   if (reply["code"].asInt() == kWrongCredentials) return refuseSignIn("Tên đăng nhập hoặc mật khẩu không đúng.");

@@ -13,6 +13,7 @@ void LoadingManager::setTextLoginTimeOut() { txtError.setText(ConstText::Server_
 void LoadingManager::reset(bool shown, Seconds patience) {
   stopTasks();
   actionTimeOut = {};
+  hasTimedOut = false;
   txtError.setText(ConstText::ErrorConnectionLow);
   panelError.hide();
   waiting.show();
@@ -23,6 +24,7 @@ void LoadingManager::reset(bool shown, Seconds patience) {
 void LoadingManager::timeOut() {
   waiting.hide();
   panelError.show();
+  hasTimedOut = true;
   std::exchange(actionTimeOut, {})();
 }
 

@@ -1,5 +1,5 @@
 // The overlay that covers the screen while something is awaited. After 30 s it turns into an error
-// panel, which is the only time-out that requests have.
+// panel; a request that has received nothing by then fails just after it (see Http).
 #pragma once
 
 #include "engine/Stage.h"
@@ -20,6 +20,8 @@ class LoadingManager : public Component {
   // Both apply to the present showing, so call them after ENABLE.
   void setHandleTimeOut(Callback<> action) { actionTimeOut = std::move(action); }
   void setTextLoginTimeOut();
+  // Whether the present showing has turned into the error panel.
+  bool timedOut() const { return hasTimedOut; }
 
  private:
   void reset(bool shown, Seconds patience);
@@ -29,6 +31,7 @@ class LoadingManager : public Component {
   Popup panelError = part("error");
   Label txtError = part("error/text");
   Callback<> actionTimeOut;
+  bool hasTimedOut = false;
 };
 
 }  // namespace veska

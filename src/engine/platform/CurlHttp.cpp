@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <QUrl>
+#include <cmath>
 
 #include "engine/Log.h"
 
@@ -34,7 +35,7 @@ bool headersAreSafe(const HttpRequest& request) {
 class CurlHttp::Transfer {
  public:
   Transfer(CURLM* multi, HttpRequest request, Callback<const HttpReply&> done)
-      : multi(multi), request(std::move(request)), done(std::move(done)) {}
+      : multi(multi), request(std::move(request)), done(std::move(done)), lastByteAt(Clock::realNow()) {}
   Transfer(const Transfer&) = delete;
 
   ~Transfer() {
@@ -43,9 +44,10 @@ class CurlHttp::Transfer {
     curl_slist_free_all(headers);
   }
 
-  bool begin() {
+  bool begin(Seconds connectTimeout) {
     if (!easy || !headersAreSafe(request)) return false;
     curl_easy_setopt(easy, CURLOPT_URL, encodedUrl(request.url).constData());
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::lround(connectTimeout * 1000));
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
@@ -65,6 +67,23 @@ class CurlHttp::Transfer {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     reply.status = static_cast<int>(status);
   }
+
+  // Whether nothing has come or gone for the stall time-out, counting the headers.
+  bool stalled() {
+    curl_off_t received = 0, sent = 0;
+    long headerBytes = 0;
+    curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+    curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+    curl_easy_getinfo(easy, CURLINFO_HEADER_SIZE, &headerBytes);
+    const curl_off_t moved = received + sent + headerBytes;
+    if (moved != bytesMoved) {
+      bytesMoved = moved;
+      lastByteAt = Clock::realNow();
+    }
+    return Clock::realNow() - lastByteAt >= kStallTimeout;
+  }
+
+  void giveUp() { reply = {.error = QString("Nothing received for %1 s").arg(kStallTimeout)}; }
 
   void deliver() const { done(reply); }
   CURL* handle() const { return easy; }
@@ -105,9 +124,11 @@ class CurlHttp::Transfer {
   HttpRequest request;
   Callback<const HttpReply&> done;
   HttpReply reply;
+  curl_off_t bytesMoved = 0;
+  Seconds lastByteAt;
 };
 
-CurlHttp::CurlHttp() {
+CurlHttp::CurlHttp(Seconds connectTimeout) : connectTimeout(connectTimeout) {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi = curl_multi_init();
 }
@@ -121,7 +142,7 @@ CurlHttp::~CurlHttp() {
 
 void CurlHttp::send(HttpRequest request, Callback<const HttpReply&> done) {
   Transfer& transfer = running.emplace_back(multi, std::move(request), std::move(done));
-  if (transfer.begin()) return;
+  if (transfer.begin(connectTimeout)) return;
   transfer.end(CURLE_BAD_FUNCTION_ARGUMENT);
   ended.splice(ended.end(), running, std::prev(running.end()));
 }
@@ -135,6 +156,20 @@ void CurlHttp::pump() {
     ended.splice(ended.end(), running, transfer);
   }
   for (const Transfer& transfer : std::exchange(ended, {})) guarded([&] { transfer.deliver(); });
+  giveUpStalled();
+}
+
+// Reported at the next pump, after the frame in between: a time-out of the same length that runs in the frame,
+// such as the loading overlay's, has its turn first.
+void CurlHttp::giveUpStalled() {
+  for (auto transfer = running.begin(); transfer != running.end();) {
+    const auto next = std::next(transfer);
+    if (transfer->stalled()) {
+      transfer->giveUp();
+      ended.splice(ended.end(), running, transfer);
+    }
+    transfer = next;
+  }
 }
 
 int CurlHttp::inFlight() const { return static_cast<int>(running.size() + ended.size()); }

@@ -9,7 +9,8 @@ namespace veska {
 
 class CurlHttp : public Http {
  public:
-  CurlHttp();
+  // The stall is timed on the clock of the frames, the connection by libcurl.
+  explicit CurlHttp(Seconds connectTimeout = kConnectTimeout);
   CurlHttp(const CurlHttp&) = delete;
   CurlHttp& operator=(const CurlHttp&) = delete;
   ~CurlHttp() override;
@@ -21,6 +22,9 @@ class CurlHttp : public Http {
  private:
   class Transfer;
 
+  void giveUpStalled();
+
+  Seconds connectTimeout;
   void* multi;
   std::list<Transfer> running;
   std::list<Transfer> ended;  // in the order they ended, until the next pump

@@ -6,9 +6,16 @@
 #include <optional>
 
 #include "engine/Callback.h"
+#include "engine/Clock.h"
 #include "engine/OrderedMap.h"
 
 namespace veska {
+
+// How long a request may take to reach the server.
+inline constexpr Seconds kConnectTimeout = 15;
+// How long a request may go without a byte either way: the loading overlay's patience, whose time-out comes
+// first. A slow reply that keeps coming is never cut.
+inline constexpr Seconds kStallTimeout = 30;
 
 struct HttpRequest {
   QString url;                                // repeated slashes are kept
@@ -30,7 +37,8 @@ class Http {
  public:
   virtual ~Http() = default;
 
-  // Calls back once, from a later pump(), however the transfer ends. There is no time-out.
+  // Calls back once, from a later pump(), however the transfer ends. A transfer that cannot connect, or that
+  // receives nothing for a while, fails as it would on a lost network.
   virtual void send(HttpRequest request, Callback<const HttpReply&> done) = 0;
   // Moves the transfers on without waiting and delivers those that have ended. Called every frame.
   virtual void pump() = 0;
