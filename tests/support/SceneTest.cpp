@@ -182,7 +182,8 @@ void SceneTest::expectNoAvatarCoveredBy(const QStringList& marks) const {
 
 namespace {
 
-// Where an item shows, on the canvas: a label's text rather than its box.
+// Where an item shows, on the canvas: a label's text rather than its box, and of that only what the items that clip
+// it, such as a scrolling list, leave in view.
 QRectF shownPlace(QQuickItem* item) {
   QRectF place = item->boundingRect();
   if (item->inherits("QQuickText")) {
@@ -197,7 +198,12 @@ QRectF shownPlace(QQuickItem* item) {
                            offset(down, place.height() - text.height(), Qt::AlignVCenter, Qt::AlignBottom)),
                    text);
   }
-  return stage().canvas().item()->mapRectFromItem(item, place);
+  QQuickItem* canvas = stage().canvas().item();
+  place = canvas->mapRectFromItem(item, place);
+  for (QQuickItem* at = item->parentItem(); at; at = at->parentItem()) {
+    if (at->clip()) place = place.intersected(canvas->mapRectFromItem(at, at->boundingRect()));
+  }
+  return place;
 }
 
 bool showsSomething(QQuickItem* item) {
@@ -233,7 +239,9 @@ void SceneTest::expectReadable(const QStringList& read, const QStringList& besid
     std::vector<Shown> found;
     for (const QString& path : paths) {
       for (const Node& node : lookAll(path)) {
-        if (showsSomething(node.item())) found.push_back({path, node.item(), shownPlace(node.item())});
+        if (!showsSomething(node.item())) continue;
+        // Nothing of it in view.
+        if (const QRectF place = shownPlace(node.item()); !place.isEmpty()) found.push_back({path, node.item(), place});
       }
     }
     return found;

@@ -51,8 +51,9 @@ class SceneTest : public testing::Test {
   // What a player must read is never hidden: fails for every two visible items named by `read` that lie over each
   // other, for every one of them that lies over a visible item named by `besides` (cards, avatars, buttons), and for
   // every one that runs off the screen, and for every text of theirs that is elided or runs past their edges (unless it
-  // scrolls in a clipped part). A label counts by the place of its text, and what is wholly faded out or says nothing
-  // does not count.
+  // scrolls in a clipped part). A label counts by the place of its text, and of anything only the part that a
+  // clipping item such as a scrolling list leaves in view; what is wholly faded out, out of view or says nothing does
+  // not count.
   void expectReadable(const QStringList& read, const QStringList& besides = {}) const;
   // Saves the window as build/screens/<name>.png.
   void snapshot(const QString& name);

@@ -20,8 +20,9 @@ DiceRoom {
             x: index < 3 ? 352 : 984; y: 132 + index % 3 * 208
             width: 264; height: 200
             look: "BauCua/place" + modelData
-            Picture { x: 14; y: 14; width: 140; height: 140; source: "BauCua/face" + modelData }
-            PlaceLabel { x: 14; y: 150; width: 140; text: room.names[modelData - 1]; size: 32 }
+            spot: Qt.point(200, 104)
+            Picture { objectName: "emblem"; x: 14; y: 14; width: 124; height: 124; source: "BauCua/face" + modelData }
+            PlaceLabel { x: 14; y: 144; width: 124; text: room.names[modelData - 1]; size: 32 }
         }
     }
     Repeater {
@@ -32,11 +33,16 @@ DiceRoom {
             x: index < 3 ? 128 : 1256; y: 132 + index % 3 * 208
             width: 216; height: 200
             look: "BauCua/placePair"
-            spot: Qt.point(width - 58, 86)
-            Picture { x: 14; y: 12; width: 76; height: 76; source: "BauCua/face" + modelData[0] }
-            Picture { x: 26; y: 78; width: 76; height: 76; source: "BauCua/face" + modelData[1] }
+            spot: Qt.point(154, 86)
+            // The two faces, one tucked under the other.
+            Item {
+                objectName: "emblem"
+                x: 14; y: 12; width: 78; height: 134
+                Picture { width: 68; height: 68; source: "BauCua/face" + modelData[0] }
+                Picture { x: 10; y: 66; width: 68; height: 68; source: "BauCua/face" + modelData[1] }
+            }
             PlaceLabel {
-                y: 156; width: parent.width
+                y: 152; width: parent.width
                 text: room.names[modelData[0] - 1] + ":" + room.names[modelData[1] - 1]
                 size: 26
             }

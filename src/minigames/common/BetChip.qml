@@ -9,7 +9,8 @@ Item {
     property alias text: amount.text
 
     objectName: isBot ? "crowdChip" : "chip"
-    width: 88
+    // On the table, where a full stack with the stake label at its foot fits within the lowest of the places.
+    width: 76
     height: width
 
     Picture { anchors.fill: parent; source: (chip.isBot ? "Chip/crowd" : "Chip/chip") + chip.pictureIndex }

@@ -6,9 +6,9 @@ Item {
     Item { objectName: "chips" }
     Rectangle {
         visible: stake.text !== ""
-        x: -width / 2; y: 22
-        width: stake.implicitWidth + 24; height: 32
-        radius: 16
+        x: -width / 2; y: 12
+        width: stake.implicitWidth + 24; height: 30
+        radius: 15
         color: Theme.deepNight
         border { width: 2; color: Theme.gold }
         Label { id: stake; objectName: "stake"; anchors.centerIn: parent; size: Theme.small; bold: true; color: Theme.gold }

@@ -49,7 +49,7 @@ Scene {
     }
 
     Avatar { objectName: "avatar"; x: 20; y: 788; width: 104 }
-    Label { objectName: "playerName"; x: 138; y: 790; width: 250; bold: true }
+    Label { objectName: "playerName"; x: 138; y: 782; width: 250; height: 36; bold: true }
     Balance { labelName: "playerChips"; x: 132; y: 818; width: 256 }
     StakeSelector { objectName: "stakes"; x: 434; y: 797 }
     Total { y: 788; text: "Tiền đặt"; labelName: "betted" }

@@ -5,6 +5,7 @@ import "qrc:/ui"
 Label {
     property color colour: Theme.text
 
+    objectName: "words"
     bold: true
     centred: true
     outlined: !parent.lit

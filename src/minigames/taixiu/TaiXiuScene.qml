@@ -35,11 +35,13 @@ DiceRoom {
             x: 128 + index % 7 * 193; y: 360 + Math.floor(index / 7) * 130
             width: 186; height: 122
             look: "Dice/placeSum"
-            PlaceLabel { x: 10; y: 14; width: 82; text: "Tổng"; size: Theme.small }
+            // The stake label spans the foot of the place, below the words.
+            spot: Qt.point(120, 77)
+            PlaceLabel { x: 10; y: 2; width: 82; text: "Tổng"; size: Theme.small }
             PlaceLabel {
-                x: 10; y: 42; width: 82
+                x: 10; y: 32; width: 82
                 text: 4 + index
-                size: 54
+                size: 44
                 colour: index < 7 ? "#bfe2ff" : "#ffd0b8"
             }
         }
@@ -52,7 +54,8 @@ DiceRoom {
             x: 128 + index * 225.2; y: 620
             width: 218; height: 128
             look: "Dice/placeFace"
-            Picture { x: 16; y: 19; width: 92; height: 92; source: "Dice/face" + (1 + index) }
+            spot: Qt.point(150, 78)
+            Picture { objectName: "emblem"; x: 16; y: 8; width: 80; height: 80; source: "Dice/face" + (1 + index) }
         }
     }
 

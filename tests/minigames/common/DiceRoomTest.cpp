@@ -1,9 +1,12 @@
 #include "core/net/Messages.h"
 #include "core/net/SFS.h"
 #include "core/text/Utilities.h"
+#include "core/ui/ChatButton.h"
 #include "core/ui/SoundManager.h"
 #include "minigames/baucua/BauCuaRules.h"
+#include "minigames/taixiu/TaiXiuRules.h"
 #include "support/ScreenTest.h"
+#include "support/TableLayout.h"
 
 namespace veska {
 namespace {
@@ -343,6 +346,103 @@ TEST_F(DiceRoomTest, ALostConnectionLeadsToTheLoginEvenWhileLeaving) {
     deliver(Tag::GameController, ConnectionLost{});
     tap("alert/message/ok");
     waitForScene("LoginScene");
+  }
+}
+
+// Every place staked with every kind of chip by a player of the largest balance, by the crowd and, at Tài xỉu, by
+// other players as high as a stack goes.
+class DiceFullTable : public DiceRoomTest {
+ protected:
+  struct Room {
+    GameScene scene;
+    std::vector<int> types;
+    const char* dice;
+    Seconds settled;  // from the result: the dice lie still from then on
+    const char* picture;
+  };
+  static constexpr Money kLargest = 999'999'999'999;
+  // The longest stake label that one of each makes: "611,61M".
+  static inline const QStringList kStakes{"500M", "100M", "10M", "1M", "500K", "100K", "10K"};
+  static inline const std::vector<Room> kRooms{
+      {GameScene::TaiXiuScene, TaiXiuRules::betTypes(), "6_4_1", 3.2, "taixiu"},
+      {GameScene::BauCuaScene, {BauCuaRules::kBetTypes.begin(), BauCuaRules::kBetTypes.end()}, "1_3_5", 2.2, "baucua"}};
+
+  void stakeEverywhere(const Room& room) {
+    open(room.scene);
+    myInfo().CHAT_STATUS = 1;
+    ChatButton::api().ShowChatButton();
+    push(GamePacket("10").Put("chip", kLargest).Put("ct", kWindowStart));
+    for (const QString& stake : kStakes) {
+      tap("stake" + stake);
+      for (const int type : room.types) tap(QString("place%1").arg(type));
+    }
+    if (room.scene == GameScene::TaiXiuScene) {
+      QStringList others;
+      for (const int type : room.types) others << QString("%1:%2").arg(type).arg(kLargest);
+      push(GamePacket("1418").Put("tlbd", others.join('$')));
+    }
+  }
+  // The player wins the largest amount on every place.
+  void endRound(const Room& room) {
+    QStringList bets;
+    for (const int type : room.types) {
+      const QString place = room.scene == GameScene::BauCuaScene && type > 9
+                                ? QString("%1:%2").arg(type / 10).arg(type % 10)
+                                : QString::number(type);
+      bets << QString("%1:611610000:%2").arg(place).arg(kLargest);
+    }
+    DiceRoomTest::endRound(room.dice, QString("%1#%2#%2").arg(bets.join('$')).arg(kLargest));
+  }
+
+  // What the player reads stays clear of one another, of the room's controls and of the dice once they lie still; what
+  // lies on a place, its words and its picture, of every chip; a place's stake, of the chips of every other place.
+  // The dice roll, and the bowl shakes, over a table where nothing can be staked.
+  void expectReadable(const Room& room, bool diceStill = true) {
+    const QStringList read{"title", "timer", "playerName", "playerChips", "betted", "winMoney", "stake", "words"},
+        dice{"die0", "die1", "die2", "openDish", "coveredDish"};
+    SceneTest::expectReadable(kReadAtEveryTable + read, kTableFixtures + QStringList{"openHistory", "stakes"} +
+                                                            (diceStill ? dice : QStringList()));
+    SceneTest::expectReadable({"words", "emblem"}, {"piles/chip", "piles/crowdChip"});
+    for (const int type : room.types) {
+      QStringList others;
+      for (const int other : room.types) {
+        if (other != type) others << QString("pile%1/chip").arg(other) << QString("pile%1/crowdChip").arg(other);
+      }
+      SceneTest::expectReadable({QString("pile%1/stake").arg(type)}, others);
+    }
+  }
+};
+
+// Through the betting, the throw, the lights and the pay, and at the next window, nothing that a player reads lies
+// under a chip, another label or a control.
+TEST_F(DiceFullTable, ARoundStaysReadable) {
+  for (const Room& room : kRooms) {
+    SCOPED_TRACE(room.picture);
+    stakeEverywhere(room);
+    ASSERT_TRUE(eventually([this] { return textOf("timer") == "1"; }));
+    EXPECT_TRUE(sees("crowdChip"));
+    expectReadable(room);
+    snapshot(QString("dice/%1-full-betting").arg(room.picture));
+
+    ASSERT_TRUE(eventually([this] { return sees("shade"); }));
+    advance(1);
+    endRound(room);
+    for (int step = 0; step < 20; ++step) {
+      SCOPED_TRACE(QString("%1 s into the result").arg(step * 0.5).toStdString());
+      expectReadable(room, step * 0.5 >= room.settled);
+      if (step == 6) snapshot(QString("dice/%1-full-paying").arg(room.picture));
+      if (step == 12) snapshot(QString("dice/%1-full-result").arg(room.picture));
+      advance(0.5);
+    }
+    ASSERT_TRUE(eventually([this] { return sees("clock"); }));
+    expectReadable(room);
+
+    tap("openHistory");
+    EXPECT_THAT(textsOf("history/rows/type"), SizeIs(room.types.size()));
+    SceneTest::expectReadable({"history/rows/type", "history/rows/bet", "history/rows/won", "history/totalBet",
+                               "history/totalWon", "history/title"},
+                              {"history/close"});
+    snapshot(QString("dice/%1-full-history").arg(room.picture));
   }
 }
 

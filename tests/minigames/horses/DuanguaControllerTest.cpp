@@ -4,6 +4,7 @@
 #include "core/text/Utilities.h"
 #include "engine/Markup.h"
 #include "support/ScreenTest.h"
+#include "support/TableLayout.h"
 
 namespace veska {
 namespace {
@@ -166,6 +167,81 @@ TEST_F(HorseScreen, UnreadableRepliesStartNoRaceAndCostNothing) {
   }
   push(GamePacket("212").Put("result", ParamArray()));
   EXPECT_EQ(myInfo().CHIP(), kChips);
+}
+
+// Every slot of the board at a ratio of three digits, staked by others and by a player of the largest balance and a
+// name too long for its place, with a full history of winners.
+class HorseFullBoard : public HorseScreen {
+ protected:
+  static constexpr Money kLargest = 999'999'999'999;
+  static inline const QStringList kSlots{"1-2", "1-3", "1-4", "1-5", "1-6", "2-3", "2-4", "2-5",
+                                         "2-6", "3-4", "3-5", "3-6", "4-5", "4-6", "5-6"};
+
+  // A board from the room information or a race's end.
+  static GamePacket fullBoard(const char* command) {
+    ParamArray board;
+    ParamObject stakes;
+    for (const QString& slot : kSlots) {
+      board.Add(ParamObject().Put("slot", slot).Put("ratio", 125));
+      stakes.Put(slot, kLargest);
+    }
+    QStringList winners;
+    std::vector<int> ratios;
+    for (int race = 0; race < 8; ++race) {
+      winners << kSlots[race];
+      ratios.push_back(125);
+    }
+    return GamePacket(command)
+        .Put("board_bet", board)
+        .Put("uBets", stakes)
+        .Put("timebet", Money{30'000})
+        .Put("slot_win_history", winners)
+        .Put("slot_win_ratio_history", ratios);
+  }
+  void fillBoard() {
+    myInfo().NAME = "Nguyễn Thị Phương Thảo Hoàng";
+    myInfo().setCHIP(kLargest);
+    push(fullBoard("10").Put("uname", myInfo().NAME).Put("chip", kLargest));
+    for (const QString& slot : kSlots) {
+      push(GamePacket("112")
+               .Put("slot", slot)
+               .Put("bm", Money{611'610'000})
+               .Put("ratio", 125)
+               .Put("uname", myInfo().NAME));
+    }
+    advance(6);
+  }
+  void expectReadable(const QStringList& read, const QStringList& besides = {}) {
+    SceneTest::expectReadable(kReadAtEveryTable + QStringList{"name", "chips", "moneyBet", "moneyWin", "title"} + read,
+                              QStringList{"leave", "avatar", "worldChat"} + besides);
+  }
+};
+
+// The board, the race with the player's stakes beside it, and the result with a row for every slot: nothing that a
+// player reads lies over another, over a control or off the screen.
+TEST_F(HorseFullBoard, BoardRaceAndResultStayReadable) {
+  fillBoard();
+  const QStringList board{"timeBet", "ratio", "crowd", "staked", "winner"};
+  expectReadable(board, {"openHistory", "stakes", "coin"});
+  snapshot("dice/horses-full-board");
+
+  push(race({5, 6, 1, 2, 3, 4}));
+  for (int step = 0; step < 8; ++step) {
+    SCOPED_TRACE(QString("%1 s into the race").arg(step).toStdString());
+    expectReadable({"status/text", "runningBets/rows/entry"}, numbered("horse", 7));
+    if (step == 5) snapshot("dice/horses-full-race");
+    advance(1);
+  }
+
+  ParamArray result;
+  for (const QString& slot : kSlots) {
+    result.Add(ParamObject().Put("slot", slot).Put("chip", Money{611'610'000}).Put("chipwin", kLargest));
+  }
+  push(fullBoard("212").Put("result", result).Put("chip", kLargest).Put("ratio", 125));
+  ASSERT_TRUE(sees("result"));
+  SceneTest::expectReadable({"result/heading", "result/slot", "result/ratio", "result/bet", "result/won"},
+                            {"result/close"});
+  snapshot("dice/horses-full-result");
 }
 
 TEST_F(HorseScreen, ALostConnectionLeadsToTheLogin) {

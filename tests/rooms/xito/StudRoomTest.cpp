@@ -36,8 +36,9 @@ class StudRoom : public ScreenTest {
     advance(2);
     push(GamePacket("111").Put("uid", kMe).Put("cid", cardOf("As")));
   }
-  void dealOne(const QString& cards, int first) {
-    push(GamePacket("115").Put("ul", "3#1#2").Put("cl", listOf(cards, '#')).Put("auid", first));
+  // One card to each player listed, in the order of `cards`.
+  void dealOne(const QString& cards, int first, const QString& players = "3#1#2") {
+    push(GamePacket("115").Put("ul", players).Put("cl", listOf(cards, '#')).Put("auid", first));
   }
   void bet(int who, int code, Money amount, int next) {
     push(GamePacket("112").Put("uid", who).Put("i", code).Put("bm", amount).Put("ttb", Money{9000}).Put("auid", next));
@@ -304,7 +305,7 @@ class StudFullTable : public StudRoom {
       if (cards == 5) {
         QStringList next;
         for (const QString& hand : game.hands) next << hand.split(' ')[2 + round];
-        dealOne(next.join(' '), 2);
+        dealOne(next.join(' '), 2, ids(game.seats, '#'));
         advance(3);
       }
       for (int id = 2; id <= game.seats; ++id) bet(id, 1, 1000, id == game.seats ? kMe : id + 1);
