@@ -212,8 +212,9 @@ class HorseFullBoard : public HorseScreen {
     advance(6);
   }
   void expectReadable(const QStringList& read, const QStringList& besides = {}) {
-    SceneTest::expectReadable(kReadAtEveryTable + QStringList{"name", "chips", "moneyBet", "moneyWin", "title"} + read,
-                              QStringList{"leave", "avatar", "worldChat"} + besides);
+    // A long name elides by design, so it is kept clear of the rest but not read whole.
+    SceneTest::expectReadable(kReadAtEveryTable + QStringList{"chips", "moneyBet", "moneyWin", "title"} + read,
+                              QStringList{"name", "leave", "avatar", "worldChat"} + besides);
   }
 };
 
