@@ -559,8 +559,8 @@ class PhomFullTable : public PhomRoom {
   }
 
   static constexpr Seconds kStep = 0.25;
-  static inline const QStringList kRead{"note",      "refusal", "waiting", "countdown", "start",
-                                        "cardsLeft", "special", "rank",    "score",     "bubble"};
+  static inline const QStringList kRead{
+      "note", "refusal", "nextGame/waiting", "countdown", "start", "cardsLeft", "special", "rank", "score"};
   static inline const QStringList kBesides{"timer", "pile",    "invite",  "roundStarter", "draw",
                                            "eat",   "discard", "layDown", "sendCards",    "change"};
   static inline const QStringList kCards = numbered("card", kDeckSize);
@@ -756,6 +756,47 @@ TEST_F(PhomFullTable, ARummyRightAfterAnEatStaysReadable) {
                              .join('$')));
   through(3);
   snapshot("phom/rummy-after-eat-full");
+}
+
+// What each player says shows by their seat over a table of discards, and covers no one's name, balance or timer.
+TEST_F(PhomFullTable, WordsAtEverySeatStayReadable) {
+  deal();
+  for (const auto& [player, card] : {std::pair{kLan, "2c"}, {kBinh, "2d"}, {kHoa, "2h"}}) {
+    push(turn(player, 1));
+    push(discard(player, card));
+  }
+  push(turn(kMe, 2));
+  advance(1);
+  for (const int speaker : {kMe, kLan, kBinh, kHoa})
+    server.pushPublic(40, speaker,
+                      QString::number(speaker) + "#2#Chào cả bàn, ván này ai về nhất thì khao cả bàn nhé!");
+  frame();
+  ASSERT_EQ(lookAll("bubble").size(), 4);
+  // The player's own words show over the own hand for a moment, as at every table.
+  SceneTest::expectReadable(kReadAtEveryTable + kRead + QStringList{"seat0/bubble"}, kTableFixtures + kBesides);
+  SceneTest::expectReadable(kReadAtEveryTable + kRead + QStringList{"seat1/bubble", "seat2/bubble", "seat3/bubble"},
+                            kTableFixtures + kBesides + kCards);
+  snapshot("phom/words-full");
+}
+
+// A watcher of a running game is told, under the alert that offers the way out, to wait beside the rows and discards
+// already on the table.
+TEST_F(PhomFullTable, AWatchersLineStaysReadable) {
+  const auto watched = [](int id, const QString& discards, const QString& upper, const QString& lower) {
+    return QString("%1|u%1|Người chơi số %1 đang chờ|999999999999|a.png|false|0||#####|%2||%3|%4|false|0|12|-1||")
+        .arg(id)
+        .arg(ids(discards), ids(upper), ids(lower));
+  };
+  push(GamePacket("WatcherGetGameRoomInfoOK")
+           .Put("TurnTime", Money{20'000})
+           .Put("DeckSize", 9)
+           .Put("Slots", watched(kBinh, "2d 5d 8d", "Qs Qc Qd", "Ac Ad Ah") + '$' +
+                             watched(kHoa, "2h 5h 8s", "Ks Kc Kh", "9s Ts Js") + "$$" +
+                             watched(kLan, "2c 5c 8c", "6s 6c 6h", "8h 9h Th Jh")));
+  advance(1);
+  ASSERT_TRUE(sees("waiting"));
+  expectReadable();
+  snapshot("phom/watching-full");
 }
 
 TEST_F(PhomRoom, BadRepliesNeverBlockTheQueue) {
