@@ -545,6 +545,15 @@ class PhomFullTable : public PhomRoom {
         .Put("Combination", hand);
   }
 
+  // Lan starts; each of the others discards a two.
+  void dealAndDiscardOnce() {
+    deal();
+    for (const auto& [player, card] : {std::pair{kLan, "2c"}, {kBinh, "2d"}, {kHoa, "2h"}}) {
+      push(turn(player, 1));
+      push(discard(player, card));
+    }
+  }
+
   // Checks what a player reads at every quarter of a second for so long.
   void through(Seconds duration, const QStringList& read = {}, const QStringList& besides = {}) {
     for (Seconds spent = 0; spent < duration; spent += kStep) {
@@ -709,11 +718,7 @@ TEST_F(PhomFullTable, TurnsEatsLayDownsAndSendsStayReadable) {
 // A player who leaves in the middle of a game takes their cards off the table, and the freed seat's invitation
 // stays clear of the others' rows.
 TEST_F(PhomFullTable, APlayerLeavingMidGameStaysReadable) {
-  deal();
-  for (const auto& [player, card] : {std::pair{kLan, "2c"}, {kBinh, "2d"}, {kHoa, "2h"}}) {
-    push(turn(player, 1));
-    push(discard(player, card));
-  }
+  dealAndDiscardOnce();
   push(GamePacket("NoticeExit").Put("ExitedPlayerId", kBinh).Put("NewRoundStarterId", kLan).Put("hn", "Lan"));
   through(1.5);
   EXPECT_TRUE(sees("seat2/invite"));
@@ -760,11 +765,7 @@ TEST_F(PhomFullTable, ARummyRightAfterAnEatStaysReadable) {
 
 // What each player says shows by their seat over a table of discards, and covers no one's name, balance or timer.
 TEST_F(PhomFullTable, WordsAtEverySeatStayReadable) {
-  deal();
-  for (const auto& [player, card] : {std::pair{kLan, "2c"}, {kBinh, "2d"}, {kHoa, "2h"}}) {
-    push(turn(player, 1));
-    push(discard(player, card));
-  }
+  dealAndDiscardOnce();
   push(turn(kMe, 2));
   advance(1);
   for (const int speaker : {kMe, kLan, kBinh, kHoa})
