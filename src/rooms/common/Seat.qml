@@ -13,6 +13,8 @@ Item {
     // Where the speech bubble starts, beside the avatar: its right edge when it opens to the left, else
     // its left edge; and its top.
     property point bubbleAt: Qt.point(speaksLeft ? 30 : 170, 0)
+    // How wide its words may run before they wrap.
+    property real speechWidth: 380
     // Where a gain or loss is written, from the seat's top left corner.
     property point moneyAt: Qt.point(0, -50)
     property bool moneyOnPlate: false
@@ -94,7 +96,7 @@ Item {
                 color: Theme.deepNight
                 border { width: 2; color: Theme.gold }
 
-                Label { id: speech; objectName: "speech"; x: 18; y: 12; width: Math.min(implicitWidth, 380); size: 26; wraps: true; maximumLineCount: 3 }
+                Label { id: speech; objectName: "speech"; x: 18; y: 12; width: Math.min(implicitWidth, seat.speechWidth); size: 26; wraps: true; maximumLineCount: 3 }
             }
         }
     }

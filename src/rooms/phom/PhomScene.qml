@@ -37,25 +37,28 @@ CardRoom {
     // screen's edge, to its left at the top, beside the player's; the player's rank, which comes with at most nine
     // cards in hand, a little lower than a ribbon, clear of the left seat's column. The side seats sit low enough, and
     // their gains start close enough above them, that a gain as it rises stays under the experience gained at the top
-    // left and the world chat's button at the top right.
+    // left and the world chat's button at the top right. The top seat's gain rises beside it short of the banner. An eat's
+    // note, which shows while the gain rises, stands clear of its way: below the plate at the sides, left of the top
+    // avatar, and right of the player's gain; a result, which takes those places, clears it. What the top seat's player
+    // says wraps short of the buttons at the top right.
     PhomSeat {
         objectName: "seat0"; x: 12; y: 700
-        medalAt: Qt.point(280, -10); rankAt: Qt.point(282, -4); scoreAt: Qt.point(244, 34)
+        medalAt: Qt.point(280, -10); rankAt: Qt.point(282, -4); scoreAt: Qt.point(244, 34); noteAt: Qt.point(300, -90)
         handAt: Qt.point(945, 802); discardsAt: Qt.point(742, 526); upperRowAt: Qt.point(548, 600); lowerRowAt: Qt.point(548, 654)
     }
     PhomSeat {
         objectName: "seat1"; x: 1392; y: 300; moneyAt: Qt.point(0, -44)
-        medalAt: Qt.point(76, 214); scoreAt: Qt.point(76, 248)
+        medalAt: Qt.point(76, 214); scoreAt: Qt.point(76, 248); noteAt: Qt.point(100, 196)
         handAt: Qt.point(1270, 438); discardsAt: Qt.point(1000, 484); upperRowAt: Qt.point(1000, 380); lowerRowAt: Qt.point(1000, 432)
     }
     PhomSeat {
-        objectName: "seat2"; x: 700; y: 12; moneyAt: Qt.point(200, 50)
-        medalAt: Qt.point(-82, 62); scoreAt: Qt.point(-82, 94); noteAt: Qt.point(300, 50)
+        objectName: "seat2"; x: 700; y: 12; moneyAt: Qt.point(200, 92); speechWidth: 254
+        medalAt: Qt.point(-82, 62); scoreAt: Qt.point(-82, 94); noteAt: Qt.point(-82, 40)
         handAt: Qt.point(800, 267); discardsAt: Qt.point(790, 396); upperRowAt: Qt.point(520, 267); lowerRowAt: Qt.point(1080, 267)
     }
     PhomSeat {
         objectName: "seat3"; x: 8; y: 270; moneyAt: Qt.point(0, -44)
-        medalAt: Qt.point(124, 214); scoreAt: Qt.point(124, 248)
+        medalAt: Qt.point(124, 214); scoreAt: Qt.point(124, 248); noteAt: Qt.point(100, 196)
         handAt: Qt.point(330, 438); discardsAt: Qt.point(418, 484); upperRowAt: Qt.point(418, 380); lowerRowAt: Qt.point(418, 432)
     }
 

@@ -142,6 +142,11 @@ void PhomSlot::showNote(const QString& note) {
   noteLife = after(MELD_WAIT_TIME, [this] { StatusText.setText({}); });
 }
 
+void PhomSlot::clearNote() {
+  noteLife.stop();
+  StatusText.setText({});
+}
+
 void PhomSlot::AnimateShowEndGameStatus(PhomStatus status) {
   if (status >= PhomStatus::RANK_1) {
     EndGameImage.set("rank", static_cast<int>(status) - static_cast<int>(PhomStatus::RANK_1) + 1);
@@ -155,10 +160,7 @@ void PhomSlot::AnimateShowEndGameStatus(PhomStatus status) {
   endGameLife = after(END_GAME_WAIT_TIME, [this] { hideEndGame(); });
 }
 
-void PhomSlot::AnimateShowScore(int score) {
-  StatusText.setText({});
-  Score.setText(QString::number(score) + " điểm");
-}
+void PhomSlot::AnimateShowScore(int score) { Score.setText(QString::number(score) + " điểm"); }
 
 void PhomSlot::hideEndGame() {
   endGameLife.stop();

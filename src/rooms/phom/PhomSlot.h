@@ -38,6 +38,8 @@ class PhomSlot : public BasePlayerView {
   // The notes of an eat: which of the eater's it is, or that it is the costly one of the last round ("chốt").
   void AnimateShowBeLaidOffRound(int laidOffRound, int gameRound);
   void AnimateShowLaidOffRound(int laidOffRound, int gameRound);
+  // A result takes the note's place.
+  void clearNote();
 
   // The hand as the game ended.
   virtual void AnimateShowCombination(const Combination& hand) = 0;

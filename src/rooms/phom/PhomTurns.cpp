@@ -227,7 +227,10 @@ Task PhomRoomController::AnimatePlayerEndGameOK(GamePacket packet) {
   deck.HideAllCardNoticeMarks();
   Message.setText({});
   PlayerSlot.clearSelection();
-  for (PhomSlot* seat : allSlots) seat->AnimateEndTurn();
+  for (PhomSlot* seat : allSlots) {
+    seat->AnimateEndTurn();
+    seat->clearNote();
+  }
   const auto records = PhomUtil::ConvertStringToSlots(packet.GetString(ParamKey::Slots));
   if (!records) co_return;
   NextGame.hide();

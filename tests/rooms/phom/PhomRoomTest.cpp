@@ -484,6 +484,322 @@ TEST_F(PhomRoom, EverythingAtAResultStaysReadable) {
   expectReadable(read, kTableFixtures);
 }
 
+// Every seat taken by a player whose name is too long for its plate and who holds a large balance, so that what
+// the table shows through a game is checked at its widest.
+class PhomFullTable : public PhomRoom {
+ protected:
+  PhomFullTable() {
+    myInfo().CHAT_STATUS = 1;
+    ChatButton::api().ShowChatButton();
+    // Server places: Bình, Hoa, the player, Lan; on screen Lan sits right, Bình at the top and Hoa left.
+    seatPlayers(record(kBinh) + '$' + record(kHoa) + '$' + record(kMe) + '$' + record(kLan));
+  }
+
+  static QString record(int id, const QString& result = "false|0||") {
+    static const QStringList names{"Nguyễn Văn Minh Quang Huy", "Trần Thị Thu Phương Hoàng", "Lê Hoàng Bình Minh Khôi",
+                                   "Phạm Ngọc Hoa Anh Thư"};
+    return QString("%1|u%1|%2|999999999999|a.png|%3|||||false|0|12|-1||").arg(id).arg(names[id - 1], result);
+  }
+  // A hand as the server describes it: its melds, then the cards in none.
+  static QString melded(const QString& runs, const QString& sets, const QString& rest) {
+    const auto ids = [](const QString& cards) { return joinInts(cardsOf(cards), '_'); };
+    const auto lists = [&](const QString& melds) {
+      QStringList joined;
+      for (const QString& meld : melds.split(',', Qt::SkipEmptyParts)) joined << ids(meld.trimmed());
+      return joined.join(',');
+    };
+    const QString all = QString(runs + ' ' + sets + ' ' + rest).replace(',', ' ').simplified();
+    return QString("%1##%2#%3##%4").arg(ids(all), lists(runs), lists(sets), ids(rest));
+  }
+  static QString ids(const QString& cards) { return joinInts(cardsOf(cards), '_'); }
+
+  static GamePacket turn(int id, int round, int previous = -1, const QString& recommended = {}) {
+    return turnOf(id)
+        .Put("Round", round)
+        .Put("PreviousSlotId", previous)
+        .Put("RecommendedEatenCardIds", recommended.isEmpty() ? QString() : ids(recommended));
+  }
+  static GamePacket draw(int id, int deckSize, const QString& card = {}, const QString& hand = {}) {
+    GamePacket packet("DrawCardOK");
+    packet.Put("DrawnCardSlotId", id).Put("DeckSize", deckSize);
+    if (!card.isEmpty()) packet.Put("DrawnCardId", cardOf(card)).Put("Combination", hand);
+    return packet;
+  }
+  // Another's eat, of a large stake.
+  static GamePacket eat(int eater, int eaten, const QString& card, int round) {
+    return GamePacket("MeldCardsOK")
+        .Put("eatenSlotId", eater)
+        .Put("beEatenSlotId", eaten)
+        .Put("NewRoundStarterId", eater)
+        .Put("beEatenCardId", cardOf(card))
+        .Put("changedMoney", Money{250'000'000'000})
+        .Put("EatenSlotNewMoney", Money{999'999'999'999})
+        .Put("BeEatenSlotNewMoney", Money{749'999'999'999})
+        .Put("laidOffRound", 1)
+        .Put("GameRound", round);
+  }
+  static GamePacket discard(int id, const QString& card, const QString& hand = {}) {
+    return GamePacket("DiscardOK")
+        .Put("DiscardSlotId", id)
+        .Put("DiscardedCardId", cardOf(card))
+        .Put("Combination", hand);
+  }
+
+  // Lan starts; each of the others discards a two.
+  void dealAndDiscardOnce() {
+    deal();
+    for (const auto& [player, card] : {std::pair{kLan, "2c"}, {kBinh, "2d"}, {kHoa, "2h"}}) {
+      push(turn(player, 1));
+      push(discard(player, card));
+    }
+  }
+
+  // Checks what a player reads at every quarter of a second for so long.
+  void through(Seconds duration, const QStringList& read = {}, const QStringList& besides = {}) {
+    for (Seconds spent = 0; spent < duration; spent += kStep) {
+      SCOPED_TRACE(QString("%1 s on").arg(spent).toStdString());
+      expectReadable(read, besides);
+      advance(kStep);
+    }
+    expectReadable(read, besides);
+  }
+  void expectReadable(const QStringList& read = {}, const QStringList& besides = {}) const {
+    SceneTest::expectReadable(kReadAtEveryTable + kRead + read, kTableFixtures + kBesides + besides + kCards);
+  }
+
+  static constexpr Seconds kStep = 0.25;
+  static inline const QStringList kRead{
+      "note", "refusal", "nextGame/waiting", "countdown", "start", "cardsLeft", "special", "rank", "score"};
+  static inline const QStringList kBesides{"timer", "pile",    "invite",  "roundStarter", "draw",
+                                           "eat",   "discard", "layDown", "sendCards",    "change"};
+  static inline const QStringList kCards = numbered("card", kDeckSize);
+};
+
+// From the wait for a second player, through the countdown and the deal, to the first turn.
+TEST_F(PhomFullTable, TheWaitTheCountdownAndTheDealStayReadable) {
+  expectReadable();
+  push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 5));
+  ASSERT_TRUE(sees("waiting") && sees("countdown") && sees("start"));
+  through(2);
+  snapshot("phom/countdown-full");
+  push(GamePacket("StartGameOK")
+           .Put("StartSlotId", kMe)
+           .Put("DeckSize", 15)
+           .Put("Combination", melded("As 2s 3s", "7c 7d 7h", "Jc Js Kd 4h")));
+  for (int step = 0; step < 6; ++step) {
+    expectReadable();
+    if (step == 1) snapshot("phom/deal-full");
+    advance(0.1);
+  }
+  through(2);
+  ASSERT_TRUE(sees("discard") && sees("seat0/timer"));
+  EXPECT_EQ(lookAll("meldBorder").size(), 2);
+  snapshot("phom/first-turn-full");
+}
+
+// Four rounds of draws and discards with an eat at each side, the player's refusals, every seat laying down two rows
+// and cards sent to a row: the notes, gains, losses, refusals, rows, discards, timers and buttons stay clear of one
+// another.
+TEST_F(PhomFullTable, TurnsEatsLayDownsAndSendsStayReadable) {
+  const QString own = "As 2s 3s 7c 7d 7h Jc Js Kd 4h";
+  push(GamePacket("StartGameOK")
+           .Put("StartSlotId", kMe)
+           .Put("DeckSize", 15)
+           .Put("Combination", melded("As 2s 3s", "7c 7d 7h", "Jc Js Kd 4h")));
+  advance(2);
+  // The first round: the player only discards, the others draw then discard.
+  tap("discard");
+  EXPECT_EQ(textOf("refusal"), "Vui lòng chọn 1 lá bài.");
+  through(1);
+  tap(card("4h").part("tap"));
+  tap("discard");
+  push(discard(kMe, "4h", melded("As 2s 3s", "7c 7d 7h", "Jc Js Kd")));
+  const std::vector<std::pair<int, QStringList>> others{
+      {kLan, {"2c", "5c", "8c"}}, {kBinh, {"2d", "5d", "8d"}}, {kHoa, {"Jd", "5h", "8s"}}};
+  int deckSize = 15;
+  const auto othersPlay = [&](int round) {
+    for (const auto& [player, discards] : others) {
+      push(turn(player, round));
+      through(0.5);
+      push(draw(player, --deckSize));
+      through(0.5);
+      push(discard(player, discards[round - 1]));
+      through(0.5);
+    }
+  };
+  othersPlay(1);
+  snapshot("phom/turns-full");
+
+  // The player eats Hoa's jack, after picking too few cards, and discards; Hoa's row takes the player's discard.
+  push(turn(kMe, 2, kHoa, "Jc Js"));
+  through(1);
+  ASSERT_TRUE(sees("eat"));
+  tap(card("Jc").part("tap"));
+  tap("eat");
+  EXPECT_EQ(textOf("refusal"), "Vui lòng chọnn ít nhất 2 lá bài.");
+  through(1);
+  snapshot("phom/refusal-full");
+  push(GamePacket("MeldCardsOK")
+           .Put("eatenSlotId", kMe)
+           .Put("beEatenSlotId", kHoa)
+           .Put("oldRoundStarterId", kMe)
+           .Put("NewRoundStarterId", kHoa)
+           .Put("beEatenCardId", cardOf("Jd"))
+           .Put("beMovedCardId", cardOf("4h"))
+           .Put("changedMoney", Money{250'000'000'000})
+           .Put("EatenSlotNewMoney", Money{999'999'999'999})
+           .Put("BeEatenSlotNewMoney", Money{749'999'999'999})
+           .Put("laidOffRound", 1)
+           .Put("GameRound", 2)
+           .Put("Combination", melded("As 2s 3s", "7c 7d 7h, Jc Js Jd", "Kd")));
+  through(1, {}, {"meldBorder"});
+  snapshot("phom/eat-full");
+  through(2.5);
+  push(discard(kMe, "Kd", melded("As 2s 3s", "7c 7d 7h, Jc Js Jd", "")));
+  othersPlay(2);
+
+  // Round three: Lan eats the player's queen.
+  push(turn(kMe, 3));
+  through(0.5);
+  push(draw(kMe, --deckSize, "Qh", melded("As 2s 3s", "7c 7d 7h, Jc Js Jd", "Qh")));
+  through(1);
+  push(GamePacket("DiscardNG"));
+  EXPECT_EQ(textOf("refusal"), "Không được dánh bài phá phỏm này.");
+  through(0.5);
+  push(discard(kMe, "Qh", melded("As 2s 3s", "7c 7d 7h, Jc Js Jd", "")));
+  push(turn(kLan, 3, kMe, "Qd Qc"));
+  push(eat(kLan, kMe, "Qh", 3).Put("oldRoundStarterId", kHoa).Put("beMovedCardId", cardOf("5h")));
+  through(3.5);
+  push(discard(kLan, "8c"));
+  // Bình, at the top, eats Lan's.
+  push(turn(kBinh, 3, kLan));
+  push(eat(kBinh, kLan, "8c", 3));
+  through(3.5);
+  snapshot("phom/top-eat-full");
+  push(discard(kBinh, "8d"));
+  push(turn(kHoa, 3));
+  push(draw(kHoa, --deckSize));
+  push(discard(kHoa, "8s"));
+  through(1);
+
+  // The last round: everyone lays down two rows, Hoa sends a card to the player's, and the table fills.
+  push(turn(kMe, 4));
+  push(draw(kMe, --deckSize, "9h", melded("As 2s 3s", "7c 7d 7h, Jc Js Jd", "9h")));
+  through(1);
+  push(GamePacket("LayDownOK")
+           .Put("LaidDownSlotId", kMe)
+           .Put("UpperLaidDownCards", ids("As 2s 3s"))
+           .Put("LowerLaidDownCards", ids("7c 7d 7h Jc Js Jd"))
+           .Put("RecommendedSentCards", QString())
+           .Put("Combination", hand("9h")));
+  through(1);
+  push(discard(kMe, "9h", hand("")));
+  const std::vector<std::tuple<int, const char*, const char*>> rows{
+      {kLan, "6s 6c 6h", "8h 9c Tc Jh Qh"}, {kBinh, "Qs Qc Qd", "Ac Ad Ah"}, {kHoa, "Ks Kc Kh", "9s Ts 5s"}};
+  for (const auto& [player, upper, lower] : rows) {
+    push(turn(player, 4));
+    push(draw(player, --deckSize));
+    through(0.5);
+    push(GamePacket("LayDownOK")
+             .Put("LaidDownSlotId", player)
+             .Put("UpperLaidDownCards", ids(upper))
+             .Put("LowerLaidDownCards", ids(lower)));
+    through(0.5);
+  }
+  push(GamePacket("SendCardsOK")
+           .Put("SentSlotId", kHoa)
+           .Put("SentGroups",
+                QString("%1;%2;;%3;%4").arg(kMe).arg(ids("4s"), ids("As 2s 3s 4s"), ids("7c 7d 7h Jc Js Jd"))));
+  through(1);
+  EXPECT_EQ(look("seat0/upperRow").children().size(), 4);
+  snapshot("phom/laid-down-full");
+}
+
+// A player who leaves in the middle of a game takes their cards off the table, and the freed seat's invitation
+// stays clear of the others' rows.
+TEST_F(PhomFullTable, APlayerLeavingMidGameStaysReadable) {
+  dealAndDiscardOnce();
+  push(GamePacket("NoticeExit").Put("ExitedPlayerId", kBinh).Put("NewRoundStarterId", kLan).Put("hn", "Lan"));
+  through(1.5);
+  EXPECT_TRUE(sees("seat2/invite"));
+  snapshot("phom/left-full");
+}
+
+// The top seat's gain or loss rises beside its avatar while an announcement runs along the top edge.
+TEST_F(PhomFullTable, TheTopSeatsMoneyRisesClearOfTheBanner) {
+  deal();
+  server.pushAdmin("1#Chúc mừng Trần Thị Thu Phương Hoàng vừa nổ hũ 25.000.000.000 chip ở Phỏm!");
+  // Until its text reaches the plaque.
+  const auto crossing = [this] { return sees("banner/plaque") && look("banner/plaque").get("crossed").toBool(); };
+  for (int step = 0; step < 40 && !crossing(); ++step) advance(kStep);
+  ASSERT_TRUE(crossing());
+  push(discard(kLan, "2c"));
+  push(turn(kBinh, 1, kLan));
+  push(eat(kBinh, kLan, "2c", 1));
+  for (int step = 0; step < 13; ++step) {
+    SCOPED_TRACE(QString("%1 s into the eat").arg(step * kStep).toStdString());
+    expectReadable({"banner/frame"});
+    if (step == 10) snapshot("phom/banner-full");
+    advance(kStep);
+  }
+}
+
+// An eat that completes a hand ends the game at once: its note gives way to the result.
+TEST_F(PhomFullTable, ARummyRightAfterAnEatStaysReadable) {
+  deal();
+  for (const auto& [eater, eaten, card] : {std::tuple{kLan, kMe, "Kd"}, {kBinh, kLan, "2c"}, {kHoa, kBinh, "2d"}}) {
+    push(discard(eaten, card));
+    push(eat(eater, eaten, card, 4));
+    advance(0.5);
+  }
+  push(GamePacket("PlayerEndGameOK")
+           .Put("ExitedPlayerId", -1)
+           .Put("Slots", QStringList{record(kMe, "false|-5000000000|1|" + hand("As 3s 5s 7c 9c Jc 2d 4h")),
+                                     record(kLan, "false|-5000000000|3|" + hand("6s 6c 6d 8h 9h Th Qs Qc Qd")),
+                                     record(kBinh, "false|-5000000000|1|" + hand("2s 4s 8s Ts Ac 3c 5c 7d")),
+                                     record(kHoa, "true|15000000000|7|" + hand("Ad 2h 3d 4c 5d 6h 7h 8d 9d Kh"))}
+                             .join('$')));
+  through(3);
+  snapshot("phom/rummy-after-eat-full");
+}
+
+// What each player says shows by their seat over a table of discards, and covers no one's name, balance or timer.
+TEST_F(PhomFullTable, WordsAtEverySeatStayReadable) {
+  dealAndDiscardOnce();
+  push(turn(kMe, 2));
+  advance(1);
+  for (const int speaker : {kMe, kLan, kBinh, kHoa})
+    server.pushPublic(40, speaker,
+                      QString::number(speaker) + "#2#Chào cả bàn, ván này ai về nhất thì khao cả bàn nhé!");
+  frame();
+  ASSERT_EQ(lookAll("bubble").size(), 4);
+  // The player's own words show over the own hand for a moment, as at every table.
+  SceneTest::expectReadable(kReadAtEveryTable + kRead + QStringList{"seat0/bubble"}, kTableFixtures + kBesides);
+  SceneTest::expectReadable(kReadAtEveryTable + kRead + QStringList{"seat1/bubble", "seat2/bubble", "seat3/bubble"},
+                            kTableFixtures + kBesides + kCards);
+  snapshot("phom/words-full");
+}
+
+// A watcher of a running game is told, under the alert that offers the way out, to wait beside the rows and discards
+// already on the table.
+TEST_F(PhomFullTable, AWatchersLineStaysReadable) {
+  const auto watched = [](int id, const QString& discards, const QString& upper, const QString& lower) {
+    return QString("%1|u%1|Người chơi số %1 đang chờ|999999999999|a.png|false|0||#####|%2||%3|%4|false|0|12|-1||")
+        .arg(id)
+        .arg(ids(discards), ids(upper), ids(lower));
+  };
+  push(GamePacket("WatcherGetGameRoomInfoOK")
+           .Put("TurnTime", Money{20'000})
+           .Put("DeckSize", 9)
+           .Put("Slots", watched(kBinh, "2d 5d 8d", "Qs Qc Qd", "Ac Ad Ah") + '$' +
+                             watched(kHoa, "2h 5h 8s", "Ks Kc Kh", "9s Ts Js") + "$$" +
+                             watched(kLan, "2c 5c 8c", "6s 6c 6h", "8h 9h Th Jh")));
+  advance(1);
+  ASSERT_TRUE(sees("waiting"));
+  expectReadable();
+  snapshot("phom/watching-full");
+}
+
 TEST_F(PhomRoom, BadRepliesNeverBlockTheQueue) {
   sitAndDeal();
   expectFault("another type");
