@@ -29,8 +29,11 @@ Written replaceFile(const QString& path, const QByteArray& bytes) {
 }
 
 bool canWriteIn(const QString& folder) {
+  if (folder.isEmpty() || !QDir().mkpath(folder)) return false;
+  // A full disk still makes an empty file, so the probe holds as much as the preferences and the device id need.
+  constexpr qsizetype kProbeSize = 16 * 1024;
   QTemporaryFile probe(QDir(folder).filePath("write-test-XXXXXX"));
-  return !folder.isEmpty() && QDir().mkpath(folder) && probe.open();
+  return probe.open() && probe.write(QByteArray(kProbeSize, '\0')) == kProbeSize && probe.flush();
 }
 
 std::optional<QString> setDamagedFileAside(const QString& path) {

@@ -21,7 +21,7 @@ struct Written {
 // full disk, a failure or a crash leaves the old file as it was.
 [[nodiscard]] Written replaceFile(const QString& path, const QByteArray& bytes);
 
-// Whether a file can be made in the folder, which is made if need be.
+// Whether a file of a few kilobytes can be kept in the folder, which is made if need be: a full disk cannot.
 bool canWriteIn(const QString& folder);
 
 // Moves a file that cannot be read aside, to the first free name of "path.damaged", "path.damaged-2", …, so that

@@ -34,5 +34,19 @@ TEST(Files, AFileThatDoesNotFitLeavesTheOldOneAndSaysWhy) {
   }
 }
 
+// A full disk takes an empty file but nothing in it, so a folder on one is as unwritable as a folder that cannot be
+// made, and leaves nothing behind.
+TEST(Files, AFolderOnAFullDiskCannotBeWrittenIn) {
+  const QTemporaryDir folder;
+  EXPECT_TRUE(canWriteIn(folder.path()));
+  {
+    const FullDisk disk(0);
+    EXPECT_FALSE(canWriteIn(folder.path()));
+  }
+  ASSERT_TRUE(replaceFile(folder.filePath("file"), ""));
+  EXPECT_FALSE(canWriteIn(folder.filePath("file/veska")));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"file"});
+}
+
 }  // namespace
 }  // namespace veska
