@@ -182,6 +182,9 @@ void SceneTest::expectNoAvatarCoveredBy(const QStringList& marks) const {
 
 namespace {
 
+// The least space, on either side, between two texts that a player reads apart.
+constexpr double kTextSpacing = 3;
+
 // Where an item shows, on the canvas: a label's text rather than its box, and of that only what the items that clip
 // it, such as a scrolling list, leave in view.
 QRectF shownPlace(QQuickItem* item) {
@@ -263,7 +266,10 @@ void SceneTest::expectReadable(const QStringList& read, const QStringList& besid
     }
     const auto expectApart = [&](const Shown& other) {
       if (other.item == mark->item || related(other.item, mark->item)) return;
-      EXPECT_FALSE(mark->place.intersects(other.place)) << mark->describe() << " lies over " << other.describe();
+      // Two texts side by side with no space between them read as one.
+      const bool texts = mark->item->inherits("QQuickText") && other.item->inherits("QQuickText");
+      const QRectF place = texts ? mark->place.adjusted(-kTextSpacing, 0, kTextSpacing, 0) : mark->place;
+      EXPECT_FALSE(place.intersects(other.place)) << mark->describe() << " lies over " << other.describe();
     };
     std::for_each(std::next(mark), marks.end(), expectApart);
     std::ranges::for_each(others, expectApart);

@@ -53,7 +53,7 @@ class SceneTest : public testing::Test {
   // every one that runs off the screen, and for every text of theirs that is elided or runs past their edges (unless it
   // scrolls in a clipped part). A label counts by the place of its text, and of anything only the part that a
   // clipping item such as a scrolling list leaves in view; what is wholly faded out, out of view or says nothing does
-  // not count.
+  // not count. Two texts that meet side by side read as one, and so lie over each other.
   void expectReadable(const QStringList& read, const QStringList& besides = {}) const;
   // Saves the window as build/screens/<name>.png.
   void snapshot(const QString& name);

@@ -11,6 +11,8 @@ DiceRoom {
     cloth: "BauCua/mat"
     clockCentre: Qt.point(800, 440)
     clockSize: 170
+    // Below the clock, between the two columns of faces.
+    noticeArea: Qt.rect(626, 536, 348, 134)
 
     Repeater {
         model: [1, 3, 5, 4, 2, 6]

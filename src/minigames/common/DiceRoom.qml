@@ -11,6 +11,9 @@ Scene {
     property alias cloth: table.source
     property point clockCentre
     property real clockSize: 96
+    // The room's message stands centred at the top of this area, clear of the clock and of the places; a long one
+    // wraps, and shrinks where the area is low.
+    property rect noticeArea: Qt.rect(500, 395, 600, 110)
 
     component Total: Well {
         property alias text: caption.text
@@ -75,9 +78,18 @@ Scene {
     Panel {
         objectName: "notice"
         visible: false
-        anchors.centerIn: parent
-        width: words.implicitWidth + 120; height: 110
-        Label { id: words; objectName: "text"; anchors.centerIn: parent; size: Theme.title; bold: true }
+        x: room.noticeArea.x + (room.noticeArea.width - width) / 2; y: room.noticeArea.y
+        width: Math.min(words.implicitWidth + 60, room.noticeArea.width); height: room.noticeArea.height
+        Label {
+            id: words
+            objectName: "text"
+            anchors { fill: parent; margins: 12; leftMargin: 30; rightMargin: 30 }
+            size: Theme.title
+            bold: true
+            centred: true
+            wraps: true
+            shrinks: true
+        }
     }
 
     // The history is made when first opened.

@@ -8,7 +8,8 @@ Popup {
     // The player's past stakes, or else the race just run.
     property bool history: false
 
-    component Cell: Label { width: 210; height: 62; centred: true; shrinks: true }
+    // Amounts come in plain digits: a cell keeps its figures apart from the next one's.
+    component Cell: Label { width: 210; height: 62; leftPadding: 12; rightPadding: 12; centred: true; shrinks: true }
 
     title: history ? "Lịch sử cược" : "Kết quả lượt đua"
     dialogWidth: 920

@@ -7,6 +7,8 @@ DiceRoom {
     title: "TÀI XỈU"
     cloth: "Dice/table"
     clockCentre: Qt.point(800, 52)
+    // Between the title and the clock, above the places.
+    noticeArea: Qt.rect(316, 6, 424, 90)
     // The clock takes the middle of the top edge.
     bannerLeft: 870; bannerWidth: 460
 

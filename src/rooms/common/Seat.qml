@@ -10,9 +10,9 @@ Item {
     property bool taken: false
     // Which way the speech bubble opens.
     property bool speaksLeft: x > 900
-    // Where the speech bubble starts, beside the avatar: its right edge when it opens to the left, else
-    // its left edge; and its top.
-    property point bubbleAt: Qt.point(speaksLeft ? 30 : 170, 0)
+    // Where the speech bubble starts, beside the avatar and clear of its level: its right edge when it opens to the
+    // left, else its left edge; and its top.
+    property point bubbleAt: Qt.point(speaksLeft ? 30 : 200, 0)
     // How wide its words may run before they wrap.
     property real speechWidth: 380
     // Where a gain or loss is written, from the seat's top left corner.

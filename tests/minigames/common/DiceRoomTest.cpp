@@ -398,7 +398,8 @@ class DiceFullTable : public DiceRoomTest {
   // lies on a place, its words and its picture, of every chip; a place's stake, of the chips of every other place.
   // The dice roll, and the bowl shakes, over a table where nothing can be staked.
   void expectReadable(const Room& room, bool diceStill = true) {
-    const QStringList read{"title", "timer", "playerName", "playerChips", "betted", "winMoney", "stake", "words"},
+    const QStringList read{"title",    "timer", "playerName", "playerChips", "betted",
+                           "winMoney", "stake", "words",      "notice"},
         dice{"die0", "die1", "die2", "openDish", "coveredDish"};
     SceneTest::expectReadable(kReadAtEveryTable + read, kTableFixtures + QStringList{"openHistory", "stakes"} +
                                                             (diceStill ? dice : QStringList()));
@@ -443,6 +444,27 @@ TEST_F(DiceFullTable, ARoundStaysReadable) {
                                "history/totalWon", "history/title"},
                               {"history/close"});
     snapshot(QString("dice/%1-full-history").arg(room.picture));
+  }
+}
+
+// The room's message, a wait before the betting opens or a refused bet, leaves the clock, every place and every chip
+// in sight.
+TEST_F(DiceFullTable, AMessageHidesNothingAPlayerReads) {
+  for (const Room& room : kRooms) {
+    SCOPED_TRACE(room.picture);
+    enter(room.scene, 0);
+    ASSERT_EQ(textOf("notice/text"), "Vui lòng chờ 8 giây");
+    expectReadable(room);
+    snapshot(QString("dice/%1-waiting").arg(room.picture));
+
+    stakeEverywhere(room);
+    ASSERT_TRUE(eventually([this] { return textOf("timer") == "2"; }));
+    myInfo().setCHIP(0);
+    tap(QString("place%1").arg(room.types.front()));
+    ASSERT_EQ(textOf("notice/text"), "Bạn không đủ tiền để đặt.");
+    expectReadable(room);
+    SceneTest::expectReadable({"notice"}, {"emblem", "piles/chip", "piles/crowdChip"});
+    snapshot(QString("dice/%1-refused").arg(room.picture));
   }
 }
 

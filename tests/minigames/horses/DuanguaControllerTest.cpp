@@ -9,7 +9,7 @@
 namespace veska {
 namespace {
 
-using testing::ElementsAre;
+using testing::ElementsAre, testing::SizeIs;
 
 int picturesOf(const QQuickItem* item, const QString& source) {
   int found = item->property("source").toString() == source ? 1 : 0;
@@ -243,6 +243,23 @@ TEST_F(HorseFullBoard, BoardRaceAndResultStayReadable) {
   SceneTest::expectReadable({"result/heading", "result/slot", "result/ratio", "result/bet", "result/won"},
                             {"result/close"});
   snapshot("dice/horses-full-result");
+
+  // The history at its fullest: the largest ratio and amounts on every slot.
+  tap("result/close");
+  tap("openHistory");
+  ParamArray history;
+  for (const QString& slot : kSlots) {
+    history.Add(ParamObject().Put("slot", slot).Put("ratio", 999).Put("chip", kLargest).Put("chipwin", kLargest));
+  }
+  push(GamePacket("213")
+           .Put("horsewin", std::vector{5, 6, 1, 2, 3, 4})
+           .Put("horsewinratio", 999)
+           .Put("history", history));
+  ASSERT_TRUE(sees("history"));
+  EXPECT_THAT(textsOf("history/rows/slot"), SizeIs(kSlots.size()));
+  SceneTest::expectReadable({"history/heading", "history/slot", "history/ratio", "history/bet", "history/won"},
+                            {"history/close"});
+  snapshot("dice/horses-full-history");
 }
 
 TEST_F(HorseScreen, ALostConnectionLeadsToTheLogin) {

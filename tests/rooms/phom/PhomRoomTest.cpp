@@ -725,8 +725,9 @@ TEST_F(PhomFullTable, APlayerLeavingMidGameStaysReadable) {
   snapshot("phom/left-full");
 }
 
-// The top seat's gain or loss rises beside its avatar while an announcement runs along the top edge.
-TEST_F(PhomFullTable, TheTopSeatsMoneyRisesClearOfTheBanner) {
+// The top seat's gain or loss rises beside its avatar, and what its player says shows, while an announcement runs
+// along the top edge: the words, the gain, the banner and the seat's level stay clear of one another.
+TEST_F(PhomFullTable, TheTopSeatsMoneyAndWordsStayClearOfTheBanner) {
   deal();
   server.pushAdmin("1#Chúc mừng Trần Thị Thu Phương Hoàng vừa nổ hũ 25.000.000.000 chip ở Phỏm!");
   // Until its text reaches the plaque.
@@ -736,9 +737,12 @@ TEST_F(PhomFullTable, TheTopSeatsMoneyRisesClearOfTheBanner) {
   push(discard(kLan, "2c"));
   push(turn(kBinh, 1, kLan));
   push(eat(kBinh, kLan, "2c", 1));
+  server.pushPublic(40, kBinh, QString::number(kBinh) + "#2#Ăn được rồi nhé, cả bàn chuẩn bị tinh thần đi là vừa!");
+  frame();
+  ASSERT_TRUE(sees("seat2/bubble"));
   for (int step = 0; step < 13; ++step) {
     SCOPED_TRACE(QString("%1 s into the eat").arg(step * kStep).toStdString());
-    expectReadable({"banner/frame"});
+    expectReadable({"banner/frame", "seat2/bubble"}, {"seat2/level"});
     if (step == 10) snapshot("phom/banner-full");
     advance(kStep);
   }
@@ -774,9 +778,10 @@ TEST_F(PhomFullTable, WordsAtEverySeatStayReadable) {
   frame();
   ASSERT_EQ(lookAll("bubble").size(), 4);
   // The player's own words show over the own hand for a moment, as at every table.
-  SceneTest::expectReadable(kReadAtEveryTable + kRead + QStringList{"seat0/bubble"}, kTableFixtures + kBesides);
+  SceneTest::expectReadable(kReadAtEveryTable + kRead + QStringList{"seat0/bubble"},
+                            kTableFixtures + kBesides + QStringList{"level"});
   SceneTest::expectReadable(kReadAtEveryTable + kRead + QStringList{"seat1/bubble", "seat2/bubble", "seat3/bubble"},
-                            kTableFixtures + kBesides + kCards);
+                            kTableFixtures + kBesides + kCards + QStringList{"level"});
   snapshot("phom/words-full");
 }
 
