@@ -186,7 +186,7 @@ TEST_F(LoginScreen, TheSignUpFormIsMadeWhenThePlayerFirstAsksToSignUp) {
   tap("signUpTab");
   EXPECT_EQ(textOf("signUp/error"), "") << "changing forms clears their complaints";
   EXPECT_EQ(textOf("signUp/name"), "lan") << "the form is kept";
-  EXPECT_EQ(sounds.played.count(kClick), 3) << "each change of form clicks; sending the sign-up does not";
+  EXPECT_EQ(sounds.played.count(kClick), 4) << "each change of form clicks, and so does sending, refused or not";
 }
 
 // A sign-up that made no account says why; one that did signs in behind the overlay.
@@ -220,7 +220,7 @@ TEST_F(LoginScreen, ASignUpReplyIsNeverLeftUnexplained) {
   signUp(R"({"id": "u7"})");
   frame();
   EXPECT_TRUE(sees("signIn/name"));
-  EXPECT_EQ(sounds.played.count(kClick), 0) << "the form that the reply brings back is quiet";
+  EXPECT_EQ(sounds.played.count(kClick), 1) << "the sending clicks; the form that the reply brings back is quiet";
   EXPECT_EQ(http.last("/users/login").field("username"), "lananh99");
   EXPECT_TRUE(sees("loading/waiting")) << "the sign-in that follows is awaited";
 }

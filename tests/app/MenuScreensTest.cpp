@@ -117,7 +117,7 @@ TEST_F(HomeScreen, RewardCoinsCountEveryRewardOnce) {
 TEST_F(HomeScreen, TheRatingPromptComesOnTheThirdVisitAndReturnAsksToQuit) {
   for (const bool asks : {false, false, true, false}) {
     open(GameScene::HomeSceneV2);
-    EXPECT_EQ(seesText("Bạn có thích R46 không?"), asks);
+    EXPECT_EQ(seesText("Bạn có thích Veska không?"), asks);
     if (asks) tapAt({-700, 400});
   }
   EXPECT_THAT(links.opened, IsEmpty()) << "a touch outside declines";

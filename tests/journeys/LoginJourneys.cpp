@@ -126,7 +126,7 @@ TEST_F(JourneyLogin, ADeviceThatMadeThreeAccountsIsOfferedTheFirstInsteadOfAFour
 // On the third visit of the home screen the player is asked for a rating, once; agreeing opens the store page,
 // which the stand-in serves.
 TEST_F(JourneyLogin, TheThirdVisitHomeAsksForARatingThatLeadsToTheStore) {
-  constexpr auto kPrompt = "Bạn có thích R46 không? hãy cho chúng tôi biết ý kiến của bạn về game nhé!";
+  constexpr auto kPrompt = "Bạn có thích Veska không? hãy cho chúng tôi biết ý kiến của bạn về game nhé!";
   launch();
   dataHelper().FIST_NEW = 3;  // no news in the way
   signIn(player.login, kPassword);

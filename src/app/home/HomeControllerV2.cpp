@@ -140,7 +140,7 @@ void HomeControllerV2::greetVisitor() {
     platform().preferences->setInteger("First", 1);
   }
   if (countVisit("rating") == kVisitsBeforeRatingPrompt && gameHelper().EnablePayment) {
-    AlertController::api().showAlert("Bạn có thích R46 không? hãy cho chúng tôi biết ý kiến của bạn về game nhé!",
+    AlertController::api().showAlert("Bạn có thích Veska không? hãy cho chúng tôi biết ý kiến của bạn về game nhé!",
                                      {this, [] { platform().links->open(GameHelper::getAppStoreURL()); }}, true);
   }
   offerFirstPurchase();

@@ -59,7 +59,7 @@ Scene {
                     Input { objectName: "password"; y: 96; width: 580; icon: "Icon/key"; placeholder: "Mật khẩu (6–20 ký tự)"; password: true }
                     Input { objectName: "confirmation"; y: 192; width: 580; icon: "Icon/check"; placeholder: "Nhập lại mật khẩu"; password: true }
                     Label { objectName: "error"; y: 290; width: 580; height: 130; size: Theme.small; centred: true; wraps: true; color: Theme.error }
-                    Button { objectName: "submit"; y: 448; width: 580; height: 92; size: Theme.large; text: "Đăng ký"; kind: "gold"; silent: true }
+                    Button { objectName: "submit"; y: 448; width: 580; height: 92; size: Theme.large; text: "Đăng ký"; kind: "gold" }
                 }
             }
         }

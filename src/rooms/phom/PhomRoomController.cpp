@@ -177,7 +177,7 @@ void PhomRoomController::KickUser(const GamePacket& packet) {
 
 void PhomRoomController::ExitGame() {
   if (!IsGameStarted) return askForWaitingRoom();
-  confirmation().Ask("Ván dánh chưa kết thúc. Thoát bàn sẽ bị xử thua cháy.",
+  confirmation().Ask("Ván đánh chưa kết thúc. Thoát bàn sẽ bị xử thua cháy.",
                      {this, [this] { send(GamePacket(CommandKey::USER_EXIT)); }});
 }
 

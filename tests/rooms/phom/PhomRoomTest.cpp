@@ -85,6 +85,16 @@ TEST_F(PhomRoom, LeavingTakesOnlyAWellFormedBalance) {
   }
 }
 
+// Leaving a game in play asks first, in the words every room's warning uses, and only the yes sends the exit.
+TEST_F(PhomRoom, LeavingAGameInPlayAsksFirst) {
+  sitAndDeal();
+  tap("exit");
+  EXPECT_EQ(textOf("confirm/text"), "Ván đánh chưa kết thúc. Thoát bàn sẽ bị xử thua cháy.");
+  EXPECT_TRUE(server.requestsOf("110").empty());
+  tap("confirm/yes");
+  EXPECT_EQ(server.requestsOf("110").size(), 1U);
+}
+
 TEST_F(PhomRoom, ARummyShowsNoScoresAndAnEarlyStartClearsTheTable) {
   sitAndDeal();
   push(GamePacket("PlayerEndGameOK")
