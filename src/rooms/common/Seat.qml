@@ -91,13 +91,13 @@ Item {
                 objectName: "bubble"
                 visible: false
                 x: seat.speaksLeft ? seat.bubbleAt.x - width : seat.bubbleAt.x; y: seat.bubbleAt.y
-                width: speech.width + 28; height: speech.height + 16
+                width: speech.width + 28; height: speech.height + 12
                 radius: 20
                 color: Theme.deepNight
                 border { width: 2; color: Theme.gold }
 
                 // As much as a player may type fits in three lines of the widest bubble, six of the narrowest.
-                Label { id: speech; objectName: "speech"; x: 14; y: 8; width: Math.min(implicitWidth, seat.speechWidth); size: 24; wraps: true; maximumLineCount: 6 }
+                Label { id: speech; objectName: "speech"; x: 14; y: 6; width: Math.min(implicitWidth, seat.speechWidth); size: 24; wraps: true; maximumLineCount: 6 }
             }
         }
     }
