@@ -96,8 +96,8 @@ Item {
                 color: Theme.deepNight
                 border { width: 2; color: Theme.gold }
 
-                // As much as a player may type fits in three lines of the widest bubble, six of the narrowest.
-                Label { id: speech; objectName: "speech"; x: 14; y: 6; width: Math.min(implicitWidth, seat.speechWidth); size: 24; wraps: true; maximumLineCount: 6 }
+                // As much as a player may type fits in three lines of the widest bubble, seven of the narrowest.
+                Label { id: speech; objectName: "speech"; x: 14; y: 6; width: Math.min(implicitWidth, seat.speechWidth); size: 24; wraps: true; maximumLineCount: 7 }
             }
         }
     }

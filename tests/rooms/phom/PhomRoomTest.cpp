@@ -816,7 +816,8 @@ TEST_F(PhomFullTable, TheTopSeatSpeaksClearOfItsLaidDownRows) {
   for (const char* row : {"seat2/upperRow", "seat2/lowerRow"}) {
     for (const Node& card : look(row).children()) {
       const QRectF place = placeOf(card);
-      if (place.right() > words.left() && place.left() < words.right()) EXPECT_GE(place.top(), words.bottom() + 8) << row;
+      if (place.right() > words.left() && place.left() < words.right())
+        EXPECT_GE(place.top(), words.bottom() + 8) << row;
     }
   }
   snapshot("phom/top-words-laid-down");
