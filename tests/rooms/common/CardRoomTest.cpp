@@ -186,18 +186,11 @@ class CardRoomFullTable : public ScreenTest {
     for (int id = 1; id <= seats; ++id) ids << QString::number(id);
     return ids.join(separator);
   }
-  // Each seat's thirteen cards, a suit to a seat.
-  static QString suit(int seat, QChar separator) {
-    QStringList names;
-    for (const QChar face : QString("3456789TJQKA2")) names << QString(face) + QString("scdh")[seat];
-    return joinInts(cardsOf(names.join(' ')), separator);
-  }
-
-  // The player's turn, with every hand dealt.
+  // The player's turn, with every hand dealt: the player's is every spade.
   void playTienLen(const Room& room) {
     enter(room);
     seat(room, false);
-    push(GamePacket("8").Put("cl", suit(0, '_')).Put("ua", kMe));
+    push(GamePacket("8").Put("cl", joinInts(cardsOf("3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks As 2s"), '_')).Put("ua", kMe));
     advance(3);
   }
   void playBaCay(const Room& room) {
@@ -279,6 +272,8 @@ class CardRoomFullTable : public ScreenTest {
   }
 
   static constexpr int kRoomId = 40;
+  static inline const QStringList kTienLenBesides =
+      numbered("card", kDeckSize) + QStringList{"level", "pile", "timer", "play", "pass", "unselect", "quickChoice"};
   static inline const QStringList kStudCards{"card0/body", "card1/body", "card2/body", "card3/body", "card4/body"},
       kStudButtons{"timer", "fold", "check", "call", "raise", "moreRaises"};
   static inline const std::vector<Room> kRooms{
@@ -288,14 +283,14 @@ class CardRoomFullTable : public ScreenTest {
        4,
        &CardRoomFullTable::playTienLen,
        {"cardsLeft"},
-       numbered("card", kDeckSize) + QStringList{"level", "pile", "timer", "play", "pass", "unselect", "quickChoice"}},
+       kTienLenBesides},
       {"tienlen-counting",
        GameScene::TLMNScene,
        GAMEID::TLDL,
        4,
        &CardRoomFullTable::playTienLen,
        {"cardsLeft"},
-       numbered("card", kDeckSize) + QStringList{"level", "pile", "timer", "play", "pass", "unselect", "quickChoice"}},
+       kTienLenBesides},
       {"bacay",
        GameScene::BaiCaoScence,
        GAMEID::BaiCao,
