@@ -23,7 +23,7 @@ class QueuedRoomController : public CardRoomController {
   }
 
   bool isStarting = false;           // a game is running for the player
-  bool isAnimationStarting = false;  // a result is on show
+  bool isAnimationStarting = false;  // Tiến lên's result is on show; the countdown waits for it
   Seconds countDownDelay = 0;        // between the server's notice and the first number
 
  private:
