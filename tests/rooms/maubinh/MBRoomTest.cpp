@@ -224,7 +224,8 @@ class MauBinhFullTable : public MauBinhRoom {
             "3#-1$1#me#Lê Hoàng Minh Châu#5000000#m#0#0#1#-1$2#lan#Phạm Ngọc Lan Hương#9000000000#a#0#0#2#-1",
             Money{100'000'000}) {}
 
-  // What a seat shows on its own hand: row types and ribbons, which may lie on its cards but on nothing else.
+  // What a seat shows of its own hand: row types, which may lie on its cards, and ribbons and marks, which may not;
+  // none lies on anything else.
   static inline const QStringList kOnTheHand{"type0", "type1", "type2", "win", "fail", "die", "sorting", "sorted"};
   // The amounts of a result, which lie beside the hands.
   static inline const QStringList kAmounts{"box0", "box1", "box2", "summary"};
@@ -235,6 +236,15 @@ class MauBinhFullTable : public MauBinhRoom {
     expectReadable(
         kOnTheHand + QStringList{"arrangeTimer", "sortFinish", "sortAgain", "tableState", "countdown", "start"},
         kTableFixtures + kAmounts);
+    // Unlike a row's type, these say something of the whole hand or of its player: they hide none of its cards. (The
+    // board lies over the side hands; that is how it hides none of them.)
+    QStringList seatMarks;
+    for (int seat = 0; seat < 4; ++seat) {
+      for (const char* mark : {"win", "fail", "die", "sorting", "sorted"})
+        seatMarks << QString("seat%1/%2").arg(seat).arg(mark);
+    }
+    expectReadable(seatMarks, numbered("small", kMBCards));
+    expectReadable({"board/win", "board/fail"}, numbered("big", kMBCards));
   }
 };
 
@@ -247,6 +257,12 @@ TEST_F(MauBinhFullTable, WhoIsStillArrangingShowsBesideTheBoard) {
   expectEverythingReadable();
   expectReadable({"sorting", "sorted"}, {"board"});
   snapshot("maubinh/arranging");
+  push(GamePacket("107").Put("uid", 3));
+  push(GamePacket("106").Put("cl", joinInts(cardsOf(kInvalid), ',')));
+  for (const char* mark : {"seat2/sorted", "board/fail"}) EXPECT_TRUE(sees(mark)) << mark;
+  expectEverythingReadable();
+  expectReadable({"sorting", "sorted"}, {"board"});
+  snapshot("maubinh/arranging-misarranged");
   tap("sortFinish");
   push(GamePacket("107").Put("uid", 1));
   EXPECT_TRUE(sees("sortAgain"));
