@@ -71,7 +71,7 @@ void BaiCaoRoomController::leaveTable() { SFS::Instance().RequestJoinGameLobbyRo
 void BaiCaoRoomController::StartGame(const GamePacket& packet) {
   hideCountDown();
   processReset();
-  // The last round's amounts stay until this one's stakes are laid.
+  // The last round's amounts go as this one's stakes are laid.
   for (BasePlayerView* seat : seats) seat->hideResult();
   dataEndGame = parseResults(packet);
   isStarting = true;

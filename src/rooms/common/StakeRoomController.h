@@ -1,6 +1,6 @@
 // A card room of Xì tố, Liêng or Mậu binh. It drops what precedes the room information, knows who is
-// in the hand, keeps departures and removals back while a result is on show, counts down to the next
-// hand and pings the server.
+// in the hand, keeps departures, removals and a room information's word on the hand back while a result
+// is on show, counts down to the next hand and pings the server.
 //
 // Its scene holds a StakeStatus. A room calls beginHand() at the start and showResult() at the end.
 #pragma once
