@@ -61,6 +61,7 @@ void Picture::load(const QString& url, Callback<> done) const {
 
 void Button::onClick(const Handler<>& handler) const {
   handle("clicked()", {owner, [button = *this, click = handler.ownedBy(owner)] {
+                         ++perRun<WidgetHooks>().buttonTaps;
                          if (!button.get("silent").toBool()) announceClick();
                          click();
                        }});

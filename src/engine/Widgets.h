@@ -63,6 +63,9 @@ struct WidgetHooks {
   // Runs ahead of the handler of every button that is not `silent`, and as a tap changes a toggle that
   // `clicks`.
   std::function<void()> buttonClicked;
+  // Every tap on a button, silent or not, so that what a tap started and that finishes later can tell whether the
+  // player has turned to something else meanwhile.
+  int buttonTaps = 0;
 };
 
 class Button : public Node {

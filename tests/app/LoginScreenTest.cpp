@@ -105,6 +105,24 @@ TEST_F(LoginScreen, ADamagedReplySignsNobodyInAndBlocksNothing) {
   EXPECT_THAT(server.addresses, ElementsAre("game.test:9933"));
 }
 
+// A web service that refuses the connection, or breaks off its reply, is reported as soon as the request fails;
+// one that stays silent gets the overlay's whole wait.
+TEST_F(LoginScreen, AFailedRequestEndsTheWaitAtOnce) {
+  open(GameScene::LoginScene);
+  tap("guest");
+  http.fail("/game/initv2");
+  frame();
+  EXPECT_TRUE(sees("loading/error"));
+  EXPECT_EQ(textOf("loading/error/text"), ConstText::ErrorConnectionLow);
+  tapText("Đóng");
+
+  tap("guest");
+  advance(29);
+  EXPECT_TRUE(sees("loading/waiting") && !sees("loading/error"));
+  advance(2);
+  EXPECT_TRUE(sees("loading/error"));
+}
+
 TEST_F(LoginScreen, TheNamePickerDoesNotBlockALaterSignIn) {
   http.answer("/game/initv2", kInit);
   open(GameScene::LoginScene);

@@ -114,6 +114,32 @@ TEST_F(HomeScreen, RewardCoinsCountEveryRewardOnce) {
   EXPECT_EQ(myInfo().CHIP(), 8'000'000) << "leaving in mid-flight must not lose the reward";
 }
 
+// The gold exchange opens only once its rates are known: taps meanwhile ask once, and the popup opens when they come
+// only for a player who has not turned to something else.
+TEST_F(HomeScreen, TheGoldExchangeAsksForItsRatesOnceAndOpensOnlyForAPlayerStillWaiting) {
+  constexpr auto kRates = R"({"gold_to_card":{"provider":["viettel"],"rate":{"10000":12}},"gold_to_chip":{"1":100}})";
+  const auto openExchange = [this] {
+    tap("expand");
+    tap("menu/exchange");
+  };
+  open(GameScene::HomeSceneV2);
+  openExchange();
+  openExchange();
+  EXPECT_EQ(http.count("/game/exchange"), 1);
+  http.reply("/game/exchange", "");
+  EXPECT_EQ(textOf("alerts/alert/text"), "Vui lòng kiểm tra kết nối mạng.");
+  tap("alerts/alert/ok");
+
+  openExchange();
+  tap("shop");
+  http.reply("/game/exchange", kRates);
+  EXPECT_FALSE(sees("goldExchange/panel")) << "the player has opened something else";
+
+  open(GameScene::HomeSceneV2);
+  openExchange();
+  EXPECT_TRUE(sees("goldExchange/panel")) << "the rates are kept for the run";
+}
+
 TEST_F(HomeScreen, TheRatingPromptComesOnTheThirdVisitAndReturnAsksToQuit) {
   for (const bool asks : {false, false, true, false}) {
     open(GameScene::HomeSceneV2);

@@ -9,6 +9,7 @@
 #include "core/net/GameTransportFactory.h"
 #include "core/net/SFS.h"
 #include "core/state/DataHelper.h"
+#include "core/state/GameHelper.h"
 #include "engine/platform/CurlHttp.h"
 
 namespace veska {
@@ -118,6 +119,14 @@ void Journey::reachHome() {
   constexpr int kPastEveryReminder = 3;
   platform().preferences->setInteger("rating", kPastEveryReminder);
   dataHelper().FIST_NEW = kPastEveryReminder;
+  // A client that has signed in before does so again by itself once its configuration has come; the form is
+  // filled in only where it has not, or where that sign-in has failed.
+  if (GameHelper::savedLoginType() != LoginType::NonLoginYet) {
+    const auto atLogin = [] { return stage().sceneName() == "LoginScene"; };
+    if (eventually([&] { return !atLogin() || sees("loading"); }, 10)) {
+      EXPECT_TRUE(eventually([&] { return !atLogin() || !sees("loading"); }, 90)) << "the sign-in never ended";
+    }
+  }
   if (stage().sceneName() == "LoginScene" && !sees("loading")) signIn(player.login, kPassword);
   waitForScene("HomeSceneV2");
   dismissNotices();

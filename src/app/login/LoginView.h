@@ -58,7 +58,8 @@ class LoginView : public Component {
   LaterParts<SignUpForm> signUp{
       panelSignUp, [this] { return SignUpForm(panelSignUp); },
       [this](const SignUpForm&) { Button(panelSignUp.part("submit")).onClick(submitSignUp); }};
-  // Only a player who signs up without a display name sees it.
+  // Only a player whose sign-in the service answers with status -1, as it does an account without a display name,
+  // sees it.
   LaterParts<TenDangnhapController> TenDangNhap{
       part("namePickers"), [this]() -> TenDangnhapController& { return attach<TenDangnhapController>("namePicker"); },
       [this](TenDangnhapController& picker) {

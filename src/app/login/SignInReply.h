@@ -5,7 +5,8 @@
 
 namespace veska {
 
-// Fills the player's state. A reply that lacks the id, the token or one of the balances changes
+// Fills the player's state. A reply that lacks the id or the token, a balance (chips, gems, gold, VIP collection,
+// VIP points, fortune sticks, bar points), the VIP level, the border or the unread count as a number changes
 // nothing and gives false.
 bool takeSignInReply(const JSONNode& reply);
 

@@ -28,8 +28,13 @@ bool save(const QByteArray& data) {
 
 void LoadBundleLogin::LoadBundleFromServer(int version) {
   if (std::exchange(checked, true)) return;
-  // The mark holds only while the copy opens: a copy cut short or lost is downloaded again.
-  if (platform().preferences->integer(savedMark(version)) != 0 && AssetBundleUltility::ReadAssetBunld(AssetName)) {
+  // The mark holds only while the copy opens and every file in it reads whole: a copy cut short, damaged or lost is
+  // downloaded again.
+  const auto stored = [] {
+    const std::optional<Bundle> copy = AssetBundleUltility::ReadAssetBunld(AssetName);
+    return copy && copy->intact();
+  };
+  if (platform().preferences->integer(savedMark(version)) != 0 && stored()) {
     logLine("Asset already loaded. Can't download it again! Loading it instead");
     LoadBundleComplete();
     return;
@@ -46,7 +51,10 @@ void LoadBundleLogin::keepDownload(const HttpReply& reply, int version) {
     logLine("Error while Downloading Data: " + (reply.status ? QString("HTTP %1").arg(reply.status) : reply.error));
     return;
   }
-  if (!Bundle::open(reply.body)) return;
+  if (const auto bundle = Bundle::open(reply.body); !bundle || !bundle->intact()) {
+    logLine("The bundle downloaded is damaged");
+    return;
+  }
   logLine("Success");
   if (!save(reply.body)) return;
   platform().preferences->setInteger(savedMark(version), 1);

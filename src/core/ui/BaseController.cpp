@@ -6,7 +6,7 @@
 namespace veska::BaseController {
 
 void OpenModuleTienIch(const Node& parent) {
-  const auto isUtilities = [](const Node& child) { return child.name() == "PanelTienIch"; };
+  const auto isUtilities = [](const Node& child) { return child.name() == kTienIchRootName; };
   if (std::ranges::none_of(parent.children(), isUtilities)) openModule(Modules::TienIch, parent);
 }
 

@@ -30,7 +30,9 @@ inline constexpr auto TinTuc = "Modules/PanelTinTuc";                // the page
 // The modules that need no more than their name are opened with openModule().
 namespace BaseController {
 
-// At most once per parent; the module's root is named "PanelTienIch".
+// The name that the utilities module gives its root, by which an open one is found.
+inline constexpr auto kTienIchRootName = "PanelTienIch";
+// At most once per parent.
 void OpenModuleTienIch(const Node& parent);
 // A player without a clan is sent to the list of clans instead.
 void OpenModuleInfoBangHoi(const Node& parent);

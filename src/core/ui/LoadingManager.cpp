@@ -18,7 +18,21 @@ void LoadingManager::reset(bool shown, Seconds patience) {
   panelError.hide();
   waiting.show();
   root.show(shown);
-  if (shown) after(patience, [this] { timeOut(); });
+  if (shown) {
+    ++showings;
+    after(patience, [this] { timeOut(); });
+  }
+}
+
+std::optional<int> LoadingManager::showing() {
+  const Ref<LoadingManager>& made = perRun<Ref<LoadingManager>>();
+  return made && made->root.active() ? std::optional(made->showings) : std::nullopt;
+}
+
+void LoadingManager::giveUp() {
+  if (hasTimedOut || !root.active()) return;
+  stopTasks();
+  timeOut();
 }
 
 void LoadingManager::timeOut() {

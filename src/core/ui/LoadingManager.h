@@ -1,5 +1,6 @@
 // The overlay that covers the screen while something is awaited. After 30 s it turns into an error
-// panel; a request that has received nothing by then fails just after it (see Http).
+// panel; a request that has received nothing by then fails just after it (see Http). A web request that fails
+// sooner, and whose screen leaves the overlay waiting, turns it into the error panel at once (see API).
 #pragma once
 
 #include "engine/Stage.h"
@@ -23,6 +24,11 @@ class LoadingManager : public Component {
   // Whether the present showing has turned into the error panel.
   bool timedOut() const { return hasTimedOut; }
 
+  // Each showing has a number of its own; there is none while the overlay is hidden or not yet made.
+  static std::optional<int> showing();
+  // The present showing gives up now, as at its time-out.
+  void giveUp();
+
  private:
   void reset(bool shown, Seconds patience);
   void timeOut();
@@ -32,6 +38,7 @@ class LoadingManager : public Component {
   Label txtError = part("error/text");
   Callback<> actionTimeOut;
   bool hasTimedOut = false;
+  int showings = 0;
 };
 
 }  // namespace veska

@@ -6,6 +6,7 @@
 #include "core/state/DataHelper.h"
 #include "core/state/GameHelper.h"
 #include "core/state/MyInfo.h"
+#include "core/ui/LoadingManager.h"
 #include "core/web/Downloads.h"
 #include "engine/Log.h"
 #include "engine/Widgets.h"
@@ -76,7 +77,10 @@ void API::APIThread(const QString& url, const Form& form, Token token, onCallBac
     const QString text = reply.text();
     if (!reply.error.isEmpty()) logLine("No reply from " + url + ": " + reply.error);
     if (mayLogReplyOf(url)) logLine("Rsp API - " + url + "\n" + text);
+    const std::optional<int> waiting = LoadingManager::showing();
     done(text);
+    // A screen that leaves the overlay as it was over a failed request would keep the player waiting for nothing.
+    if (reply.status == 0 && waiting && LoadingManager::showing() == waiting) LoadingManager::instance().giveUp();
   };
   logLine("___ URL: " + url);
   platform().http->send(std::move(request), {this, deliver});

@@ -14,7 +14,8 @@ namespace veska {
 class Picture;
 
 // A request calls back once, on a later frame, with whatever text arrived: an error page, or nothing.
-// Read it with WebReply. There is no time-out and no retry.
+// Read it with WebReply. A request that cannot connect within 15 s, or then receives nothing for 30 s, fails as a
+// lost network does (engine/platform/Http.h); none is retried.
 class API : public Owner {
  public:
   static API& Instance();
@@ -34,7 +35,8 @@ class API : public Owner {
   QString IP_TEST;
   int PORT_TEST = 0;
 
-  // Download a picture into a widget, which a failure leaves as it is. `done` runs either way.
+  // Download a picture into a widget, which a failure leaves as it is. `done` runs either way, unless the picture
+  // has gone or been given something else before the download ended.
   void Load_Spr(const QString& url, const Picture& picture, onCallBack done = {});
   void Load_SprItem(const QString& imgName, const Picture& picture) { Load_Spr(itemUrl(imgName), picture); }
   // A skin's path begins with "/"; a reply that names anything else in its place names no picture.

@@ -111,6 +111,12 @@ std::optional<BundleEntry> Bundle::entry(const QString& name) const {
   return entry;
 }
 
+bool Bundle::intact() const {
+  return std::ranges::all_of(manifest, [this](const auto& listed) {
+    return std::ranges::none_of(listed.second.frames, [this](const QString& file) { return readFile(file).isEmpty(); });
+  });
+}
+
 bool Bundle::readManifest() {
   const JSONNode entries = JSONNode::Parse(QString::fromUtf8(readFile(kManifestName)))["entries"];
   for (const auto& [name, record] : entries.members()) {

@@ -40,6 +40,9 @@ class Bundle {
 
   // Nothing when there is no such entry, or one of its frames is not a picture.
   std::optional<BundleEntry> entry(const QString& name) const;
+  // Whether every file that the manifest names is there and reads whole, its checksum holding. Opening reads only
+  // the manifest.
+  bool intact() const;
 
  private:
   Bundle() = default;

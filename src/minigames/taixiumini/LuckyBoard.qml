@@ -105,15 +105,16 @@ Item {
             Label { x: 24; height: 56; text: "Ván mới sau"; size: Theme.small }
             Label { objectName: "waitTime"; x: 180; width: 66; height: 56; size: Theme.large; bold: true; centred: true; color: Theme.gold }
         }
-        // The banner rests 600 units right of this point, in the middle of the board.
+        // The banner rests 600 units right of this point, in the middle of the board: between the two sides, so that
+        // their figures stay in sight.
         Item {
             x: 205 - 600; y: 205
             Panel {
                 objectName: "cankeo"
                 visible: false
-                width: 640; height: 110
+                width: 480; height: 110
                 radius: 55
-                Label { anchors.fill: parent; text: "ĐANG CÂN KÈO"; size: 52; bold: true; centred: true; color: Theme.gold }
+                Label { anchors { fill: parent; leftMargin: 24; rightMargin: 24 } text: "ĐANG CÂN KÈO"; size: 52; bold: true; centred: true; shrinks: true; color: Theme.gold }
             }
         }
     }

@@ -6,6 +6,7 @@ namespace veska {
 namespace {
 
 constexpr double CARD_WIDTH = 100;
+constexpr double kOwnBackLanding = 100;  // below the row, where the card then shows
 constexpr double kOwnCardScale = 1.5;
 constexpr double kRevealScale = 0.8;
 constexpr double kRevealSpacing = 36;
@@ -59,7 +60,9 @@ void BaiCaoPlayer::Reset() {
   cards.clear();
 }
 
-Point BaiCaoPlayer::dealTarget(int index) const { return cardGroup.worldPosition() + slotOf(index, CARD_WIDTH); }
+Point BaiCaoPlayer::dealTarget(int index) const {
+  return cardGroup.worldPosition() + slotOf(index, CARD_WIDTH) - Point(0, kOwnBackLanding);
+}
 
 void BaiCaoPlayer::receiveCard(int index) {
   if (cards.size() == BaiCaoPlayerResult::kHandSize) deck[cards.at(index)].show();

@@ -14,6 +14,7 @@ namespace {
 constexpr int kOpponentSeats = 5;
 constexpr Seconds kCountDownDelay = 0.1;
 constexpr Seconds kDealPauseStep = 0.1;  // at a full table; each free seat adds as much
+constexpr double kDealtBackScale = 1.5;
 constexpr Seconds kOwnCardFlight = 0.3;
 constexpr Seconds kOpponentCardFlight = 0.4;
 constexpr Seconds kChipFlight = 0.5;
@@ -41,6 +42,7 @@ std::vector<BaiCaoPlayerResult> parseResults(const GamePacket& packet) {
 
 BaiCaoRoomController::BaiCaoRoomController(Node root) : QueuedRoomController(root, ConstText::NotifyExitBaiCao) {
   countDownDelay = kCountDownDelay;
+  countDownHidesNotice = true;
   for (int seat = 0; seat < kOpponentSeats; ++seat) enemies.push_back(&attachSeat<BaiCaoEnemyPlayer>(deck));
   queue.atOnce(CommandKey::START_GAME, method(&BaiCaoRoomController::StartGame));
   queue.holding(CommandKey::END_GAME, method(&BaiCaoRoomController::EndGame));
@@ -69,6 +71,8 @@ void BaiCaoRoomController::leaveTable() { SFS::Instance().RequestJoinGameLobbyRo
 void BaiCaoRoomController::StartGame(const GamePacket& packet) {
   hideCountDown();
   processReset();
+  // The last round's amounts go as this one's stakes are laid.
+  for (BasePlayerView* seat : seats) seat->hideResult();
   dataEndGame = parseResults(packet);
   isStarting = true;
 
@@ -87,7 +91,6 @@ Task BaiCaoRoomController::DealCard(Players players) {
   const Seconds pause = kDealPauseStep * static_cast<double>(1 + seats.size() - players.size());
   for (int index = 0; index < BaiCaoPlayerResult::kHandSize; ++index) {
     for (BaiCaoBasePlayer* seat : players) {
-      seat->hideResult();
       flyCardBack(*seat, index);
       co_await seconds(pause);
     }
@@ -95,10 +98,13 @@ Task BaiCaoRoomController::DealCard(Players players) {
   playNext();
 }
 
+// A back leaves the deck larger than a card and shrinks to a card's size on its way.
 void BaiCaoRoomController::flyCardBack(BaiCaoBasePlayer& seat, int index) {
   const Node back = deck.makeCardBack();
   const Seconds flight = seat.isOwn() ? kOwnCardFlight : kOpponentCardFlight;
   back.setParent(flights);
+  back.setScale(kDealtBackScale);
+  animate(back).scaleTo(1, flight).ease(Ease::Linear);
   animate(back).flyTo(seat.dealTarget(index), flight).ease(Ease::Linear).then([back, &seat, index] {
     seat.receiveCard(index);
     back.destroy();

@@ -95,7 +95,7 @@ Task QueuedRoomController::CountDownAtStartGame(int secondsUntilStart) {
   co_await until([this] { return !isAnimationStarting; });
   const int waited = static_cast<int>(Clock::realNow() - arrival);
 
-  if (countDown.running()) hideCountDown();
+  if (countDown.running() || countDownHidesNotice) hideCountDown();
   if (CountCurentPlayer() > 0) countDown = start(CountDownTimeToStartGame(std::max(secondsUntilStart, 0) - waited - 1));
 }
 

@@ -23,8 +23,10 @@ class QueuedRoomController : public CardRoomController {
   }
 
   bool isStarting = false;           // a game is running for the player
-  bool isAnimationStarting = false;  // a result is on show
+  bool isAnimationStarting = false;  // Tiến lên's result is on show; the countdown waits for it
   Seconds countDownDelay = 0;        // between the server's notice and the first number
+  // Whether each countdown first takes away the notice that an earlier one, run out, left on show.
+  bool countDownHidesNotice = false;
 
  private:
   void OnSFSResponse(const GamePacket& packet) override;

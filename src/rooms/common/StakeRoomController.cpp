@@ -68,15 +68,24 @@ void StakeRoomController::SetGameRoomInfo(const GamePacket& packet) {
     if (user && holdsCards) inHand.push_back(user->IdSFS);
   }
   placePlayers(players);
+  // Who is in the hand tells the state of the table, which must not end a result on show before its time: it
+  // follows once the result has cleared the table, freed the seats of those who left and applied the kicks.
+  handInInformation = inHand;
+  if (State != TableState::Result) showHandInInformation();
+
+  if (!std::exchange(IsGettedGameRoomInfo, true)) queue.clear();
+  queue.HandleNextWork();
+}
+
+void StakeRoomController::showHandInInformation() {
   ready.clear();
+  const std::vector<int> inHand = std::move(*handInInformation);
+  handInInformation.reset();
   for (const int id : inHand) {
     if (const BasePlayerView* seat = seatOf(id)) setReady(*seat, true);
   }
   State = ready.empty() ? TableState::Waiting : TableState::Started;
   ShowTableState(ready.empty() ? manner.waiting : manner.playing);
-
-  if (!std::exchange(IsGettedGameRoomInfo, true)) queue.clear();
-  queue.HandleNextWork();
 }
 
 void StakeRoomController::NoticePlayerJoinRoom(const GamePacket& packet) {
@@ -173,6 +182,7 @@ void StakeRoomController::finishResult() {
   applyKicks();
   for (const int position : std::exchange(leavers, {})) unseat(*seats[position]);
   ready.clear();
+  if (handInInformation) showHandInInformation();
   if (hasOpponents()) CountDown.Show();
   queue.HandleNextWork();
 }

@@ -1,11 +1,13 @@
 // A card room of Xì tố, Liêng or Mậu binh. It drops what precedes the room information, knows who is
-// in the hand, keeps departures and removals back while a result is on show, counts down to the next
-// hand and pings the server.
+// in the hand, keeps departures, removals and a room information's word on the hand back while a result
+// is on show, counts down to the next hand and pings the server.
 //
 // Its scene holds a StakeStatus. A room calls beginHand() at the start and showResult() at the end.
 #pragma once
 
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "core/ui/CountDownManager.h"
 #include "rooms/common/CardRoomController.h"
@@ -54,6 +56,7 @@ class StakeRoomController : public CardRoomController {
   void OnSFSResponse(const GamePacket& packet) override;
   void ExitGame() override;
   void SetGameRoomInfo(const GamePacket& packet);
+  void showHandInInformation();
   void NoticePlayerJoinRoom(const GamePacket& packet);
   void HandleUserExit(const GamePacket& packet);
   void CountDownAtStartGame(const GamePacket& packet);
@@ -75,6 +78,8 @@ class StakeRoomController : public CardRoomController {
   std::set<int> ready;    // seat positions
   std::set<int> leavers;  // seat positions
   std::set<int> kicked;   // server user ids
+  // Who the last room information said holds cards, until the table shows it.
+  std::optional<std::vector<int>> handInInformation;
   TaskHandle result;
 };
 

@@ -31,6 +31,8 @@ MBInGameController::MBInGameController(Node root)
   queue.queued(MBCommandKey::FINISH_GAME, [this](const GamePacket& packet) {
     showResult(PushFinishGame(MBResultInfo::parse(packet.GetString(ParamKey::RESULT_GAME))));
   });
+  // Kept for the end of a result like any other room's, but dropped with the rest before the room information.
+  queue.delay(CommandKey::KickUser);
 }
 
 // Once the room has been drawn, the board's card places are made in a frame, then each hand's in a frame of its

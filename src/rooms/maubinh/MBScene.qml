@@ -26,10 +26,10 @@ CardRoom {
     // Each hand lies on the felt as a result shows it, the player's below the top one and the side ones between
     // them, so that a full hand covers no other hand, amount or seat. The side hands keep to the edges, leaving
     // the player's hand and its amounts, grown, the room between them. While the player arranges, the side seats
-    // say how far they are above their avatars and the top one at the top of its hand, clear of the board.
+    // say how far they are above their avatars and the top one beside its hand, clear of the board and the cards.
     MBSeat { objectName: "seat0"; x: 190; y: 700; handAt: Qt.point(410, -200) }
     MBSeat { objectName: "seat1"; x: 1294; y: 170; handAt: Qt.point(-200, 210); progressAt: Qt.point(100, -34) }
-    MBSeat { objectName: "seat2"; x: 420; y: 56; handAt: Qt.point(230, 96); progressAt: Qt.point(370, 156) }
+    MBSeat { objectName: "seat2"; x: 420; y: 56; handAt: Qt.point(230, 96); progressAt: Qt.point(640, 130) }
     MBSeat { objectName: "seat3"; x: 106; y: 170; handAt: Qt.point(154, 210); amountsLeft: true; progressAt: Qt.point(100, -34) }
 
     Button { objectName: "sortAgain"; visible: false; x: 1290; y: 790; text: "Xếp lại" }
@@ -45,7 +45,8 @@ CardRoom {
         border { width: 3; color: Theme.trim }
 
         Touch { objectName: "dragArea"; anchors.fill: parent }
-        Button { objectName: "sortFinish"; x: 470; y: 120; width: 256; text: "Xếp xong"; kind: "gold" }
+        // Beside the short row: the time left, the button, and what the arrangement makes, clear of every card.
+        Button { objectName: "sortFinish"; x: 574; y: 24; width: 170; text: "Xếp xong"; kind: "gold" }
         // Made once the room has been drawn, or when the board is first shown.
         Later {
             objectName: "boardParts"
@@ -66,15 +67,15 @@ CardRoom {
 
                     MBTag { objectName: "type" + index; x: 12; y: 572 - index * 200 }
                 }
-                Ribbon { objectName: "win"; visible: false; x: 186; y: 528; width: 380 }
-                Ribbon { objectName: "fail"; visible: false; x: 186; y: 528; width: 380; text: "BINH LỦNG"; tint: "#8a8a9a" }
+                Ribbon { objectName: "win"; visible: false; x: 452; y: 124; width: 292 }
+                Ribbon { objectName: "fail"; visible: false; x: 452; y: 124; width: 292; text: "BINH LỦNG"; tint: "#8a8a9a" }
             }
         }
     }
     Item {
         objectName: "arrangeTimer"
         visible: false
-        x: 974; y: 282
+        x: 888; y: 284
         width: 96; height: 96
 
         Well { anchors.fill: parent; radius: 48 }

@@ -22,6 +22,9 @@ Seat {
     readonly property int cardHeight: 98
     readonly property int gap: 10
 
+    // What a result says of the whole hand lies under its summary, clear of its cards.
+    component HandRibbon: Ribbon { x: (hand.width - width) / 2; y: hand.height + 64; width: 192 }
+
     Item {
         id: hand
 
@@ -100,8 +103,8 @@ Seat {
                                 MBTag { objectName: "type" + index; x: box.visible ? (hand.width - width) / 2 : box.x; y: box.visible ? 70 : 26 }
                             }
                         }
-                        Ribbon { objectName: "win"; visible: false; x: 14; y: 142; width: hand.width - 28 }
-                        Ribbon { objectName: "fail"; visible: false; x: 14; y: 142; width: hand.width - 28; text: "BINH LỦNG"; tint: "#8a8a9a" }
+                        HandRibbon { objectName: "win"; visible: false }
+                        HandRibbon { objectName: "fail"; visible: false; text: "BINH LỦNG"; tint: "#8a8a9a" }
                     }
                     Well {
                         objectName: "summary"
@@ -126,7 +129,7 @@ Seat {
                 }
             }
         }
-        Ribbon { objectName: "die"; visible: false; x: 14; y: 142; width: hand.width - 28; text: "SẬP HẦM"; tint: "#8a8a9a" }
+        HandRibbon { objectName: "die"; visible: false; text: "SẬP HẦM"; tint: "#8a8a9a" }
     }
     MBTag { objectName: "sorting"; x: seat.progressAt.x - width / 2; y: seat.progressAt.y - height / 2; text: "Đang xếp…"; textColour: Theme.text }
     MBTag { objectName: "sorted"; x: seat.progressAt.x - width / 2; y: seat.progressAt.y - height / 2; text: "Đã xếp xong"; textColour: Theme.good }

@@ -91,7 +91,7 @@ Task PhomRoomController::AnimateStartTurnOK(GamePacket packet) {
   CurrentRound = packet.GetInt(ParamKey::Round);
   PreviousSlotId = packet.GetInt(ParamKey::PreviousSlotId);
   const int playerId = packet.GetInt(ParamKey::StartTurnSlotId);
-  const Cards recommended = parseCards(packet.GetString(ParamKey::RecommendedEatenCardIds));
+  const Cards recommended = PhomUtil::ToCards(packet.GetString(ParamKey::RecommendedEatenCardIds));
   if (GetSlotById(playerId) == &PlayerSlot) {
     const auto discard = lastDiscardOf(PreviousSlotId);
     if (discard && recommended.size() >= 2) deck.AnimateGoUpAndDownNoticeMark(*discard);
@@ -188,8 +188,8 @@ Task PhomRoomController::AnimateLayDownOK(GamePacket packet) {
   SoundManager::PlaySound(SoundManager::PHOM_HA_PHOM);
   PhomSlot* seat = GetSlotById(packet.GetInt(ParamKey::LaidDownSlotId));
   if (!seat) co_return;
-  const LaidDownRows rows{parseCards(packet.GetString(ParamKey::UpperLaidDownCards)),
-                          parseCards(packet.GetString(ParamKey::LowerLaidDownCards))};
+  const LaidDownRows rows{PhomUtil::ToCards(packet.GetString(ParamKey::UpperLaidDownCards)),
+                          PhomUtil::ToCards(packet.GetString(ParamKey::LowerLaidDownCards))};
   seat->AnimateSortLayDownZones(seat == &PlayerSlot ? rows : tableRows(rows));
   if (seat != &PlayerSlot) co_return;
 
@@ -199,7 +199,7 @@ Task PhomRoomController::AnimateLayDownOK(GamePacket packet) {
   co_await seconds(kStepPause);
   if (!takeOwnHand(packet)) co_return;
   co_await seconds(kStepPause);
-  PlayerSlot.DecideToShowSendCardOrDiscardButton(parseCards(packet.GetString(ParamKey::RecommendedSentCards)));
+  PlayerSlot.DecideToShowSendCardOrDiscardButton(PhomUtil::ToCards(packet.GetString(ParamKey::RecommendedSentCards)));
 }
 
 Task PhomRoomController::AnimateSendCardsOK(GamePacket packet) {

@@ -26,13 +26,24 @@ int Combination::GetAllScore() const {
 }
 
 namespace PhomUtil {
+
+Cards ToCards(const QString& text) {
+  std::vector<int> ids;
+  for (const QString& piece : split(text, '_')) {
+    const auto id = parseInt(piece);
+    if (!id) throw UnreadableCards("A card list holds a piece that is not a number: " + text.toStdString());
+    ids.push_back(*id);
+  }
+  return validCards(ids);
+}
+
 namespace {
 
 constexpr std::size_t kSmallestMeld = 3;
 
 std::vector<Cards> ConvertStringToCardLists(const QString& text) {
   std::vector<Cards> lists;
-  for (const QString& list : split(text, ',')) lists.push_back(parseCards(list));
+  for (const QString& list : split(text, ',')) lists.push_back(ToCards(list));
   return lists;
 }
 
@@ -58,9 +69,9 @@ std::optional<PhomSlotRecord> parseSlot(const QString& text) {
                               .ChangedMoneyInfo = fields.money(6),
                               .EndGameStatusInfo = parseStatus(fields.text(7)),
                               .combination = *combination,
-                              .DiscardedCards = parseCards(fields.text(9)),
-                              .EatenCards = parseCards(fields.text(10)),
-                              .laidDown = {parseCards(fields.text(11)), parseCards(fields.text(12))},
+                              .DiscardedCards = ToCards(fields.text(9)),
+                              .EatenCards = ToCards(fields.text(10)),
+                              .laidDown = {ToCards(fields.text(11)), ToCards(fields.text(12))},
                               .IsWatcher = *isWatcher,
                               .VipPoint = fields.integer(14)};
   return fields.valid() ? std::optional(record) : std::nullopt;
@@ -89,12 +100,12 @@ Money eatGain(Money price) { return static_cast<Money>(std::nearbyint(static_cas
 std::optional<Combination> ToCombination(const QString& text) {
   if (text.isEmpty()) return Combination();
   Fields parts(text, '#');
-  const Combination combination{.All = parseCards(parts.text(0)),
-                                .ChosenMeld = parseCards(parts.text(1)),
+  const Combination combination{.All = ToCards(parts.text(0)),
+                                .ChosenMeld = ToCards(parts.text(1)),
                                 .Runs = ConvertStringToCardLists(parts.text(2)),
                                 .Sets = ConvertStringToCardLists(parts.text(3)),
-                                .Waits = parseCards(parts.text(4)),
-                                .Trashs = parseCards(parts.text(5))};
+                                .Waits = ToCards(parts.text(4)),
+                                .Trashs = ToCards(parts.text(5))};
   return parts.valid() ? std::optional(combination) : std::nullopt;
 }
 
@@ -102,7 +113,7 @@ std::optional<std::vector<SentGroup>> ConvertStringToSentGroups(const QString& t
   std::vector<SentGroup> groups;
   for (const QString& group : split(text, ':')) {
     Fields parts(group, ';');
-    groups.push_back({parts.integer(0), {parseCards(parts.text(3)), parseCards(parts.text(4))}});
+    groups.push_back({parts.integer(0), {ToCards(parts.text(3)), ToCards(parts.text(4))}});
     if (!parts.valid()) return std::nullopt;
   }
   return groups;

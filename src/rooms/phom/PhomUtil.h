@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/cards/Cards.h"
+#include "protocol/ProtocolError.h"
 #include "rooms/common/BaseUserInfo.h"
 
 namespace veska {
@@ -82,7 +83,15 @@ bool IsMeldInCombination(const Cards& meld, const Combination& combination);
 // What is left of an eat's price after the house's share.
 Money eatGain(Money price);
 
-// These give nothing for a malformed text.
+// A card list such as "3_17_40", in text order. An id that names no card, such as -1 for none, is skipped; a piece
+// that is not a number makes the whole packet unreadable, so this throws, which ends the packet's handling
+// as a value of the wrong type does.
+struct UnreadableCards : protocol::ProtocolError {
+  using ProtocolError::ProtocolError;
+};
+Cards ToCards(const QString& text);
+
+// These give nothing for a malformed text, and throw for a card list that cannot be read.
 std::optional<Combination> ToCombination(const QString& text);
 std::optional<std::vector<SentGroup>> ConvertStringToSentGroups(const QString& text);
 std::optional<std::vector<PhomSlotRecord>> ConvertStringToSlots(const QString& text);

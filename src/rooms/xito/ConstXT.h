@@ -18,7 +18,7 @@ namespace XTConst {
 constexpr int MAX_USER = 5;
 constexpr int FIRST_DEAL_CARDS_COUNT = 2;
 constexpr int MAX_HANDCARDS = 5;
-constexpr int TIME_COUNT_DOWN = 10;  // seconds for a turn or for the pick, in both games
+constexpr int TIME_COUNT_DOWN = 10;  // seconds for a turn in both games, and for Xì tố's pick
 constexpr int kNobody = -1;          // as the next player to act
 }  // namespace XTConst
 

@@ -36,16 +36,26 @@ void PopupExchangeManager::Init(onCallBackString onExchanged, onCallBack onBack)
 }
 
 void PopupExchangeManager::ResponseAPI(const QString& json) {
+  const bool stillWanted = std::exchange(tapsWhenAsked, std::nullopt) == perRun<WidgetHooks>().buttonTaps;
   const WebReply reply(json);
-  if (!reply["gold_to_chip"].isObject()) return AlertController::api().showAlert(reply.failureText());
+  if (!reply["gold_to_chip"].isObject()) {
+    if (stillWanted) AlertController::api().showAlert(reply.failureText());
+    return;
+  }
   rates.update(reply);
   // Phone cards are offered wherever the service names the carriers and the cards they sell.
   gameHelper().EnableExchange = !rates.providers.isEmpty() && !rates.cards.empty();
-  Show();
+  if (stillWanted && root.active()) Show();
 }
 
 void PopupExchangeManager::Show() {
-  if (!rates.isRequested) return API::Instance().RequestExchangeData({this, &PopupExchangeManager::ResponseAPI});
+  if (!rates.isRequested) {
+    // One request at a time, however often the player taps while it is on its way.
+    if (!std::exchange(tapsWhenAsked, perRun<WidgetHooks>().buttonTaps)) {
+      API::Instance().RequestExchangeData({this, &PopupExchangeManager::ResponseAPI});
+    }
+    return;
+  }
   if (std::exchange(gameHelper().IsChangeVippoint, false) || !isInited) {
     InitCard();
     InitChip();

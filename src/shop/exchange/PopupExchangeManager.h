@@ -16,7 +16,8 @@ class PopupExchangeManager : public Component {
 
   // onExchanged gets the service's message after each successful exchange.
   void Init(onCallBackString onExchanged, onCallBack onBack);
-  // The popup appears only once the rates are known.
+  // The popup appears only once the rates are known. Until then the first call asks for them, and the popup opens
+  // when they come if the player has tapped nothing else meanwhile.
   void Show();
   void Hide() { panel.hide(); }
   void ShowMessagePurchased(const QString& msg);
@@ -57,6 +58,8 @@ class PopupExchangeManager : public Component {
   Step chipStep = Step::Idle;
   TaskHandle notice;
   bool isInited = false;  // the rows have been built
+  // While the rates are asked for: the count of taps when the player last asked to see them.
+  std::optional<int> tapsWhenAsked;
 };
 
 }  // namespace veska

@@ -1,5 +1,6 @@
 // The standing listener for chat, friends, clan news and the balance. It lasts for the whole run and
-// is active on every screen; its window is built when first opened.
+// is active on every screen; its window is built when first opened, and built anew when first opened after
+// another account has signed in, since what it holds belonged to the last one.
 #pragma once
 
 #include "engine/Stage.h"

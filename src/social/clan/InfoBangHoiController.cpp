@@ -44,10 +44,7 @@ void CuuTroController::resetAmount() {
 }
 
 void CuuTroController::QuyenGop() {
-  if (chipCuuTro < ChipToiThieuQuyenGop) return clanAlert("Số Tiền Quyên Góp Tối Thiểu Là 1M");
-  if (myInfo().CHIP() - chipCuuTro < ChipToiThieuGiuLai) {
-    return clanAlert("Số Tiền Còn Lại Trong Tài Khoản Tối Thiểu Phải Là 10M");
-  }
+  if (const auto refusal = ClanChecks::contribution(chipCuuTro, myInfo().CHIP())) return clanAlert(*refusal);
   sendToClan(GamePacket(CommandKey::CONTRIBUTE_CLAN).Put("chip", chipCuuTro));
   resetAmount();
 }

@@ -22,10 +22,6 @@ class CuuTroController : public Component {
   // Gives the new vault to `showVault`.
   static void ContributeClanRsp(const GamePacket& packet, const std::function<void(Money)>& showVault);
 
-  // The layout may change them; the alerts name 1M and 10M.
-  Money ChipToiThieuQuyenGop = ClanChecks::kLeastContribution;
-  Money ChipToiThieuGiuLai = ClanChecks::kLeastBalanceKept;
-
  private:
   void AddChipQuyenGop(Money amount);
   void QuyenGop();

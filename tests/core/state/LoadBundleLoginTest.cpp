@@ -53,8 +53,13 @@ TEST_F(LoadBundleLoginTest, AStoredBundleThatNoLongerOpensIsDownloadedAgain) {
   startRun(5);
   device.http.reply(kPath, bundleWith("3_item"));
   const QString stored = QDir(platform().dataFolder).filePath("holdbundle");
-  for (const auto& damage :
-       {+[](QByteArray bytes) { return bytes.left(bytes.size() / 2); }, +[](QByteArray) { return QByteArray(); }}) {
+  // Cut short, emptied, or with a block of a picture's bytes flipped, which leaves the archive and its manifest whole.
+  const auto flipped = [](QByteArray bytes) {
+    for (qsizetype at = 40; at < 56; ++at) bytes[at] = static_cast<char>(~bytes[at]);
+    return bytes;
+  };
+  for (const auto& damage : {+[](QByteArray bytes) { return bytes.left(bytes.size() / 2); },
+                             +[](QByteArray) { return QByteArray(); }, +flipped}) {
     ASSERT_TRUE(replaceFile(stored, damage(*readFile(stored))));
 
     startRun(5);
@@ -63,7 +68,7 @@ TEST_F(LoadBundleLoginTest, AStoredBundleThatNoLongerOpensIsDownloadedAgain) {
   }
   QFile::remove(stored);
   startRun(5);
-  EXPECT_EQ(device.http.count(kPath), 4) << "a missing copy is downloaded too";
+  EXPECT_EQ(device.http.count(kPath), 5) << "a missing copy is downloaded too";
 }
 
 TEST_F(LoadBundleLoginTest, AFailedDownloadKeepsTheOldCopyAndIsTriedAtTheNextStart) {

@@ -447,8 +447,8 @@ TEST_F(DiceFullTable, ARoundStaysReadable) {
   }
 }
 
-// The room's message, a wait before the betting opens or a refused bet, leaves the clock, every place and every chip
-// in sight.
+// The room's message, a wait before the betting opens, a refused bet or a result that cannot be read, leaves the clock,
+// every place and every chip in sight.
 TEST_F(DiceFullTable, AMessageHidesNothingAPlayerReads) {
   for (const Room& room : kRooms) {
     SCOPED_TRACE(room.picture);
@@ -465,6 +465,13 @@ TEST_F(DiceFullTable, AMessageHidesNothingAPlayerReads) {
     expectReadable(room);
     SceneTest::expectReadable({"notice"}, {"emblem", "piles/chip", "piles/crowdChip"});
     snapshot(QString("dice/%1-refused").arg(room.picture));
+
+    ASSERT_TRUE(eventually([this] { return sees("shade"); }));
+    DiceRoomTest::endRound("1_2", "");
+    ASSERT_EQ(textOf("notice/text"), "Không đọc được kết quả vòng này.");
+    expectReadable(room, false);
+    SceneTest::expectReadable({"notice"}, {"emblem", "piles/chip", "piles/crowdChip"});
+    snapshot(QString("dice/%1-unreadable").arg(room.picture));
   }
 }
 

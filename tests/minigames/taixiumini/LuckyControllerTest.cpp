@@ -180,6 +180,23 @@ TEST_F(TaiXiuMiniScreen, PairsAreXiuFirstAndALongTotalCountsAsNothing) {
   EXPECT_THAT(textsOf("players"), ElementsAre("1.200", "3"));
 }
 
+// The banner of the betting's last second rests between the two sides: each side's total and count of players, as
+// long as they run, stays in sight while it shows.
+TEST_F(TaiXiuMiniScreen, TheBalancingBannerHidesNeitherSidesFigures) {
+  phase(1, 3);
+  push(GamePacket("16").Put("mab", 9.99999999e11).Put("mib", 9.99999999e11).Put("lu", "99999#99999"));
+  ASSERT_TRUE(eventually([this] { return sees("cankeo"); }));
+  const QStringList figures{"tai/total", "tai/players", "xiu/total", "xiu/players"};
+  // It flies in for a second, slowing down, and then out; only its passing over a side may hide that side's figures.
+  advance(0.6);
+  for (int step = 0; step < 4; ++step) {
+    SCOPED_TRACE(QString("%1 s after it came").arg(0.6 + step * 0.1).toStdString());
+    expectReadable(figures + QStringList{"cankeo"});
+    advance(0.1);
+  }
+  snapshot("taixiumini/balancing");
+}
+
 TEST_F(TaiXiuMiniScreen, UnreadableRepliesChangeNothing) {
   for (const GamePacket& reply :
        {GamePacket("9").Put("nd", "1#2"), GamePacket("9").Put("nd", "1#2#7"), GamePacket("9").Put("nd", 5),

@@ -97,6 +97,75 @@ TEST_F(BaCayRoom, ArrivalsWaitForTheResultWhichANewDealCutsShort) {
   EXPECT_TRUE(sees("card0"));
 }
 
+// The last round's amounts are gone before the next ante is laid; between rounds they stay.
+TEST_F(BaCayRoom, TheLastResultGoesAtTheNextDeal) {
+  deal();
+  push(GamePacket("15"));
+  advance(12);
+  EXPECT_EQ(textOf("seat1/result"), "-1000");
+  deal();
+  EXPECT_FALSE(sees("result"));
+  advance(4);
+  EXPECT_FALSE(sees("result"));
+}
+
+// Each back leaves the deck half as large again as a card and shrinks to a card's size on its way, straight and
+// evenly: the player's own in 0.3 s to 100 units below its place in the row, an opponent's in 0.4 s onto the seat.
+TEST_F(BaCayRoom, EachBackShrinksOnItsWayFromTheDeck) {
+  const auto flyingBack = [this] {
+    for (const Node& node : look("flights").children()) {
+      if (node.get("flying").toBool() && node.active()) return node;
+    }
+    return Node();
+  };
+  struct Place {
+    Point at;
+    double width;
+  };
+  const auto placeOf = [](const Node& node) {
+    return Place{node.worldPosition(), node.item()->mapRectToScene(node.item()->boundingRect()).width()};
+  };
+  const Point deckAt = look("deck").worldPosition();
+  const double cardWidth = look("deck").size().width();
+  const Point ownSlot = look("seat0/cards").worldPosition() + Point(-100, -100);
+  const Point lanBack = look("seat1").part("back0").worldPosition();
+  deal();  // the player and Lan
+  for (const auto& [to, takes] : {std::pair{ownSlot, 0.3}, {lanBack, 0.4}}) {
+    SCOPED_TRACE(takes);
+    Node back;
+    ASSERT_TRUE(eventually([&] { return bool(back = flyingBack()); }, 1));
+    std::vector<Place> path;
+    while (back && back.active()) {
+      path.push_back(placeOf(back));
+      frame();
+    }
+    // It has made its first step by the end of the frame in which it left, and its last ends it. One more even step
+    // back from the first, and one on from the last, give where and how large it left and landed.
+    ASSERT_GE(path.size(), 3u);
+    EXPECT_NEAR(static_cast<double>(path.size() + 1) * kFrame, takes, kFrame / 2);
+    for (const auto& [first, second, end, width] :
+         {std::tuple{path[0], path[1], deckAt, 1.5 * cardWidth}, {path.back(), path[path.size() - 2], to, cardWidth}}) {
+      EXPECT_NEAR(2 * first.at.x() - second.at.x(), end.x(), 1);
+      EXPECT_NEAR(2 * first.at.y() - second.at.y(), end.y(), 1);
+      EXPECT_NEAR(2 * first.width - second.width, width, 1);
+    }
+  }
+}
+
+// Every countdown begins by taking the last one's notice away, even one that has run out; without another player
+// seated it shows none of its own.
+TEST_F(BaCayRoom, ACountdownWithNobodyToPlayLeavesNoNoticeBehind) {
+  push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 3));
+  advance(4);
+  ASSERT_TRUE(sees("status"));
+  EXPECT_EQ(countdownText(), "");
+  push(GamePacket("110").Put("uid", 2));
+  push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 10));
+  advance(1);
+  EXPECT_FALSE(sees("status"));
+  EXPECT_FALSE(seesText("Chờ bắt đầu ván mới"));
+}
+
 // Every seat taken by a long name and a large balance: from the countdown through the deal, the reveal and the
 // result to the next countdown, no score, gain, pot or button lies over another, a card or a seat.
 TEST_F(BaCayRoom, AFullTableStaysReadableFromDealToResult) {

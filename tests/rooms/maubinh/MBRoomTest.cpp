@@ -64,12 +64,14 @@ TEST_F(MauBinhRoomUnseated, LeavesBeforeTheRoomInformation) {
 // The player sits in the server's third seat, with Lan after and Bình opposite.
 class MauBinhRoom : public ScreenTest {
  protected:
-  explicit MauBinhRoom(
-      const QString& seats = "3#binh#Bình#2000#b#0#0#4#-1$$1#me#Minh#5000000#m#0#0#1#-1$2#lan#Lan#9000#a#0#0#2#-1",
-      Money bet = 1000) {
+  static constexpr auto kSeats = "3#binh#Bình#2000#b#0#0#4#-1$$1#me#Minh#5000000#m#0#0#1#-1$2#lan#Lan#9000#a#0#0#2#-1";
+
+  // What comes before the room information.
+  explicit MauBinhRoom(const QString& seats = kSeats, Money bet = 1000, const std::vector<GamePacket>& before = {}) {
     server.join({.id = 40, .isGame = true});
     gameHelper().currentGid = GAMEID::MauBinh;
     open(GameScene::MBScene);
+    for (const GamePacket& packet : before) push(packet);
     push(GamePacket("10").Put("bm", bet).Put("ui", seats));
   }
 
@@ -151,6 +153,40 @@ TEST_F(MauBinhRoom, ALeaversBalanceNeverReachesTheNextOccupantAndKicksWaitForThe
   EXPECT_TRUE(seesText("Không đủ tiền chơi ván tiếp theo"));
 }
 
+// A room information that comes while a result is on show leaves its end as it would be: the hands go, and the kicked
+// and those who left give up their seats.
+TEST_F(MauBinhRoom, RoomInformationDuringAResultLetsItEndAsEver) {
+  deal();
+  finish();
+  push(GamePacket("10").Put("bm", Money{1000}).Put("ui", kSeats));
+  push(GamePacket("46").Put("ul", std::vector{3}));
+  push(GamePacket("110").Put("uid", 2));
+  push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 40));
+  advance(6);
+  EXPECT_TRUE(seesText("Lan") && seesText("Bình")) << "the result is still on show";
+  EXPECT_FALSE(sees("tableState"));
+  EXPECT_FALSE(sees("countdown"));
+  advance(30);
+  EXPECT_FALSE(seesText("Lan") || seesText("Bình"));
+  EXPECT_FALSE(sees("hand") || sees("summary"));
+  EXPECT_TRUE(seesText("Chờ bắt đầu ván mới"));
+}
+
+// Whatever comes before the room information is dropped, a kick too: it is not kept for the first result's end.
+class MauBinhRoomKickedEarly : public MauBinhRoom {
+ protected:
+  MauBinhRoomKickedEarly() : MauBinhRoom(kSeats, 1000, {GamePacket("46").Put("ul", std::vector{2, 1})}) {}
+};
+
+TEST_F(MauBinhRoomKickedEarly, TheKickIsDropped) {
+  deal();
+  finish();
+  advance(36);
+  EXPECT_TRUE(seesText("Chờ bắt đầu ván mới"));
+  EXPECT_TRUE(seesText("Lan"));
+  EXPECT_FALSE(seesText("Không đủ tiền chơi ván tiếp theo"));
+}
+
 // Handing in and reopening show whenever they come, between rounds too.
 TEST_F(MauBinhRoom, HandingInAndReopeningShowOutsideARound) {
   deal();
@@ -188,7 +224,8 @@ class MauBinhFullTable : public MauBinhRoom {
             "3#-1$1#me#Lê Hoàng Minh Châu#5000000#m#0#0#1#-1$2#lan#Phạm Ngọc Lan Hương#9000000000#a#0#0#2#-1",
             Money{100'000'000}) {}
 
-  // What a seat shows on its own hand: row types and ribbons, which may lie on its cards but on nothing else.
+  // What a seat shows of its own hand: row types, which may lie on its cards, and ribbons and marks, which may not;
+  // none lies on anything else.
   static inline const QStringList kOnTheHand{"type0", "type1", "type2", "win", "fail", "die", "sorting", "sorted"};
   // The amounts of a result, which lie beside the hands.
   static inline const QStringList kAmounts{"box0", "box1", "box2", "summary"};
@@ -199,6 +236,15 @@ class MauBinhFullTable : public MauBinhRoom {
     expectReadable(
         kOnTheHand + QStringList{"arrangeTimer", "sortFinish", "sortAgain", "tableState", "countdown", "start"},
         kTableFixtures + kAmounts);
+    // Unlike a row's type, these say something of the whole hand or of its player: they hide none of its cards. (The
+    // board lies over the side hands; that is how it hides none of them.)
+    QStringList seatMarks;
+    for (int seat = 0; seat < 4; ++seat) {
+      for (const char* mark : {"win", "fail", "die", "sorting", "sorted"})
+        seatMarks << QString("seat%1/%2").arg(seat).arg(mark);
+    }
+    expectReadable(seatMarks, numbered("small", kMBCards));
+    expectReadable({"board/win", "board/fail"}, numbered("big", kMBCards));
   }
 };
 
@@ -211,6 +257,12 @@ TEST_F(MauBinhFullTable, WhoIsStillArrangingShowsBesideTheBoard) {
   expectEverythingReadable();
   expectReadable({"sorting", "sorted"}, {"board"});
   snapshot("maubinh/arranging");
+  push(GamePacket("107").Put("uid", 3));
+  push(GamePacket("106").Put("cl", joinInts(cardsOf(kInvalid), ',')));
+  for (const char* mark : {"seat2/sorted", "board/fail"}) EXPECT_TRUE(sees(mark)) << mark;
+  expectEverythingReadable();
+  expectReadable({"sorting", "sorted"}, {"board"});
+  snapshot("maubinh/arranging-misarranged");
   tap("sortFinish");
   push(GamePacket("107").Put("uid", 1));
   EXPECT_TRUE(sees("sortAgain"));

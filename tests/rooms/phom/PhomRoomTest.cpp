@@ -843,6 +843,17 @@ TEST_F(PhomFullTable, AWatchersLineStaysReadable) {
   snapshot("phom/watching-full");
 }
 
+// A card list with a piece that is not a number is no shorter hand: the packet is refused, and the next one is handled.
+TEST_F(PhomRoom, ACardListThatCannotBeReadRefusesItsPacket) {
+  seatPlayers(seat(kBinh) + "$$" + seat(kMe) + '$' + seat(kLan));
+  expectFault("not a number");
+  push(GamePacket("StartGameOK").Put("StartSlotId", kLan).Put("DeckSize", 11).Put("Combination", "0_x_2#####0_x_2"));
+  advance(2);
+  EXPECT_FALSE(sees("card0") || sees("card2"));
+  deal("3s 5s");
+  EXPECT_TRUE(sees("card2") && sees("card4"));
+}
+
 TEST_F(PhomRoom, BadRepliesNeverBlockTheQueue) {
   sitAndDeal();
   expectFault("another type");

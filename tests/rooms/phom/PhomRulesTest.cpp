@@ -32,6 +32,12 @@ TEST(PhomRules, MalformedRecordsAreRefused) {
   for (const char* record :
        {"1|a|A|5|p|yes|7|9||||||false|0", "1|a|A|5|p|true|7|9||||||false", "1|a|A|5|p|true|7|9||||||false|x"})
     EXPECT_FALSE(PhomUtil::ConvertStringToSlots(record)) << record;
+
+  EXPECT_EQ(PhomUtil::ToCards("13_-1_99_0"), (Cards{13, 0})) << "an id of no card is skipped";
+  for (const char* list : {"3_x_5", "3__5", "3_5_", "7.5"})
+    EXPECT_THROW(PhomUtil::ToCards(list), protocol::ProtocolError) << list;
+  EXPECT_THROW(PhomUtil::ToCombination("0_1_2#3_x_5####"), protocol::ProtocolError);
+  EXPECT_THROW(PhomUtil::ConvertStringToSlots("1|a|A|5|p|true|7|9||3_x||||false|0"), protocol::ProtocolError);
 }
 
 TEST(PhomRules, TheStandInArrangesAHand) {

@@ -133,6 +133,33 @@ TEST_F(StudRoom, ANewHandCutsTheResultShortAndIsNotWipedByIt) {
   EXPECT_EQ(myInfo().CHIP(), 5'001'000);
 }
 
+// A room information that comes while a result is on show leaves its end as it would be: the cards go, the kicked and
+// those who left give up their seats, and the countdown to the next hand shows only then.
+TEST_F(StudRoom, RoomInformationDuringAResultLetsItEndAsEver) {
+  for (const auto& [scene, cards] : {std::pair{GameScene::XTScene, "As Kd"}, {GameScene::LiengScene, "As Kd 2c"}}) {
+    SCOPED_TRACE(static_cast<int>(scene));
+    enter(scene);
+    start(cards);
+    advance(3);
+    walkover();
+    push(GamePacket("10")
+             .Put("rid", 7)
+             .Put("bm", Money{1000})
+             .Put("ui",
+                  "$3#binh#Bình#3000#b.png#0#0#4#-1##$$1#me#Minh#5002000#m.png#0#0#1#-1##$2#lan#Lan#8000#a.png#0#0#"
+                  "2#-1##"));
+    push(GamePacket("46").Put("ul", std::vector{kBinh}));
+    push(GamePacket("110").Put("uid", kLan).Put("hn", "Minh"));
+    push(GamePacket("CountDownAtStartGame").Put("SecondsUntilStartGame", 20));
+    advance(1);
+    EXPECT_THAT(textsOf("name"), ElementsAre("Minh", "Lan", "Bình")) << "the result is still on show";
+    EXPECT_FALSE(sees("countdown"));
+    advance(5);
+    EXPECT_THAT(textsOf("name"), ElementsAre("Minh"));
+    EXPECT_FALSE(sees("face") || sees("back"));
+  }
+}
+
 TEST_F(StudRoom, ALeaverHandsOnTheTurnAndLeavesNothingToTheNextOccupant) {
   dealXiTo();
   dealOne("2s 3s 4s", kLan);
