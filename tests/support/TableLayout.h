@@ -32,6 +32,10 @@ inline const QStringList kTableFixtures{"avatar",   "name",       "chips",     "
 // a refusal.
 inline const QStringList kReadAtEveryTable{"moneyChange", "result", "levelUp/plaque", "alert/toast"};
 
+// As much as a player may say at a table, in words as they come: as long as the chat lets a player type.
+inline const QString kLongestSpeech =
+    "Ván này bài đẹp quá, cả bàn cẩn thận nhé! Ai thua nhiều nhất thì khao trà sữa đi";
+
 // The names of numbered parts: "card0" to "card51".
 inline QStringList numbered(const QString& name, int count) {
   QStringList names;

@@ -36,7 +36,7 @@ Popup {
         // A phrase is sent without a click, unlike an emotion.
         row: Button { objectName: "phrase"; width: phrases.rowWidth; size: 26; silent: true }
     }
-    Input { objectName: "input"; anchors.bottom: parent.bottom; width: parent.width - 312; limit: 80; placeholder: "Nhập tin nhắn…" }
+    Input { objectName: "input"; anchors.bottom: parent.bottom; width: parent.width - 312; placeholder: "Nhập tin nhắn…" }
     IconButton { objectName: "emotionButton"; anchors { right: parent.right; rightMargin: 216; bottom: parent.bottom } icon: "😀"; silent: true }
     // Opens above its button, which stays free to close it.
     Panel {

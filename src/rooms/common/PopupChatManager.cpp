@@ -54,6 +54,7 @@ QString RoomChatMessage::toText() const {
 PopupChatManager::PopupChatManager(Node root) : Component(root) {
   Popup(root).hideOnClose();
   onClick("send", [this] { BtnSendChatOnClick(); });
+  inputChat.setLimit(kLongestText);
   inputChat.onReturn([this] { BtnSendChatOnClick(); });
 
   const List emotions = part("emotions");

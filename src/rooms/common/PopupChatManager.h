@@ -20,6 +20,8 @@ struct RoomChatMessage {
 class PopupChatManager : public Component {
  public:
   static constexpr auto kScene = "rooms/common/PopupChat.qml";
+  // The most that a player may type, in UTF-16 units: every seat's bubble has room for it.
+  static constexpr int kLongestText = 80;
 
   explicit PopupChatManager(Node root);
 

@@ -91,12 +91,13 @@ Item {
                 objectName: "bubble"
                 visible: false
                 x: seat.speaksLeft ? seat.bubbleAt.x - width : seat.bubbleAt.x; y: seat.bubbleAt.y
-                width: speech.width + 36; height: speech.height + 24
-                radius: 22
+                width: speech.width + 28; height: speech.height + 12
+                radius: 20
                 color: Theme.deepNight
                 border { width: 2; color: Theme.gold }
 
-                Label { id: speech; objectName: "speech"; x: 18; y: 12; width: Math.min(implicitWidth, seat.speechWidth); size: 26; wraps: true; maximumLineCount: 3 }
+                // As much as a player may type fits in three lines of the widest bubble, seven of the narrowest.
+                Label { id: speech; objectName: "speech"; x: 14; y: 6; width: Math.min(implicitWidth, seat.speechWidth); size: 24; wraps: true; maximumLineCount: 7 }
             }
         }
     }

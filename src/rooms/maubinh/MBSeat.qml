@@ -12,6 +12,10 @@ Seat {
     // The middle of the mark that says how far the player is with arranging, from the seat's top left corner:
     // on the hand, unless the player's own board covers it there.
     property point progressAt: Qt.point(handAt.x + hand.width / 2, handAt.y + hand.height / 2)
+    // Each seat speaks clear of every hand and of the board: the player above the avatar, the side seats under their
+    // plates beside their hands, the top one right of its avatar above its hand.
+    bubbleAt: own ? Qt.point(-160, -114) : x > 900 ? Qt.point(298, 196) : y > 100 ? Qt.point(-98, 196) : Qt.point(204, -12)
+    speechWidth: own || y < 100 ? 326 : x > 900 ? 186 : 220
     // The cards of a row overlap by this step; a hand is three rows of them.
     readonly property int cardStep: 52
     readonly property int cardWidth: 72

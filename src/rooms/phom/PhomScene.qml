@@ -40,9 +40,10 @@ CardRoom {
     // left and the world chat's button at the top right. The top seat's gain rises beside it short of the banner. An eat's
     // note, which shows while the gain rises, stands clear of its way: below the plate at the sides, left of the top
     // avatar, and right of the player's gain; a result, which takes those places, clears it. What the top seat's player
-    // says shows below the way its gain rises, clear of the banner.
+    // says shows right of where its gain rises, under the buttons and clear of its rows; the player's above the
+    // avatar, clear of the hand.
     PhomSeat {
-        objectName: "seat0"; x: 12; y: 700
+        objectName: "seat0"; x: 12; y: 700; bubbleAt: Qt.point(-4, -116); speechWidth: 326
         medalAt: Qt.point(280, -10); rankAt: Qt.point(282, -4); scoreAt: Qt.point(244, 34); noteAt: Qt.point(300, -90)
         handAt: Qt.point(945, 802); discardsAt: Qt.point(742, 526); upperRowAt: Qt.point(548, 600); lowerRowAt: Qt.point(548, 654)
     }
@@ -52,7 +53,7 @@ CardRoom {
         handAt: Qt.point(1270, 438); discardsAt: Qt.point(1000, 484); upperRowAt: Qt.point(1000, 380); lowerRowAt: Qt.point(1000, 432)
     }
     PhomSeat {
-        objectName: "seat2"; x: 700; y: 12; moneyAt: Qt.point(200, 92); bubbleAt: Qt.point(200, 136)
+        objectName: "seat2"; x: 700; y: 12; moneyAt: Qt.point(200, 92); bubbleAt: Qt.point(404, 84); speechWidth: 368
         medalAt: Qt.point(-82, 62); scoreAt: Qt.point(-82, 94); noteAt: Qt.point(-82, 40)
         handAt: Qt.point(800, 267); discardsAt: Qt.point(790, 396); upperRowAt: Qt.point(520, 267); lowerRowAt: Qt.point(1080, 267)
     }

@@ -39,9 +39,10 @@ CardRoom {
 
     // Above the hand beside it, so that its speech, result and gains are drawn over the cards.
     TLMNSeat { objectName: "seat0"; x: 12; y: 700; z: 1; marksAt: Qt.point(410, -200) }
-    TLMNSeat { objectName: "seat1"; x: 1388; y: 330; pileAt: Qt.point(-96, 20); revealAt: Qt.point(-24, 50); marksAt: Qt.point(-290, -167) }
-    TLMNSeat { objectName: "seat2"; x: 700; y: 16; pileAt: Qt.point(216, 20); revealAt: Qt.point(100, 250); moneyAt: Qt.point(-200, 100); marksAt: Qt.point(215, 0) }
-    TLMNSeat { objectName: "seat3"; x: 12; y: 330; pileAt: Qt.point(220, 20); revealAt: Qt.point(260, 50); marksAt: Qt.point(260, -167) }
+    // The side seats speak above themselves, the top one below its cards, clear of their count and of its name.
+    TLMNSeat { objectName: "seat1"; x: 1388; y: 330; pileAt: Qt.point(-96, 20); revealAt: Qt.point(-24, 50); marksAt: Qt.point(-290, -167); bubbleAt: Qt.point(204, -118); speechWidth: 326 }
+    TLMNSeat { objectName: "seat2"; x: 700; y: 16; pileAt: Qt.point(216, 20); revealAt: Qt.point(100, 250); moneyAt: Qt.point(-200, 100); marksAt: Qt.point(215, 0); bubbleAt: Qt.point(208, 128); speechWidth: 300 }
+    TLMNSeat { objectName: "seat3"; x: 12; y: 330; pileAt: Qt.point(220, 20); revealAt: Qt.point(260, 50); marksAt: Qt.point(260, -167); bubbleAt: Qt.point(-4, -118); speechWidth: 326 }
 
     Item {
         objectName: "controls"

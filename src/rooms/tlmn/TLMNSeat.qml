@@ -9,8 +9,9 @@ Seat {
     property point pileAt
     property point revealAt
 
-    // An opponent speaks below its cards, clear of their count and of its name.
-    bubbleAt: own ? Qt.point(170, 0) : Qt.point(speaksLeft ? -8 : 208, pileAt.y + 108)
+    // The player speaks above the own hand, even with cards lifted, between the quick choice and the buttons.
+    bubbleAt: own ? Qt.point(440, -134) : Qt.point(speaksLeft ? 30 : 200, 0)
+    speechWidth: own ? 326 : 380
 
     Item {
         objectName: "pile"

@@ -19,13 +19,16 @@ CardRoom {
 
     StakeStatus { y: 526; silentStart: true }
 
-    // The upper side seats sit in from the corners, clear of the experience gained as it swells at the top left.
-    StudSeat { objectName: "seat0"; x: 370; y: 696; cardCount: 3; cardWidth: 124; cardStep: 112; handX: 256; handY: -104 }
-    StudSeat { objectName: "seat1"; x: 1388; y: 390; cardCount: 3 }
-    StudSeat { objectName: "seat2"; x: 1160; y: 130; cardCount: 3 }
-    StudSeat { objectName: "seat3"; x: 700; y: 14; cardCount: 3; handX: -6; handY: 196; moneyAt: Qt.point(-214, 60) }
-    StudSeat { objectName: "seat4"; x: 240; y: 130; cardCount: 3 }
-    StudSeat { objectName: "seat5"; x: 12; y: 390; cardCount: 3 }
+    // The upper side seats sit in from the corners, clear of the experience gained as it swells at the top left; their
+    // hands lie low enough for their moves to show over them well apart from the top seat's, right of its avatar.
+    // Each seat speaks where nothing else lies: the upper side ones outside themselves, the top one along the top
+    // edge, the lower side ones under their plate or hand, the own seat left of itself.
+    StudSeat { objectName: "seat0"; x: 370; y: 696; cardCount: 3; cardWidth: 124; cardStep: 112; handX: 256; handY: -104; speaksLeft: true; bubbleAt: Qt.point(-4, 38); speechWidth: 280 }
+    StudSeat { objectName: "seat1"; x: 1388; y: 390; cardCount: 3; bubbleAt: Qt.point(-8, 180); speechWidth: 322 }
+    StudSeat { objectName: "seat2"; x: 1160; y: 130; cardCount: 3; handY: 96; speaksLeft: false; bubbleAt: Qt.point(206, 68); speechWidth: 198 }
+    StudSeat { objectName: "seat3"; x: 700; y: 14; cardCount: 3; handX: -6; handY: 196; moneyAt: Qt.point(194, 46); speaksLeft: true; bubbleAt: Qt.point(-4, -8); speechWidth: 220 }
+    StudSeat { objectName: "seat4"; x: 240; y: 130; cardCount: 3; handY: 96; speaksLeft: true; bubbleAt: Qt.point(-4, -18); speechWidth: 200 }
+    StudSeat { objectName: "seat5"; x: 12; y: 390; cardCount: 3; bubbleAt: Qt.point(-4, 196); speechWidth: 300 }
 
     StudBetting { part4Text: "Tố x4"; part2Text: "Tố x8"; potY: 366 }
     Item { objectName: "deck"; x: 756; y: 468; width: 88; height: 119 }

@@ -20,11 +20,13 @@ CardRoom {
     StakeStatus { y: 520; silentStart: true }
 
     // The side seats' gains rise short of the names of the upper hands.
-    StudSeat { objectName: "seat0"; x: 330; y: 696; cardWidth: 116; cardStep: 84; handX: 244; handY: -104 }
-    StudSeat { objectName: "seat1"; x: 1388; y: 386 }
-    StudSeat { objectName: "seat2"; x: 1150; y: 116 }
-    StudSeat { objectName: "seat3"; x: 250; y: 116 }
-    StudSeat { objectName: "seat4"; x: 12; y: 386 }
+    // Each seat speaks where nothing else lies: the own seat left of itself, the right one under its hand, the two top
+    // ones side by side along the top edge, the left one above itself.
+    StudSeat { objectName: "seat0"; x: 330; y: 696; cardWidth: 116; cardStep: 84; handX: 244; handY: -104; speaksLeft: true; bubbleAt: Qt.point(-4, 38); speechWidth: 280 }
+    StudSeat { objectName: "seat1"; x: 1388; y: 386; bubbleAt: Qt.point(-8, 180); speechWidth: 322 }
+    StudSeat { objectName: "seat2"; x: 1150; y: 116; speaksLeft: true; bubbleAt: Qt.point(12, -112); speechWidth: 326 }
+    StudSeat { objectName: "seat3"; x: 250; y: 116; bubbleAt: Qt.point(198, -112); speechWidth: 326 }
+    StudSeat { objectName: "seat4"; x: 12; y: 386; bubbleAt: Qt.point(-4, -196); speechWidth: 204 }
 
     StudBetting { part4Text: "Tố 1/4"; part2Text: "Tố 1/2"; potY: 348 }
     Item { objectName: "deck"; x: 756; y: 456; width: 88; height: 119 }

@@ -1,8 +1,12 @@
 #include <QQuickItem>
 
 #include "core/state/DataHelper.h"
+#include "core/ui/ChatButton.h"
 #include "engine/Stage.h"
+#include "rooms/common/PopupChatManager.h"
+#include "support/CardNames.h"
 #include "support/ScreenTest.h"
+#include "support/TableLayout.h"
 
 namespace veska {
 namespace {
@@ -139,6 +143,207 @@ TEST_F(CardRoom, OnlyAListReplacesTheProtectedPlayers) {
     frame();
     EXPECT_EQ(dataHelper().DicThanBai.value("binh", -1), binh) << reply;
     EXPECT_EQ(dataHelper().DicThanBai.value("lan", -1), lan) << reply;
+  }
+}
+
+// Every seat of a room taken by a long name and a large balance, the cards dealt and the betting or play under way.
+class CardRoomFullTable : public ScreenTest {
+ protected:
+  static constexpr int kMe = 1;
+
+  struct Room {
+    const char* picture;
+    GameScene scene;
+    int game;
+    int seats;
+    // Seats everyone and plays on to the fullest table that a player can be speaking over.
+    void (CardRoomFullTable::*play)(const Room&);
+    // What the room shows that a player reads, and what nothing may cover, besides what every table has.
+    QStringList read, besides;
+  };
+
+  void enter(const Room& room) {
+    server.join({.id = kRoomId, .isGame = true});
+    gameHelper().currentGid = room.game;
+    open(room.scene);
+    myInfo().CHAT_STATUS = 1;
+    ChatButton::api().ShowChatButton();
+  }
+  // The stake tables' records carry a ready flag after the avatar, which the queued tables' lack.
+  void seat(const Room& room, bool staked) {
+    QStringList records;
+    for (int id = 1; id <= room.seats; ++id) {
+      records << QString("%1#u%1#Nguyễn Thị Phương Thảo %1#%2#a.png#0#%3%4#-1##")
+                     .arg(id)
+                     .arg(id == kMe ? 5'000'000 : 999'999'999'999)
+                     .arg(staked ? "0#" : "")
+                     .arg(id * 7);
+    }
+    push(GamePacket("10").Put("rid", 7).Put("bm", Money{1000}).Put("ui", records.join('$')));
+  }
+  QString everyone(QChar separator, int seats) const {
+    QStringList ids;
+    for (int id = 1; id <= seats; ++id) ids << QString::number(id);
+    return ids.join(separator);
+  }
+  // The player's turn, with every hand dealt: the player's is every spade.
+  void playTienLen(const Room& room) {
+    enter(room);
+    seat(room, false);
+    push(GamePacket("8").Put("cl", joinInts(cardsOf("3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks As 2s"), '_')).Put("ua", kMe));
+    advance(3);
+  }
+  void playBaCay(const Room& room) {
+    enter(room);
+    seat(room, false);
+    ParamArray data;
+    for (int id = 1; id <= room.seats; ++id) {
+      data.Add(ParamObject()
+                   .Put("sfsid", id)
+                   .Put("card", QString("%1_%2_%3").arg(id * 3).arg(id * 3 + 1).arg(id * 3 + 2))
+                   .Put("changed_chip", Money{1000})
+                   .Put("final_chip", Money{999'999'999'999})
+                   .Put("point", id));
+    }
+    push(GamePacket("8").Put("time_waiting", Money{5000}).Put("bet_money", Money{1000}).Put("data", data));
+    advance(3);
+  }
+  // Every other player has raised in turn, up to the player; Xì tố's third card is dealt.
+  void playStud(const Room& room) {
+    enter(room);
+    seat(room, true);
+    const bool xiTo = room.scene == GameScene::XTScene;
+    push(GamePacket("8")
+             .Put("ul", everyone('#', room.seats))
+             .Put("cl", joinInts(cardsOf(xiTo ? "As Ad" : "As Ad Ac"), ','))
+             .Put("auid", 2));
+    advance(3);
+    if (xiTo) {
+      for (int id = 1; id <= room.seats; ++id) push(GamePacket("111").Put("uid", id).Put("cid", id * 4));
+      advance(1);
+      QStringList third;
+      for (int id = 1; id <= room.seats; ++id) third << QString::number(id * 4 + 1);
+      push(GamePacket("115").Put("ul", everyone('#', room.seats)).Put("cl", third.join('#')).Put("auid", 2));
+      advance(3);
+    }
+    for (int id = 2; id <= room.seats; ++id) {
+      push(GamePacket("112")
+               .Put("uid", id)
+               .Put("i", 1)
+               .Put("bm", Money{1000})
+               .Put("ttb", Money{9000})
+               .Put("auid", id == room.seats ? kMe : id + 1));
+    }
+    advance(0.5);
+  }
+  // The player arranges.
+  void playMauBinh(const Room& room) {
+    enter(room);
+    seat(room, true);
+    push(GamePacket("8").Put("cl", cardsOf("Ks Kc Kd 9s 9c Qs Qc 7d 7h 2s As Jd 4c")));
+    waitFor("board");
+  }
+  // Everyone has discarded once, and it is the player's turn again.
+  void playPhom(const Room& room) {
+    enter(room);
+    QStringList slots;
+    for (int id = 1; id <= room.seats; ++id) {
+      slots << QString("%1|u%1|Nguyễn Thị Phương Thảo %1|999999999999|a.png|false|0|||||false|0|%2|-1||")
+                   .arg(id)
+                   .arg(id * 7);
+    }
+    push(GamePacket("10").Put("TurnTime", Money{20'000}).Put("Slots", slots.join('$')));
+    const auto hand = [](const QString& cards) { return QString("%1#####%1").arg(joinInts(cardsOf(cards), '_')); };
+    push(GamePacket("StartGameOK")
+             .Put("StartSlotId", kMe)
+             .Put("DeckSize", 15)
+             .Put("Combination", hand("As 2s 3s 7c 7d 7h Jc Js Kd 4h")));
+    advance(2);
+    const std::vector<std::pair<int, const char*>> discards{{kMe, "4h"}, {2, "2c"}, {3, "2d"}, {4, "2h"}};
+    for (const auto& [player, card] : discards) {
+      push(GamePacket("StartTurnOK").Put("StartTurnSlotId", player).Put("Round", 1));
+      push(GamePacket("DiscardOK")
+               .Put("DiscardSlotId", player)
+               .Put("DiscardedCardId", cardOf(card))
+               .Put("Combination", player == kMe ? hand("As 2s 3s 7c 7d 7h Jc Js Kd") : QString()));
+    }
+    push(GamePacket("StartTurnOK").Put("StartTurnSlotId", kMe).Put("Round", 2));
+    advance(1);
+  }
+
+  static constexpr int kRoomId = 40;
+  static inline const QStringList kTienLenBesides =
+      numbered("card", kDeckSize) + QStringList{"level", "pile", "timer", "play", "pass", "unselect", "quickChoice"};
+  static inline const QStringList kStudCards{"card0/body", "card1/body", "card2/body", "card3/body", "card4/body"},
+      kStudButtons{"timer", "fold", "check", "call", "raise", "moreRaises"};
+  static inline const std::vector<Room> kRooms{
+      {"tienlen",
+       GameScene::TLMNScene,
+       GAMEID::TLMN,
+       4,
+       &CardRoomFullTable::playTienLen,
+       {"cardsLeft"},
+       kTienLenBesides},
+      {"tienlen-counting",
+       GameScene::TLMNScene,
+       GAMEID::TLDL,
+       4,
+       &CardRoomFullTable::playTienLen,
+       {"cardsLeft"},
+       kTienLenBesides},
+      {"bacay",
+       GameScene::BaiCaoScence,
+       GAMEID::BaiCao,
+       6,
+       &CardRoomFullTable::playBaCay,
+       {"pot", "roundTime"},
+       numbered("card", kDeckSize) + numbered("back", 3) + QStringList{"level", "start"}},
+      {"xito",
+       GameScene::XTScene,
+       GAMEID::XiTo,
+       5,
+       &CardRoomFullTable::playStud,
+       {"action", "pot", "turnNotice"},
+       kStudCards + kStudButtons + QStringList{"level"}},
+      {"lieng",
+       GameScene::LiengScene,
+       GAMEID::Lieng,
+       6,
+       &CardRoomFullTable::playStud,
+       {"action", "pot", "turnNotice"},
+       kStudCards + kStudButtons + QStringList{"level"}},
+      {"maubinh",
+       GameScene::MBScene,
+       GAMEID::MauBinh,
+       4,
+       &CardRoomFullTable::playMauBinh,
+       {},
+       numbered("small", 13) + numbered("big", 13) +
+           QStringList{"level", "hand", "sorting", "sorted", "type0", "type1", "type2", "arrangeTimer", "sortFinish"}},
+      {"phom",
+       GameScene::PhomScene,
+       GAMEID::Phom,
+       4,
+       &CardRoomFullTable::playPhom,
+       {"cardsLeft", "note"},
+       numbered("card", kDeckSize) + QStringList{"level", "timer", "pile", "roundStarter", "draw", "discard"}}};
+};
+
+// Everyone at a full table says at once as much as a player may type, over cards, bets and buttons: each bubble
+// lies in a place of its own, clear of every card, seat, button and other bubble, and shows all its words.
+TEST_F(CardRoomFullTable, EveryoneSpeakingAtOnceStaysReadable) {
+  ASSERT_EQ(kLongestSpeech.size(), PopupChatManager::kLongestText);
+  for (const Room& room : kRooms) {
+    SCOPED_TRACE(room.picture);
+    (this->*room.play)(room);
+    for (int id = 1; id <= room.seats; ++id)
+      server.pushPublic(kRoomId, id, QString("%1#2#%2").arg(id).arg(kLongestSpeech));
+    frame();
+    ASSERT_EQ(lookAll("bubble").size(), room.seats);
+    QStringList bubbles;
+    for (const QString& seat : numbered("seat", room.seats)) bubbles << seat + "/bubble";
+    expectReadable(kReadAtEveryTable + room.read + bubbles, kTableFixtures + room.besides);
+    snapshot(QString("%1/everyone-speaking").arg(room.picture));
   }
 }
 

@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "core/state/DataHelper.h"
 #include "core/ui/ChatButton.h"
 #include "support/CardNames.h"
@@ -793,6 +795,32 @@ TEST_F(PhomFullTable, WordsAtEverySeatStayReadable) {
   SceneTest::expectReadable(kReadAtEveryTable + kRead + QStringList{"seat1/bubble", "seat2/bubble", "seat3/bubble"},
                             kTableFixtures + kBesides + kCards + QStringList{"level"});
   snapshot("phom/words-full");
+}
+
+// The top seat, having laid down its rows, says as much as a player may: its words end a clear gap above them.
+TEST_F(PhomFullTable, TheTopSeatSpeaksClearOfItsLaidDownRows) {
+  deal();
+  push(turn(kBinh, 4));
+  push(draw(kBinh, 10));
+  push(GamePacket("LayDownOK")
+           .Put("LaidDownSlotId", kBinh)
+           .Put("UpperLaidDownCards", ids("Qs Qc Qd"))
+           .Put("LowerLaidDownCards", ids("Ac Ad Ah")));
+  advance(1);
+  server.pushPublic(40, kBinh, QString::number(kBinh) + "#2#" + kLongestSpeech);
+  frame();
+  ASSERT_TRUE(sees("seat2/bubble"));
+  expectReadable({"seat2/bubble"}, {"level"});
+  const auto placeOf = [](const Node& node) { return node.item()->mapRectToScene(node.item()->boundingRect()); };
+  const QRectF words = placeOf(look("seat2/bubble"));
+  for (const char* row : {"seat2/upperRow", "seat2/lowerRow"}) {
+    for (const Node& card : look(row).children()) {
+      const QRectF place = placeOf(card);
+      if (place.right() > words.left() && place.left() < words.right())
+        EXPECT_GE(place.top(), words.bottom() + 8) << row;
+    }
+  }
+  snapshot("phom/top-words-laid-down");
 }
 
 // A watcher of a running game is told, under the alert that offers the way out, to wait beside the rows and discards

@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "core/ui/ChatButton.h"
 #include "support/CardNames.h"
 #include "support/ScreenTest.h"
@@ -400,6 +402,40 @@ TEST_F(StudFullTable, TheShowdownStaysReadable) {
     ASSERT_TRUE(sees("countdown"));
     expectReadable();
     snapshot(QString("stud/%1-countdown-readable").arg(game.picture));
+  }
+}
+
+// Each seat's last move shows by that seat: nearer its own avatar than any other seat's avatar or move, so that no
+// two moves read as one seat's.
+TEST_F(StudFullTable, EachMoveShowsByItsOwnSeat) {
+  const auto placeOf = [this](const QString& path) {
+    const QQuickItem* item = look(path).item();
+    return item->mapRectToScene(item->boundingRect());
+  };
+  // The gap between two places, 0 where they meet.
+  const auto gap = [](const QRectF& one, const QRectF& other) {
+    const double across = std::max({0.0, one.left() - other.right(), other.left() - one.right()});
+    const double down = std::max({0.0, one.top() - other.bottom(), other.top() - one.bottom()});
+    return std::hypot(across, down);
+  };
+  for (const Game& game : kGames) {
+    SCOPED_TRACE(game.picture);
+    sitEveryone(game);
+    dealAndBet(game);
+    for (int seat = 1; seat < game.seats; ++seat) {
+      const QString own = QString("seat%1/").arg(seat);
+      ASSERT_TRUE(sees(own + "action")) << own.toStdString();
+      const QRectF move = placeOf(own + "action");
+      const double byOwnAvatar = gap(move, placeOf(own + "avatar"));
+      for (int other = 0; other < game.seats; ++other) {
+        if (other == seat) continue;
+        const QString theirs = QString("seat%1/").arg(other);
+        EXPECT_LT(byOwnAvatar, gap(move, placeOf(theirs + "avatar"))) << (own + "action by " + theirs).toStdString();
+        if (sees(theirs + "action")) {
+          EXPECT_LT(byOwnAvatar, gap(move, placeOf(theirs + "action"))) << (own + "action by " + theirs).toStdString();
+        }
+      }
+    }
   }
 }
 
