@@ -5,6 +5,7 @@
 #include "app/Client.h"
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
+#include "engine/platform/EndRequests.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   // frames are paced by the stage's own timer.
   qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
   const QGuiApplication application(argc, argv);
+  veska::endOnRequest([] { veska::stage().quit(); });  // a log-out, kill or Ctrl-C: it saves and unlocks the folder
   veska::chooseRendererForThisDisplay();
   return veska::play();
 }
