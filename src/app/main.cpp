@@ -74,6 +74,11 @@ int main(int argc, char** argv) {
               << ". Start a second player with a folder of its own: --data-dir DIR\n";
     return veska::kBadInvocation;
   }
+  // It plays all the same, and the login screen tells the player too.
+  if (lock.state() == veska::FolderLock::State::CannotWrite) {
+    std::cerr << "veska: nothing can be kept in the data folder " << folder.toStdString() << ": "
+              << lock.problem().toStdString() << '\n';
+  }
 
   qputenv("QSG_RENDER_LOOP", "basic");  // scenes are changed and drawn on one thread
   // The window is drawn as soon as a frame has changed it, not after a further five milliseconds:

@@ -34,8 +34,8 @@ TEST(ClientProgram, ASecondClientOnADataFolderStopsAndSaysHowToStartASecondPlaye
   EXPECT_TRUE(said.contains("--data-dir")) << said.toStdString();
 }
 
-TEST(ClientProgram, EndsAsAQuitDoesWhenTheSystemAsksItTo) {
-  // A web service that answers nothing, so that the client waits at its login screen.
+TEST(ClientProgram, TakesOverADeadClientsLockAndEndsAsAQuitDoesWhenTheSystemAsksItTo) {
+  // A web service that finds nothing, so that the client waits at its login screen.
   RawHttpServer web(RawHttpServer::response("404 Not Found", ""));
   const QTemporaryDir folder;
   const QString configuration = folder.filePath("client.ini");
@@ -44,7 +44,9 @@ TEST(ClientProgram, EndsAsAQuitDoesWhenTheSystemAsksItTo) {
                                              .toUtf8()));
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     web.received.clear();
+    // Each starts on the lock of a client that a power cut ended on another computer, and takes it over.
     const QString data = folder.filePath(QString::number(signal));
+    ASSERT_TRUE(replaceFile(data + "/lock", "1234567\nveska\nold-laptop\n\n"));
     QProcess client;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
