@@ -5,9 +5,9 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTimer>
-#include <csignal>
 #include <iostream>
 
+#include "engine/platform/EndRequests.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FolderLock.h"
 #include "standin/StandIn.h"
@@ -19,8 +19,6 @@ constexpr int kTickMilliseconds = 50;
 constexpr int kSaveMilliseconds = 3000;
 // After a suspension the games go on where they were instead of racing to catch up.
 constexpr Seconds kLongestTick = 1;
-
-volatile std::sig_atomic_t stopRequested = 0;
 
 [[noreturn]] void fail(const QString& problem) { throw std::runtime_error(problem.toStdString()); }
 
@@ -57,10 +55,7 @@ void serveUntilStopped(StandIn& server) {
   QElapsedTimer stopwatch;
   stopwatch.start();
   QTimer ticker;
-  ticker.callOnTimeout([&] {
-    server.advance(std::min(stopwatch.restart() / 1000.0, kLongestTick));
-    if (stopRequested) QCoreApplication::quit();
-  });
+  ticker.callOnTimeout([&] { server.advance(std::min(stopwatch.restart() / 1000.0, kLongestTick)); });
   ticker.start(kTickMilliseconds);
 
   QTimer saver;
@@ -80,7 +75,7 @@ void run() {
 
   const FolderLock lock(folder.path());
   if (lock.state() == FolderLock::State::TakenByAnother) fail("Another stand-in is using " + folder.path());
-  if (lock.state() == FolderLock::State::CannotWrite) fail("Cannot write in " + folder.path());
+  if (lock.state() == FolderLock::State::CannotWrite) fail("Cannot write in " + folder.path() + ": " + lock.problem());
 
   // The file is there only while it is true, so a script can wait for it.
   const QString configuration = folder.filePath("client.ini");
@@ -101,8 +96,7 @@ void run() {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");  // it paints pictures but opens no window
   QGuiApplication application(argc, argv);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-    std::signal(signal, [](int) { veska::standin::stopRequested = 1; });
+  veska::endOnRequest(QCoreApplication::quit);
   try {
     veska::standin::run();
   } catch (const std::exception& error) {

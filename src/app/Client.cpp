@@ -2,6 +2,7 @@
 
 #include "app/home/HomeControllerV2.h"
 #include "app/lobby/LobbyController.h"
+#include "app/login/DataFolderWatch.h"
 #include "app/login/LoginController.h"
 #include "app/login/SplashController.h"
 #include "core/ui/AlertController.h"
@@ -64,6 +65,7 @@ void registerFeatures() {
 
 void startServices() {
   AlertController::api();
+  persistent<DataFolderWatch>();
   startChat();
 }
 

@@ -5,6 +5,7 @@
 #include "app/Client.h"
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
+#include "engine/platform/EndRequests.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
@@ -73,12 +74,18 @@ int main(int argc, char** argv) {
               << ". Start a second player with a folder of its own: --data-dir DIR\n";
     return veska::kBadInvocation;
   }
+  // It plays all the same, and the login screen tells the player too.
+  if (lock.state() == veska::FolderLock::State::CannotWrite) {
+    std::cerr << "veska: nothing can be kept in the data folder " << folder.toStdString() << ": "
+              << lock.problem().toStdString() << '\n';
+  }
 
   qputenv("QSG_RENDER_LOOP", "basic");  // scenes are changed and drawn on one thread
   // The window is drawn as soon as a frame has changed it, not after a further five milliseconds:
   // frames are paced by the stage's own timer.
   qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
   const QGuiApplication application(argc, argv);
+  veska::endOnRequest([] { veska::stage().quit(); });  // a log-out, kill or Ctrl-C: it saves and unlocks the folder
   veska::chooseRendererForThisDisplay();
   return veska::play();
 }

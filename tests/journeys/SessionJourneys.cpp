@@ -1,6 +1,8 @@
 #include "core/state/DataHelper.h"
 #include "core/state/LoadBundleLogin.h"
+#include "engine/platform/Platform.h"
 #include "standin/frame/Controls.h"
+#include "support/FullDisk.h"
 #include "support/Journey.h"
 
 namespace veska {
@@ -68,6 +70,29 @@ TEST_F(JourneyCore, SilenceOutlastsARestartButNothingOutlastsALogOut) {
   EXPECT_EQ(textOf("header/name"), "nguoikhac");
   EXPECT_EQ(myInfo().BangChatRoomName, "");
   EXPECT_FALSE(dataHelper().DuLieuSoHuu_V2.contains("villa"));
+}
+
+TEST_F(JourneyCore, ASettingThatAFullDiskRefusesIsToldOnceAndSavedOnceTheDiskTakesIt) {
+  reachHome();
+  const QString file = platform().dataFolder + "/preferences.json";
+  tap("openSettings");
+  {
+    const FullDisk disk(0);
+    tap("sound");
+    ASSERT_TRUE(sees("alerts/alert"));
+    EXPECT_TRUE(textOf("alerts/alert/text").contains(platform().dataFolder))
+        << textOf("alerts/alert/text").toStdString();
+    tap("alerts/alert/ok");
+    tap("music");
+    advance(12);
+    EXPECT_FALSE(sees("alerts/alert")) << "the player is told once a run";
+    EXPECT_EQ(Preferences(file).integer("enableSound", 1), 1);
+  }
+  advance(6);
+  EXPECT_TRUE(platform().preferences->saved());
+  const Preferences saved(file);
+  EXPECT_EQ(saved.integer("enableSound", 1), 0);
+  EXPECT_EQ(saved.integer("enable_BackgroundMusic_Sound", 1), 0);
 }
 
 TEST_F(JourneyCore, ASlowOrSilentLineDropsTheBarsAndACutOneEndsAtTheLogin) {

@@ -17,7 +17,6 @@
 #include "core/web/API.h"
 #include "core/web/GameConfigScript.h"
 #include "engine/Markup.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 
 namespace veska {
@@ -30,18 +29,6 @@ constexpr int kNameTaken = 601;
 constexpr int kDeviceLimit = 602;
 // The "status" of a sign-in that needs a display name.
 constexpr int kNameWanted = -1;
-
-// Whether this run has looked at the data folder.
-struct DataFolderChecked {
-  bool done = false;
-};
-
-// Without a data folder every start makes a new guest and forgets the settings, so the player hears of it,
-// once a run.
-void warnIfNothingCanBeKept() {
-  if (std::exchange(perRun<DataFolderChecked>().done, true) || canWriteIn(platform().dataFolder)) return;
-  AlertController::api().showAlert(QString(ConstText::CannotKeepData).arg(escapeMarkup(platform().dataFolder)));
-}
 
 }  // namespace
 
@@ -62,10 +49,7 @@ LoginController::LoginController(Node root) : Component(root) {
 }
 
 // By now the login has been drawn once.
-void LoginController::onStart() {
-  startServices();
-  warnIfNothingCanBeKept();
-}
+void LoginController::onStart() { startServices(); }
 
 void LoginController::bindButtons() {
   onClick("signIn/submit", [this] { submitSignIn(); });

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -26,6 +27,17 @@ Written replaceFile(const QString& path, const QByteArray& bytes) {
   }
   if (!file.commit()) return {file.errorString()};
   return {};
+}
+
+void removeCutShortReplacements(const QString& folder) {
+  static const QRegularExpression leftover(R"(^.+\.[A-Za-z0-9]{6}$)");
+  // A suffix of one kind of character, as in "world.json.backup", is a person's name for a copy; one that was drawn
+  // at random mixes kinds but for about one in a hundred, which stay.
+  static const QRegularExpression oneKind(R"(\.([a-z]{6}|[A-Z]{6}|[0-9]{6})$)");
+  for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+    const QString name = file.fileName();
+    if (leftover.match(name).hasMatch() && !oneKind.match(name).hasMatch()) QFile::remove(file.filePath());
+  }
 }
 
 bool canWriteIn(const QString& folder) {

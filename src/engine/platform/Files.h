@@ -21,6 +21,11 @@ struct Written {
 // full disk, a failure or a crash leaves the old file as it was.
 [[nodiscard]] Written replaceFile(const QString& path, const QByteArray& bytes);
 
+// Removes from the folder what replaceFile() leaves when a kill cuts it short on a disk where the new file cannot
+// be made without a name: "NAME.XXXXXX", six letters and digits drawn at random. Call it only while the folder is
+// held, so that no replacement is under way.
+void removeCutShortReplacements(const QString& folder);
+
 // Whether a file of a few kilobytes can be kept in the folder, which is made if need be: a full disk cannot.
 bool canWriteIn(const QString& folder);
 

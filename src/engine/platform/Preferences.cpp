@@ -22,6 +22,8 @@ Preferences::Preferences(QString file) : path(std::move(file)) {
           (aside ? "The old file is now " + *aside : "The old file cannot be moved: " + path));
 }
 
+Preferences::~Preferences() { save(); }
+
 int Preferences::integer(const QString& key, int fallback) const { return parseInt(text(key)).value_or(fallback); }
 
 QString Preferences::text(const QString& key, const QString& fallback) const {
@@ -31,9 +33,23 @@ QString Preferences::text(const QString& key, const QString& fallback) const {
 void Preferences::set(const QString& key, const QVariant& value) {
   if (has(key) && values[key] == value) return;
   values[key] = value;
-  if (!path.isEmpty() && !replaceFile(path, QJsonDocument::fromVariant(values).toJson())) {
-    logLine("The preferences could not be saved: " + path);
+  write();
+}
+
+bool Preferences::save() { return !refused || write(); }
+
+bool Preferences::write() {
+  if (path.isEmpty()) return true;
+  const Written written = replaceFile(path, QJsonDocument::fromVariant(values).toJson());
+  // Said once, not at every try.
+  if (!written && !refused) {
+    logLine("The preferences cannot be saved to " + path + ": " + written.problem +
+            ". They are written again as soon as the disk takes them.");
+  } else if (written && refused) {
+    logLine("The preferences are saved again to " + path);
   }
+  refused = !written;
+  return static_cast<bool>(written);
 }
 
 }  // namespace veska

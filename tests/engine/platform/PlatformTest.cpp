@@ -4,6 +4,7 @@
 
 #include "engine/platform/Files.h"
 #include "support/FakePlatform.h"
+#include "support/FullDisk.h"
 
 namespace veska {
 namespace {
@@ -25,6 +26,21 @@ TEST(Platform, PreferencesAndTheDeviceIdSurviveARestart) {
   EXPECT_EQ(second.preferences->integer("large"), -2'000'000'000);
   EXPECT_EQ(second.preferences->integer("uname", 7), 7);
   EXPECT_EQ(second.preferences->text("uname"), "Lân \"x\"\n");
+}
+
+TEST(Platform, PreferencesThatTheDiskRefusedAreWrittenAsTheProgramEnds) {
+  const QTemporaryDir folder;
+  const QString file = folder.filePath("preferences.json");
+  {
+    Preferences preferences(file);
+    {
+      const FullDisk disk(0);
+      preferences.setInteger("enableSound", 0);
+    }
+    EXPECT_FALSE(preferences.saved());
+    EXPECT_EQ(Preferences(file).integer("enableSound", 1), 1);
+  }
+  EXPECT_EQ(Preferences(file).integer("enableSound", 1), 0);
 }
 
 TEST(Platform, DamagedPreferencesAreSetAsideAndTheGuestIsKept) {
