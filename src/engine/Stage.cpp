@@ -39,14 +39,15 @@ void repaintPictures(QQuickItem& item) {
 
 }  // namespace
 
-// Advances QML's own animations (a horse's stride, a scrolling text) in the stage's frame, with its tweens, so
-// that the changes of both are drawn together. On their own timer they came between the stage's frames, and the
-// window was drawn twice as often as the frames.
+// Advances QML's own animations (a horse's stride, a scrolling text) in the stage's frame, on the game's clock, with
+// its tweens, so that the changes of both are drawn together. On their own timer they came between the stage's
+// frames, and the window was drawn twice as often as the frames.
 class FrameAnimations : public QAnimationDriver {
  public:
   void step() {
     if (isRunning()) advance();
   }
+  qint64 elapsed() const override { return qRound64(Clock::now() * 1000); }
 };
 
 class Stage::Window : public QQuickWindow {
