@@ -16,7 +16,7 @@ Item {
         dialogWidth: 1400
         dialogHeight: 850
 
-        Picture { width: 700; height: 700; source: "Effect/rays" }
+        WheelBackdrop {}
         PrizeWheel { x: 10; y: 10 }
         Column {
             x: 750

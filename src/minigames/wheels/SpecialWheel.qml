@@ -45,7 +45,7 @@ Item {
         dialogWidth: 1400
         dialogHeight: 850
 
-        Picture { width: 700; height: 700; source: "Effect/rays" }
+        WheelBackdrop {}
         PrizeWheel { x: 10; y: 10; face: "Wheels/face18"; step: -20 }
         Column {
             x: 750
