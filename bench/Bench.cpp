@@ -225,8 +225,8 @@ class Bench {
     return measureWhile(rolling, kLongestWait);
   }
 
-  // A horse race, from the start until the results.
-  Animation measureHorseRace() {
+  // The horse race room, as a race starts.
+  void enterRace() {
     enter("horse", "DuaNguaScence");
     audio->played.clear();
     // The stand-in hurries through the betting; the race itself runs at its own pace.
@@ -237,6 +237,11 @@ class Bench {
              },
              kLongestWait),
          "the race");
+  }
+
+  // A horse race, from the start until the results.
+  Animation measureHorseRace() {
+    enterRace();
     return measureWhile([this] { return !driver->sees("betBoard"); }, kLongestWait);
   }
 
@@ -457,15 +462,7 @@ class Bench {
     driver->play(kTableSeconds, &dice);
     reportFrames("Frame work at a full Tài xỉu table", dice);
 
-    enter("horse", "DuaNguaScence");
-    // The stand-in hurries through the betting; the race itself runs at its own pace.
-    need(driver->until(
-             [this] {
-               server.advance(0.25);
-               return audio->played.contains("Sounds/DuaNgua/start_race");
-             },
-             kLongestWait),
-         "the race");
+    enterRace();
     driver->play(kTableSeconds, &race);
     reportFrames("Frame work during a horse race", race);
   }
