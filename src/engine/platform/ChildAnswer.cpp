@@ -16,7 +16,13 @@ ChildAnswer::ChildAnswer(const std::function<QByteArray()>& question) {
   const pid_t forked = fork();
   if (forked == 0) {
     close(ends[0]);
-    const QByteArray said = question();
+    QByteArray said;
+    try {
+      said = question();
+    } catch (...) {
+      // Never back into the caller's code: the child would go on as a second copy of it.
+      _exit(1);
+    }
     for (qsizetype written = 0; written < said.size();) {
       const ssize_t wrote = write(ends[1], said.constData() + written, said.size() - written);
       if (wrote < 0 && errno == EINTR) continue;

@@ -48,6 +48,7 @@ TEST(ChildAnswer, AChildThatDiesHangsOrFailsAnswersNothing) {
         sleep(60);
         return QByteArray("too late");
       },
+      []() -> QByteArray { throw std::runtime_error("no display"); },
   };
   for (const auto& question : questions) {
     QElapsedTimer waited;
