@@ -5,8 +5,8 @@
 //   veska-bench --window
 //
 // --window needs a display: it opens a real window, drawn by the renderer that the client would choose there, and
-// prints the share of a core that the whole process takes at a table of bots and at home while an announcement
-// scrolls.
+// prints the share of a core that the whole process takes at a table of bots, at home while an announcement
+// scrolls, and while a Tài xỉu roll, a horse race and a wheel's spin play, and the process's peak memory.
 //
 // The start-up and the views are measured twice: with no painted picture stored yet, as a player
 // meets them the first time, and with the store filled by an earlier start or opening.
@@ -43,6 +43,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SpeakerAudio.h"
+#include "standin/money/Ledger.h"
 
 namespace veska::bench {
 namespace {
@@ -174,8 +175,98 @@ class Bench {
     const double announcement = coreShare(kIdleSeconds);
     const double homeDrawings = (driver->framesDrawn - drawnBeforeHome) / kIdleSeconds;
     need(driver->sees("banner"), "an announcement that lasts the measurement");
-    std::printf("drawings a second: table %.1f, announcement %.1f\n", tableDrawings, homeDrawings);
-    std::printf("window: table %.1f%% announcement %.1f%% of a core\n", table * 100, announcement * 100);
+    const Animation dice = measureDiceRoll();
+    const Animation horses = measureHorseRace();
+    const Animation wheel = measureWheelSpin();
+    std::printf("drawings a second: table %.1f, announcement %.1f, dice %.1f, horses %.1f, wheel %.1f\n", tableDrawings,
+                homeDrawings, dice.drawings, horses.drawings, wheel.drawings);
+    std::printf("seconds measured: dice %.1f, horses %.1f, wheel %.1f\n", dice.seconds, horses.seconds, wheel.seconds);
+    std::printf(
+        "window: table %.1f%% announcement %.1f%% dice %.1f%% horses %.1f%% wheel %.1f%% of a core, peak %.0f MB\n",
+        table * 100, announcement * 100, dice.share * 100, horses.share * 100, wheel.share * 100, peakMegabytes());
+  }
+
+  // What an animation cost while it played: the share of a core, the drawings a second and how long it lasted.
+  struct Animation {
+    double share = 0;
+    double drawings = 0;
+    double seconds = 0;
+  };
+
+  // Runs the client as the program does until `playing` no longer holds, or for `limit` seconds at most.
+  Animation measureWhile(const std::function<bool()>& playing, double limit) {
+    constexpr double kSlice = 0.1;
+    const double cpuBefore = cpuSeconds();
+    const int drawnBefore = driver->framesDrawn;
+    QElapsedTimer wall;
+    wall.start();
+    while (playing() && static_cast<double>(wall.elapsed()) / 1000 < limit) driver->idle(kSlice);
+    const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    return {(cpuSeconds() - cpuBefore) / seconds, (driver->framesDrawn - drawnBefore) / seconds, seconds};
+  }
+
+  // Waits as the program does until `condition` holds.
+  void idleUntil(const std::function<bool()>& condition, const QString& what) {
+    constexpr double kSlice = 0.05;
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition() && waited.elapsed() < kLongestWait * 1000) driver->idle(kSlice);
+    need(condition(), what);
+  }
+
+  // A Tài xỉu round's dice, from the throw until they are put away beside the plate.
+  Animation measureDiceRoll() {
+    enter("taixiu", "TaiXiuScene");
+    const auto rolling = [this] {
+      const QQuickItem* die = driver->find("dice/die0");
+      return die && die->scale() > 0.5;
+    };
+    idleUntil(rolling, "a dice roll");
+    return measureWhile(rolling, kLongestWait);
+  }
+
+  // The horse race room, as a race starts.
+  void enterRace() {
+    enter("horse", "DuaNguaScence");
+    audio->played.clear();
+    // The stand-in hurries through the betting; the race itself runs at its own pace.
+    need(driver->until(
+             [this] {
+               server.advance(0.25);
+               return audio->played.contains("Sounds/DuaNgua/start_race");
+             },
+             kLongestWait),
+         "the race");
+  }
+
+  // A horse race, from the start until the results.
+  Animation measureHorseRace() {
+    enterRace();
+    return measureWhile([this] { return !driver->sees("betBoard"); }, kLongestWait);
+  }
+
+  // The special wheel, from the tap until it stops.
+  Animation measureWheelSpin() {
+    goHome();
+    standin::addWheelTurns(*player, 1);
+    driver->tap("specialWheel");
+    idleUntil([this] { return driver->sees("specialWheelPopup/spinWithTurn"); }, "the special wheel");
+    driver->idle(1);  // as the popup opens
+    const QQuickItem* disc = driver->find("specialWheelPopup/disc");
+    need(disc, "the wheel's disc");
+    const double resting = disc->rotation();
+    driver->tap("specialWheelPopup/spinWithTurn");
+    idleUntil([&] { return disc->rotation() != resting; }, "a spin");
+    // It has stopped once it keeps still for a few slices.
+    constexpr int kStillSlices = 3;
+    double lastAngle = disc->rotation();
+    int still = 0;
+    return measureWhile(
+        [&] {
+          still = disc->rotation() == std::exchange(lastAngle, disc->rotation()) ? still + 1 : 0;
+          return still < kStillSlices;
+        },
+        kLongestWait);
   }
 
   // The tables alone, met as in the whole run: after the home's announcement has gone.
@@ -262,7 +353,8 @@ class Bench {
   }
 
   void signIn() {
-    server.world.addAccount("banchoi", kPassword).name = "Minh Anh";
+    player = &server.world.addAccount("banchoi", kPassword);
+    player->name = "Minh Anh";
     need(driver->until([this] { return driver->sees("signIn/name"); }, kLongestWait), "the login screen");
     // As a player who has seen the news and been asked for a rating.
     constexpr int kPastEveryReminder = 3;
@@ -370,15 +462,7 @@ class Bench {
     driver->play(kTableSeconds, &dice);
     reportFrames("Frame work at a full Tài xỉu table", dice);
 
-    enter("horse", "DuaNguaScence");
-    // The stand-in hurries through the betting; the race itself runs at its own pace.
-    need(driver->until(
-             [this] {
-               server.advance(0.25);
-               return audio->played.contains("Sounds/DuaNgua/start_race");
-             },
-             kLongestWait),
-         "the race");
+    enterRace();
     driver->play(kTableSeconds, &race);
     reportFrames("Frame work during a horse race", race);
   }
@@ -510,6 +594,7 @@ class Bench {
   QTemporaryFile configuration;
   std::unique_ptr<Driver> driver;  // made once the stand-in serves
   ListeningAudio* audio = nullptr;
+  standin::Account* player = nullptr;
   double emptyStart = 0;
 };
 
@@ -543,8 +628,10 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
   QCoreApplication::setApplicationName("Veska");
+  std::optional<veska::RendererChoosing> renderer;
+  if (inWindow) renderer.emplace(argc, argv);
   const QGuiApplication application(argc, argv);
-  if (inWindow) veska::chooseRendererForThisDisplay();
+  if (renderer) renderer->apply();
 
   QCommandLineParser parser;
   parser.addOptions({{"empty", "Child: an empty window."},

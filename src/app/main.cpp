@@ -84,8 +84,9 @@ int main(int argc, char** argv) {
   // The window is drawn as soon as a frame has changed it, not after a further five milliseconds:
   // frames are paced by the stage's own timer.
   qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+  veska::RendererChoosing renderer(argc, argv);
   const QGuiApplication application(argc, argv);
   veska::endOnRequest([] { veska::stage().quit(); });  // a log-out, kill or Ctrl-C: it saves and unlocks the folder
-  veska::chooseRendererForThisDisplay();
+  renderer.apply();
   return veska::play();
 }

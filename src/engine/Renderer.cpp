@@ -1,5 +1,6 @@
 #include "engine/Renderer.h"
 
+#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -12,6 +13,10 @@ namespace {
 
 // Mesa's rasterizers, which draw OpenGL on the processor.
 const QStringList kSoftwareRasterizers{"llvmpipe", "softpipe", "swrast"};
+// A child that has not answered by then is taken to have found no OpenGL; it answers in some 50 ms.
+constexpr int kLongestProbe = 5000;
+// Leads the child's answer, which is empty when no context could be made.
+constexpr char kAnswered = '=';
 
 std::optional<QString> openGlRendererOfThisDisplay() {
   QOpenGLContext context;
@@ -47,10 +52,23 @@ RendererChoice chooseRenderer(const RendererFacts& facts) {
   return {.description = "Qt's choice, as OpenGL is drawn by " + renderer};
 }
 
-void chooseRendererForThisDisplay() {
-  RendererFacts facts{.quickBackend = qEnvironmentVariable("QT_QUICK_BACKEND"),
-                      .rhiBackend = qEnvironmentVariable("QSG_RHI_BACKEND")};
-  if (!userChoseRenderer(facts)) facts.openGlRenderer = openGlRendererOfThisDisplay();
+RendererChoosing::RendererChoosing(int argc, char** argv)
+    : facts{.quickBackend = qEnvironmentVariable("QT_QUICK_BACKEND"),
+            .rhiBackend = qEnvironmentVariable("QSG_RHI_BACKEND")} {
+  if (userChoseRenderer(facts)) return;
+  question.emplace([argc, argv]() mutable {
+    // Left standing: the child exits as soon as it has answered.
+    new QGuiApplication(argc, argv);
+    const std::optional<QString> renderer = openGlRendererOfThisDisplay();
+    return renderer ? kAnswered + renderer->toUtf8() : QByteArray();
+  });
+}
+
+void RendererChoosing::apply() {
+  if (!userChoseRenderer(facts)) {
+    const QByteArray answer = question->answer(kLongestProbe).value_or(QByteArray());
+    if (answer.startsWith(kAnswered)) facts.openGlRenderer = QString::fromUtf8(answer.mid(1));
+  }
   const RendererChoice choice = chooseRenderer(facts);
   if (choice.software) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   logLine("Renderer: " + choice.description);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "engine/platform/ChildAnswer.h"
+
 namespace veska {
 
 struct RendererFacts {
@@ -23,8 +25,21 @@ struct RendererChoice {
 // A choice that the user made wins.
 RendererChoice chooseRenderer(const RendererFacts& facts);
 
-// Asks this display what draws OpenGL, applies the choice and logs it. Call once the application object exists
-// and before the first window is made.
-void chooseRendererForThisDisplay();
+// Asks this display what draws OpenGL, unless the user named a backend, and applies the choice. The question is
+// asked in a child process of its own, with an application of its own, so that the driver it loads leaves nothing
+// behind here: a rasterizer on the processor keeps some 50 MB once a context has been made, and a crashing or
+// hanging driver takes only the child with it.
+class RendererChoosing {
+ public:
+  // Starts the question. Make it before the application object and while this process has a single thread, so
+  // that the child answers while this one starts.
+  RendererChoosing(int argc, char** argv);
+  // Waits for the answer, applies the choice and logs it. Call before the first window is made.
+  void apply();
+
+ private:
+  RendererFacts facts;
+  std::optional<ChildAnswer> question;
+};
 
 }  // namespace veska

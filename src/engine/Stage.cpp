@@ -1,5 +1,6 @@
 #include "engine/Stage.h"
 
+#include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -38,9 +39,21 @@ void repaintPictures(QQuickItem& item) {
 
 }  // namespace
 
+// Advances QML's own animations (a horse's stride, a scrolling text) in the stage's frame, on the game's clock, with
+// its tweens, so that the changes of both are drawn together. On their own timer they came between the stage's
+// frames, and the window was drawn twice as often as the frames.
+class FrameAnimations : public QAnimationDriver {
+ public:
+  void step() {
+    if (isRunning()) advance();
+  }
+  qint64 elapsed() const override { return qRound64(Clock::now() * 1000); }
+};
+
 class Stage::Window : public QQuickWindow {
  public:
   Window() {
+    animations.install();
     [[maybe_unused]] static const int registered = qmlRegisterType<PictureItem>("Veska", 1, 0, "PictureItem");
     setColor(Qt::black);
     connect(this, &QQuickWindow::beforeSynchronizing, this, &PictureItem::startWaitingPaintings, Qt::DirectConnection);
@@ -56,6 +69,7 @@ class Stage::Window : public QQuickWindow {
   }
   ~Window() override { delete canvas; }  // while the QML engine is still there
 
+  FrameAnimations animations;
   QQmlPropertyMap viewport;
   QQmlEngine qml;
   std::map<QString, QQmlComponent> types;
@@ -148,6 +162,7 @@ void Stage::frame(Seconds gameTime, Seconds realTime) {
   platform().http->pump();
   registry().runFrame(gameTime);
   advanceTweens(gameTime);
+  view->animations.step();
   registry().sweep();
   loadRequestedScene();
 }

@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QTemporaryFile>
 #include <QTextOption>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -411,6 +412,17 @@ TEST_F(Engine, PartsInALaterAreMadeAndBoundOnFirstUseOnly) {
   EXPECT_EQ(component.ifMade(), &made);
   EXPECT_EQ(&*component, &made) << "attached once";
   EXPECT_EQ(made.root, probe.part("laterItem"));
+}
+
+TEST_F(Engine, QmlAnimationsAdvanceInTheStagesFramesOnItsClock) {
+  const Node striding = stage().sceneLayer().create("tests/engine/Striding.qml");
+  QCoreApplication::processEvents();
+  QThread::msleep(50);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(striding.get("stride").toDouble(), 0) << "nothing moves between frames, or the window is drawn twice";
+  advance(0.5);
+  EXPECT_NEAR(striding.get("stride").toDouble(), 500, 40) << "half a second of the game's clock";
+  striding.destroy();
 }
 
 TEST(Markup, ObeysColourTagsAndNothingElse) {

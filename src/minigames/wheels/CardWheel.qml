@@ -16,7 +16,8 @@ Item {
         dialogWidth: 1400
         dialogHeight: 850
 
-        Picture { width: 700; height: 700; source: "Effect/rays" }
+        // The rays over the dialog's own gradient, opaque: a spin draws again nothing of what lies under the dialog.
+        Picture { width: 700; height: 700; source: "Wheels/backdrop" }
         PrizeWheel { x: 10; y: 10 }
         Column {
             x: 750

@@ -16,7 +16,7 @@ class PrizeWheel : public Component {
   void showFace(const Sprite& picture) const { Picture(part("face")).setSprite(picture); }
 
   // Replaces any rotation. It runs on while the wheel is hidden.
-  Tween turnTo(int angle, Seconds duration, Ease ease) { return animate(disc).rotateTo(angle, duration).ease(ease); }
+  Tween turnTo(int target, Seconds duration, Ease ease);
   // The same, with the lights racing until it stops.
   void spinTo(int angle, Seconds duration, Ease ease, Callback<> stopped);
 
@@ -27,7 +27,12 @@ class PrizeWheel : public Component {
  private:
   Task blinkFor(Seconds remaining);
 
+  // Shows the turn's angle where the eye can tell it from the one shown.
+  void showTurn(int target);
+
   Node disc = part("disc");
+  double angle = 0;  // where the turn has got to; the disc shows it
+  Seconds shownAt = 0;
   bool isLight = true;  // the even lights are lit
 };
 

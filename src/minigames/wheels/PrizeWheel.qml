@@ -36,30 +36,39 @@ Item {
             x: 40; y: 40
             width: 620; height: 620
 
-            Picture { objectName: "face"; anchors.fill: parent; source: wheel.face }
-            Repeater {
-                model: wheel.prizes
+            // The face and its prizes are drawn once, and a turn turns that drawing alone: drawn turned, each
+            // prize's outlined text would be laid out again at every frame of a spin.
+            Item {
+                id: drawnOnce
+                anchors.fill: parent
 
-                Item {
-                    anchors.fill: parent
-                    rotation: wheel.firstAngle + index * wheel.step
+                Picture { objectName: "face"; anchors.fill: parent; source: wheel.face }
+                Repeater {
+                    model: wheel.prizes
 
-                    Picture {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: wheel.narrow ? 30 : 92
-                        width: wheel.narrow ? 56 : 84; height: width
-                        source: modelData.icon
-                    }
-                    Label {
-                        objectName: "prize"
-                        anchors { centerIn: parent; verticalCenterOffset: wheel.narrow ? -172 : -250 }
-                        rotation: wheel.narrow ? -90 : 0
-                        text: modelData.text
-                        size: wheel.narrow ? 32 : 46
-                        bold: true; outlined: true
+                    Item {
+                        anchors.fill: parent
+                        rotation: wheel.firstAngle + index * wheel.step
+
+                        Picture {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: wheel.narrow ? 30 : 92
+                            width: wheel.narrow ? 56 : 84; height: width
+                            source: modelData.icon
+                        }
+                        Label {
+                            objectName: "prize"
+                            anchors { centerIn: parent; verticalCenterOffset: wheel.narrow ? -172 : -250 }
+                            rotation: wheel.narrow ? -90 : 0
+                            text: modelData.text
+                            size: wheel.narrow ? 32 : 46
+                            bold: true; outlined: true
+                        }
                     }
                 }
             }
+            // Squares within the face's circle, so that a turn redraws little more than the circle.
+            Tiles { source: drawnOnce; round: true; pixelsPerUnit: viewport.pixelsPerUnit * wheel.width / 700 }
         }
         Picture { anchors.fill: parent; source: "Wheels/rim" }
         Repeater {

@@ -45,7 +45,8 @@ Item {
         dialogWidth: 1400
         dialogHeight: 850
 
-        Picture { width: 700; height: 700; source: "Effect/rays" }
+        // The rays over the dialog's own gradient, opaque: a spin draws again nothing of what lies under the dialog.
+        Picture { width: 700; height: 700; source: "Wheels/backdrop" }
         PrizeWheel { x: 10; y: 10; face: "Wheels/face18"; step: -20 }
         Column {
             x: 750
