@@ -38,6 +38,7 @@
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
 #include "engine/Widgets.h"
+#include "engine/internal/Painting.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/CurlHttp.h"
 #include "engine/platform/Links.h"
@@ -415,6 +416,8 @@ class Bench {
         const QTemporaryDir nothingStored;
         platform().cacheFolder = nothingStored.path();
         first[name].push_back(open(name));
+        // The painters store what they painted on their own threads: the folder goes once they have finished.
+        Painting::waitForAll();
         platform().cacheFolder = cacheFolder.path();
         moveFiles(nothingStored.path(), cacheFolder.path());
       }
@@ -494,10 +497,11 @@ class Bench {
   Node openList(int count) {
     const Node scene = stage().sceneLayer().create("bench/Rows.qml");
     const List list = scene.find("list");
-    for (int row = 0; row < count; ++row) {
-      const Node added = list.addRow();
-      Label(added.find("name")).setText(QString("Người chơi %1").arg(row + 1));
-      Label(added.find("chips")).setText(QString::number(1'000'000 + row * 7'919));
+    for (int index = 0; index < count; ++index) {
+      list.add([index](const Node& row) {
+        Label(row.find("name")).setText(QString("Người chơi %1").arg(index + 1));
+        Label(row.find("chips")).setText(QString::number(1'000'000 + index * 7'919));
+      });
     }
     driver->frame();
     return scene;
