@@ -53,8 +53,6 @@ Item {
         id: cell
 
         Loader {
-            id: holder
-
             required property int entry
             // Gone while the list itself is destroyed.
             readonly property QtObject entries: list ? list.entries : null

@@ -81,7 +81,6 @@ void ListEntries::remove(int entry) {
 
 void ListEntries::clear() {
   if (entries.empty()) return;
-  // Removed rather than reset, which a grid's view takes as the end of its changes.
   beginRemoveRows({}, 0, count() - 1);
   entries.clear();
   for (Filled& shown : std::exchange(filled, {})) letGo(shown, true);
