@@ -1,7 +1,7 @@
 // Measures the client at 1600 × 900 with the software renderer, against a stand-in of its own, and
 // an empty Qt Quick window in the same run as the yardstick. Prints each figure as a median.
 //
-//   veska-bench [--rounds N] [--start-only | --tables | --views [NAME...]]
+//   veska-bench [--rounds N] [--start-only | --tables | --lists | --views [NAME...]]
 //   veska-bench --window
 //
 // --window needs a display: it opens a real window, drawn by the renderer that the client would choose there, and
@@ -28,6 +28,8 @@
 #include <memory>
 #include <set>
 
+#include <unistd.h>
+
 #include "app/Client.h"
 #include "bench/Driver.h"
 #include "core/state/DataHelper.h"
@@ -36,6 +38,7 @@
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
 #include "engine/Widgets.h"
+#include "engine/internal/Painting.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/CurlHttp.h"
 #include "engine/platform/Links.h"
@@ -77,6 +80,14 @@ void report(const char* figure, const QString& value, const QString& target) {
 QString milliseconds(double value) { return QString::number(value, 'f', 1) + " ms"; }
 
 QString megabytes(double value) { return QString::number(value, 'f', 0) + " MB"; }
+
+// What the process holds in memory now.
+double residentMegabytes() {
+  QFile status("/proc/self/statm");
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> pages = status.readAll().split(' ');
+  return pages.size() > 1 ? pages[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024) : 0;
+}
 
 // An empty window, shown and drawn once.
 int emptyWindow() {
@@ -267,6 +278,14 @@ class Bench {
           return still < kStillSlices;
         },
         kLongestWait);
+  }
+
+  // Long lists alone: opening a list of 100, 1,000 and 10,000 rows and drawing it, interleaved, and what the
+  // rows add to the resident memory and leave behind once their list has closed.
+  void runLists() {
+    startClient();
+    signIn();
+    measureLists();
   }
 
   // The tables alone, met as in the whole run: after the home's announcement has gone.
@@ -481,6 +500,8 @@ class Bench {
         const QTemporaryDir nothingStored;
         platform().cacheFolder = nothingStored.path();
         first[name].push_back(open(name));
+        // The painters store what they painted on their own threads: the folder goes once they have finished.
+        Painting::waitForAll();
         platform().cacheFolder = cacheFolder.path();
         moveFiles(nothingStored.path(), cacheFolder.path());
       }
@@ -556,34 +577,60 @@ class Bench {
     return work;
   }
 
-  // Filling a list and drawing it, for 100 and for 1,000 rows.
+  // A scene with a list of `count` rows, as the rankings and the inboxes show them, opened and drawn.
+  Node openList(int count) {
+    const Node scene = stage().sceneLayer().create("bench/Rows.qml");
+    const List list = scene.find("list");
+    for (int index = 0; index < count; ++index) {
+      list.add([index](const Node& row) {
+        Label(row.find("name")).setText(QString("Người chơi %1").arg(index + 1));
+        Label(row.find("chips")).setText(QString::number(1'000'000 + index * 7'919));
+      });
+    }
+    driver->frame();
+    return scene;
+  }
+
+  // A scene destroyed goes at the end of its frame, and its rows' pictures a frame later.
+  void close(const Node& scene) {
+    scene.destroy();
+    driver->play(0.2);
+  }
+
   void measureLists() {
     ChangeScene(GameScene::HomeSceneV2);
     driver->play(0.5);
-    const Node scene = stage().sceneLayer().create("bench/Rows.qml");
-    const List list = scene.find("list");
-    const auto fill = [&](int count) {
-      list.clear();
-      driver->frame();
+    const auto timed = [this](int count) {
       QElapsedTimer stopwatch;
       stopwatch.start();
-      for (int row = 0; row < count; ++row) {
-        const Node added = list.addRow();
-        Label(added.find("name")).setText(QString("Người chơi %1").arg(row + 1));
-        Label(added.find("chips")).setText(QString::number(1'000'000 + row * 7'919));
-      }
-      driver->frame();
-      return static_cast<double>(stopwatch.nsecsElapsed()) / 1e6;
+      const Node scene = openList(count);
+      const double cost = static_cast<double>(stopwatch.nsecsElapsed()) / 1e6;
+      close(scene);
+      return cost;
     };
-    std::vector<double> hundred, thousand;
+    // Memory first, while the heap has never held more than the home.
+    const double before = residentMegabytes();
+    Node scene = openList(100);
+    const double withHundred = residentMegabytes();
+    close(scene);
+    scene = openList(10'000);
+    const double withTenThousand = residentMegabytes();
+    close(scene);
+    const double closed = residentMegabytes();
+    std::vector<double> hundred, thousand, tenThousand;
     for (int round = 0; round < rounds; ++round) {
-      hundred.push_back(fill(100));
-      thousand.push_back(fill(1000));
+      hundred.push_back(timed(100));
+      thousand.push_back(timed(1'000));
+      tenThousand.push_back(timed(10'000));
     }
-    const double ratio = median(thousand) / median(hundred);
-    report("A list of 1,000 rows vs 100 rows", QString::number(ratio, 'f', 1) + "×",
-           QString("≤ 12×; %1 vs %2").arg(milliseconds(median(thousand)), milliseconds(median(hundred))));
-    scene.destroy();
+    const double base = median(hundred);
+    report("A list of 1,000 rows vs 100 rows", QString::number(median(thousand) / base, 'f', 1) + "×",
+           QString("%1 vs %2").arg(milliseconds(median(thousand)), milliseconds(base)));
+    report("A list of 10,000 rows vs 100 rows", QString::number(median(tenThousand) / base, 'f', 1) + "×",
+           "≤ 3×; " + milliseconds(median(tenThousand)));
+    std::printf("lists: time 1000/100 %.1f, 10000/100 %.1f; memory 10000 +%.0f MB, after closing +%.0f MB\n",
+                median(thousand) / base, median(tenThousand) / base, withTenThousand - withHundred, closed - before);
+    std::fflush(stdout);
   }
 
   const int rounds;
@@ -638,6 +685,7 @@ int main(int argc, char** argv) {
                      {"login", "Child: the client up to its login screen."},
                      {"rounds", "Runs of each figure.", "N", "7"},
                      {"start-only", "Measures the start-up figures only."},
+                     {"lists", "Measures long lists only."},
                      {"tables", "Measures the frame work at the tables only."},
                      {"views", "Measures the scenes and popups only, or those named after the options."},
                      {"window", "Measures a real window, drawn as the client would draw it here; needs a display."}});
@@ -652,6 +700,8 @@ int main(int argc, char** argv) {
     veska::bench::Bench bench(parser.value("rounds").toInt(), parser.isSet("start-only"));
     if (inWindow) {
       bench.runWindow();
+    } else if (parser.isSet("lists")) {
+      bench.runLists();
     } else if (parser.isSet("tables")) {
       bench.runTables();
     } else if (parser.isSet("views")) {

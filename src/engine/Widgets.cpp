@@ -6,6 +6,7 @@
 #include "engine/Markup.h"
 #include "engine/PerRun.h"
 #include "engine/Stage.h"
+#include "engine/internal/ListEntries.h"
 #include "engine/internal/PictureItem.h"
 #include "engine/platform/Platform.h"
 
@@ -107,16 +108,88 @@ void Touch::handleAtPointer(const char* signal, const Handler<Point>& handler) c
                   }});
 }
 
-Node List::holder() const { return relative(get("rows").value<QQuickItem*>()); }
+namespace {
 
-Node List::addRow() const {
-  auto* row = get("row").value<QQmlComponent*>();
-  if (!row) throw std::logic_error("the list \"" + name().toStdString() + "\" has no row");
-  return relative(stage().instantiate(*row, *holder().item()));
+ListEntries* entriesOf(const Node& list) { return list ? ListEntries::ifMade(*list.item()) : nullptr; }
+
+// A fill that does nothing once the owner of the handle that gave it has gone. A handle that nothing owns, as a
+// test's, gives fills that always run.
+List::Fill whileAlive(const Lifetime& owner, List::Fill fill) {
+  if (!fill || (!owner.owner_before(Lifetime()) && !Lifetime().owner_before(owner))) return fill;
+  return [owner, fill = std::move(fill)](const Node& row) {
+    if (!owner.expired()) fill(row);
+  };
+}
+
+}  // namespace
+
+List::Entry List::add(Fill fill) const {
+  return *this ? ListEntries::of(*item()).add(whileAlive(owner, std::move(fill))) : 0;
+}
+
+List::Entry List::add(std::function<void(const Node& row, Entry entry)> fill) const {
+  const Entry entry = add(Fill());
+  replace(entry, [fill = std::move(fill), entry](const Node& row) { fill(row, entry); });
+  return entry;
+}
+
+List::Entry List::addFirst(Fill fill) const {
+  return *this ? ListEntries::of(*item()).addFirst(whileAlive(owner, std::move(fill))) : 0;
+}
+
+void List::replace(Entry entry, Fill fill) const {
+  if (ListEntries* entries = entriesOf(*this)) entries->replace(entry, whileAlive(owner, std::move(fill)));
+}
+
+void List::replaceAll(std::vector<Fill> fills) const {
+  if (!*this) return;
+  for (Fill& fill : fills) fill = whileAlive(owner, std::move(fill));
+  ListEntries::of(*item()).replaceAll(std::move(fills));
+}
+
+void List::remove(Entry entry) const {
+  if (ListEntries* entries = entriesOf(*this)) entries->remove(entry);
+  invoke(*this, "layOut");
 }
 
 void List::clear() const {
-  for (const Node& row : rows()) row.destroy();
+  if (ListEntries* entries = entriesOf(*this)) entries->clear();
+}
+
+void List::refill() const {
+  if (ListEntries* entries = entriesOf(*this)) entries->refill();
+}
+
+int List::size() const {
+  const ListEntries* entries = entriesOf(*this);
+  return entries ? entries->count() : 0;
+}
+
+List::Entry List::entryAt(int index) const {
+  const ListEntries* entries = entriesOf(*this);
+  return entries ? entries->idAt(index) : 0;
+}
+
+Node List::rowOf(Entry entry) const {
+  const ListEntries* entries = entriesOf(*this);
+  if (entries) invoke(*this, "layOut");
+  return relative(entries ? entries->rowOf(entry) : nullptr);
+}
+
+std::vector<Node> List::rows() const {
+  std::vector<Node> rows;
+  if (const ListEntries* entries = entriesOf(*this)) {
+    invoke(*this, "layOut");
+    for (QQuickItem* row : entries->filledRows()) rows.push_back(relative(row));
+  }
+  return rows;
+}
+
+void List::scrollTo(Entry entry) const {
+  const ListEntries* entries = entriesOf(*this);
+  if (entries && entries->indexOf(entry) >= 0) {
+    QMetaObject::invokeMethod(item(), "scrollTo", Q_ARG(QVariant, entries->indexOf(entry)));
+  }
 }
 
 void List::scrollToStart() const { invoke(*this, "scrollToStart"); }

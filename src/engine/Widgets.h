@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -175,22 +176,47 @@ class Popup : public Node {
   }
 };
 
-// A scrolling list or grid whose rows are copies of its QML `row`.
+// A scrolling list or grid of entries. It makes rows, copies of its QML `row`, only for the entries in view, and
+// gives a row that scrolls away to the next entry that comes in. Each time a row is given an entry, the entry's
+// fill sets the row's texts and pictures, binds its handlers and attaches the components it needs; all of that
+// ends as the row lets go of the entry, so a fill takes what it shows by value and keeps no row. Fills run only
+// while the component whose handle added them lives.
 class List : public Node {
  public:
+  using Fill = std::function<void(const Node& row)>;
+  // Names an entry for as long as it is in the list.
+  using Entry = int;
+
   List() = default;
   List(const Node& node) : Node(node) { require("row", "List"); }
 
-  Node addRow() const;
-  std::vector<Node> rows() const { return holder().children(); }
+  Entry add(Fill fill) const;
+  // The same, for a fill that needs its own entry, as a row that takes itself off the list does.
+  Entry add(std::function<void(const Node& row, Entry entry)> fill) const;
+  Entry addFirst(Fill fill) const;
+  // Gives the entry another fill, which refills its row at once if it has one.
+  void replace(Entry entry, Fill fill) const;
+  // Keeps as many entries as there are fills, each refilled in place, so that the list neither moves nor shows
+  // its rows anew: a list that a server sends whole, again and again.
+  void replaceAll(std::vector<Fill> fills) const;
+  void remove(Entry entry) const;
   void clear() const;
+  // Fills the rows that hold entries again, for fills that read what has changed since.
+  void refill() const;
+  int size() const;
+  bool isEmpty() const { return size() == 0; }
+  // The entry at that place, or 0.
+  Entry entryAt(int index) const;
+  // The row that holds the entry, or nothing while the entry is out of view. This and rows() make the rows that
+  // the entries in view need first.
+  Node rowOf(Entry entry) const;
+  // The rows that hold entries, in the entries' order: those in view, and a few beyond.
+  std::vector<Node> rows() const;
+  void scrollTo(Entry entry) const;
   void scrollToStart() const;
   void scrollToEnd() const;
   // False once the end is in view.
   bool scrollTowardsEnd(double step) const;
-
- private:
-  Node holder() const;
 };
 
 }  // namespace veska

@@ -185,7 +185,9 @@ TEST_F(Engine, WidgetsReportWhatThePlayerDoes) {
   }
   Dropdown(probe.part("choice")).onChange([this](int index) { events << "choice " + QString::number(index); });
   const List list = probe.part("list");
-  for (int row = 0; row < 20; ++row) Button(list.addRow()).onClick([=, this] { events << QString::number(row); });
+  for (int index = 0; index < 20; ++index) {
+    list.add([=, this](const Node& row) { Button(row).onClick([=, this] { events << QString::number(index); }); });
+  }
 
   tap("tab1");
   tap("tab1");
@@ -194,6 +196,8 @@ TEST_F(Engine, WidgetsReportWhatThePlayerDoes) {
   tap("choice");
   snapshot("engine/widgets");
   tapText("Ba");
+  list.scrollToEnd();
+  frame();
   tap(list.rows().back());
 
   EXPECT_THAT(events, ElementsAre("tab0 off", "tab1 on", "choice 2", "19"));

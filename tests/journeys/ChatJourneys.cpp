@@ -42,7 +42,7 @@ class JourneySocialChat : public Journey {
   Peer& openLanAnhFromTheWorld() {
     Peer& lan = addTalker("Lan Anh");
     tap("worldChat");
-    waitForText("Chào cả nhà");
+    waitForTheWorldBacklog();
     sayInWorld(lan, "Ai kết bạn với mình không?");
     tap("worldLines/words");
     waitFor("playerInfo");
@@ -55,7 +55,7 @@ TEST_F(JourneySocialChat, ReadTheBacklogAndTalkToTheWorld) {
   reachHome();
   Peer& lan = addTalker("Lan Anh");
   tap("worldChat");
-  waitForText("Chào cả nhà");
+  waitForTheWorldBacklog();
   say("Chào mọi người, mình mới tham gia. Tối nay có ai lập bàn Tiến lên thì cho mình một chỗ với nhé!");
   const Node echo = look("worldLines/words");
   EXPECT_TRUE(Label(echo).text().startsWith(player.name + "[VIP6] : "));

@@ -18,12 +18,25 @@ class JourneyClan : public Journey {
   // The row of the clan list, or of the war's challenge list, that names the clan.
   Node rowOf(const QString& clanName) { return rowWith("TxtTenBang", clanName); }
 
-  // The row whose label of that name reads `text`.
+  // The row whose label of that name reads `text`, scrolled into view as a player would scroll to it.
   Node rowWith(const QString& label, const QString& text) {
     Node row;
-    EXPECT_TRUE(eventually([&] {
+    const auto find = [&] {
       for (const Node& name : lookAll(label)) {
         if (Label(name).text() == text) row = name.parent();
+      }
+      return static_cast<bool>(row);
+    };
+    EXPECT_TRUE(eventually([&] {
+      if (find()) return true;
+      for (Node list = lookAll(label).empty() ? Node() : lookAll(label).front().parent(); list; list = list.parent()) {
+        if (list.get("ownsParts").toBool() && list.get("row").isValid()) {
+          const List rows = list;
+          rows.scrollToStart();
+          while (!find() && rows.scrollTowardsEnd(300)) {
+          }
+          break;
+        }
       }
       return static_cast<bool>(row);
     })) << text.toStdString();

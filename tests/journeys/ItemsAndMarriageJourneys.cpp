@@ -108,7 +108,7 @@ TEST_F(JourneyEstateItems, BuysANameColourAndProtection) {
   reachHome();
   EXPECT_EQ(dataHelper().UserColorChat.value(player.name), "110,200,255;" + player.id);
   tap("worldChat");
-  waitForText("Chào cả nhà");
+  waitForTheWorldBacklog();
   type("chat/message", "Tên mình có màu mới");
   tap("chat/send");
   waitForText("Tên mình có màu mới");
@@ -208,7 +208,7 @@ TEST_F(JourneyEstateItems, BuysAGiftInChatAndGivesItAndASkinAtATable) {
   reachHome();
 
   tap("worldChat");
-  waitForText("Chào cả nhà");
+  waitForTheWorldBacklog();
   tap("worldLines/words");
   waitFor("playerInfo");
   picture("player-in-chat");

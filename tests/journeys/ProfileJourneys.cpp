@@ -97,7 +97,7 @@ TEST_F(JourneySocialProfile, AGiftFromTheChatIsCollectedOnceByItsReceiver) {
   Peer& talker = addPeer(lan);
   talker.sendToZone("jcr");
   tap("worldChat");
-  waitForText("Chào cả nhà");
+  waitForTheWorldBacklog();
   talker.client().sendPublicMessage("Ai cho mình xin ít chip", standin::chatSender(*server.zone.find(lan), 1),
                                     server.feature<standin::Session>().worldChat.id);
   talker.sync();

@@ -48,7 +48,7 @@ TEST_F(JourneyDiceMini, BetUncoverTheDiceWinAndLookAround) {
   tap("history/close");
   tap("openCup");
   waitFor("cup/username");
-  EXPECT_THAT(textsOf("cup/username"), SizeIs(20));
+  EXPECT_EQ(List(look("cup/rows")).size(), 20);
   snapshot("dice/mini-top");
   tap("cup/close");
   tap("openSoiCau");

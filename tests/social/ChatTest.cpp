@@ -99,11 +99,14 @@ TEST_F(ChatScreen, LinesArriveWhileClosedAndOnlyTheWorldBacklogEscapesTheBound) 
 
   pushBacklog("getBackUpChat", 79);
   hear(kLan, "Lan", "late");
-  EXPECT_THAT(textsOf("words"), SizeIs(80));
+  const List world = look("worldLines");
+  EXPECT_EQ(world.size(), 80);
+  EXPECT_EQ(textsOf("words").last(), "Lan : late") << "the chat keeps to its end";
+  world.scrollToStart();
   EXPECT_EQ(textsOf("words").first(), "Lan : 0");
   pushBacklog("getBackUpClanChat", 80);
   tap("clanTab");
-  EXPECT_THAT(textsOf("words"), SizeIs(51));
+  EXPECT_EQ(List(look("clanLines")).size(), 51);
   say("chào bang");
   EXPECT_EQ(server.texts.at(0).target, kClan);
   EXPECT_EQ(server.texts.at(0).params.GetInt("tab"), 2);

@@ -114,6 +114,15 @@ void Journey::signIn(const QString& login, const QString& password) {
   tap("signIn/submit");
 }
 
+void Journey::waitForTheWorldBacklog() {
+  const auto shown = [this] {
+    if (!sees("worldLines")) return false;
+    List(look("worldLines")).scrollToStart();
+    return seesText("Chào cả nhà");
+  };
+  ASSERT_TRUE(eventually(shown)) << "the world chat's backlog never came";
+}
+
 void Journey::reachHome() {
   launch();
   constexpr int kPastEveryReminder = 3;

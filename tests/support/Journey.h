@@ -37,6 +37,8 @@ class Journey : public SceneTest {
   // Waits for an alert that says `text`, and closes it.
   void acknowledge(const QString& text) { waitForText(text), tap("alerts/alert/ok"); }
   void tapWhenShown(const QString& path) { waitFor(path), tap(path); }
+  // The world chat's backlog has come: its oldest line shows with the list scrolled to its start.
+  void waitForTheWorldBacklog();
   // From home: enters a card game by its tile, then a table by quick join.
   void sitDown(const QString& tile, const QString& scene);
 

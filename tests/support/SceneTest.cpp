@@ -31,7 +31,10 @@ class NoPainting : public QObject {
   bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
 };
 
+void layOut(QQuickItem* item);
+
 std::vector<Node> visibleItems(const std::function<bool(QQuickItem*)>& wanted) {
+  layOut(stage().canvas().item());  // a list makes the rows in view as it is laid out
   std::vector<Node> found;
   visitVisible(stage().canvas().item(), [&](QQuickItem* item) {
     if (wanted(item)) found.emplace_back(item, Lifetime());
@@ -117,6 +120,7 @@ void SceneTest::frame() {
   const Seconds length = nextFrameLength();
   ++framesRun;
   stage().frame(length, length);
+  layOut(stage().canvas().item());  // as the drawing that no test makes would, which makes a list's rows
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -145,6 +149,7 @@ void SceneTest::waitForScene(const QString& name, Seconds limit) {
 }
 
 std::vector<Node> SceneTest::lookAll(const QString& path) const {
+  layOut(stage().canvas().item());  // a list makes the rows in view as it is laid out
   std::vector<Node> found;
   for (QQuickItem* item : visibleAt(stage().canvas().item(), path)) found.emplace_back(item, Lifetime());
   return found;

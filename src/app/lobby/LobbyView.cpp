@@ -49,7 +49,9 @@ void LobbyView::showRooms(int listLevel, std::vector<RoomInfo> rooms) {
 void LobbyView::fill(int listLevel) {
   const Page& page = pages.at(listLevel);
   page.list.clear();
-  for (const RoomInfo& room : page.rooms) showRoom(page.list.addRow(), room, listLevel);
+  for (const RoomInfo& room : page.rooms) {
+    page.list.add([=, this](const Node& row) { showRoom(row, room, listLevel); });
+  }
 }
 
 void LobbyView::showRoom(const Node& row, const RoomInfo& room, int listLevel) {

@@ -50,6 +50,7 @@ class PictureItem : public QQuickItem {
   QSizeF nativeSize() const;
   // Lasts until the picture is given another sprite or download.
   Lifetime beginDownload();
+  void dropDownload() { download.reset(); }
 
  Q_SIGNALS:
   void sourceChanged();

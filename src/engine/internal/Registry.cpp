@@ -42,7 +42,22 @@ void Registry::doom(QQuickItem* item) {
   for (Component* component : componentsIn(item)) component->end();
 }
 
+void Registry::release(QQuickItem* item) {
+  for (Component* component : componentsIn(item)) {
+    component->end();
+    const auto [first, last] = byItem.equal_range(component->root.item());
+    for (auto entry = first; entry != last; ++entry) {
+      if (entry->second == component) {
+        byItem.erase(entry);
+        break;
+      }
+    }
+    released.push_back(component->creationOrder());
+  }
+}
+
 void Registry::sweep() {
+  for (const std::uint64_t order : std::exchange(released, {})) components.erase(order);
   while (!doomed.empty()) {
     for (const auto& [item, stillThere] : std::exchange(doomed, {})) {
       if (!stillThere) continue;

@@ -23,6 +23,8 @@ class Registry {
   // Hides the item and ends the components in it; sweep() then frees both.
   void doom(QQuickItem* item);
   bool isDoomed(QQuickItem* item) const { return doomed.contains(item); }
+  // Ends the components in the item, which stays; sweep() frees them.
+  void release(QQuickItem* item);
   void sweep();
 
  private:
@@ -33,6 +35,7 @@ class Registry {
   std::map<std::uint64_t, std::unique_ptr<Component>> components;
   std::unordered_multimap<QQuickItem*, Component*> byItem;
   std::unordered_map<QQuickItem*, QPointer<QObject>> doomed;
+  std::vector<std::uint64_t> released;
 };
 
 inline Registry& registry() { return perRun<Registry>(); }

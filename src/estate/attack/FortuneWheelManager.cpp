@@ -193,12 +193,13 @@ void FortuneWheelManager::listEnemies(const GamePacket& packet) {
 void FortuneWheelManager::fillEnemies(const List& list) {
   list.clear();
   for (const ParamObject& enemy : enemies) {
-    const Node row = list.addRow();
-    const QString name = enemy.GetString("username");
-    Label(row.part("name")).setText(name);
-    Button(row.part("attack")).onClick([this, row, name, id = enemy.GetString("id")] {
-      SetDataClickKeThu(id, name);
-      row.destroy();
+    list.add([this, list, name = enemy.GetString("username"), id = enemy.GetString("id")](const Node& row,
+                                                                                          List::Entry entry) {
+      Label(row.part("name")).setText(name);
+      Button(row.part("attack")).onClick([this, list, entry, name, id] {
+        SetDataClickKeThu(id, name);
+        list.remove(entry);
+      });
     });
   }
 }

@@ -159,7 +159,7 @@ Scene {
                 // Clear of the button that opens and closes it.
                 dialogWidth: 760
                 // As tall as its rows, up to 640; an empty list keeps room to say so.
-                dialogHeight: 148 + Math.min(492, Math.max(320, enemies.rows.height))
+                dialogHeight: 148 + Math.min(492, Math.max(320, enemies.rowsHeight))
 
                 List {
                     id: enemies

@@ -1,5 +1,5 @@
 // The list cells of skins, gifts, borders and things on sale. Each has the QML file of its name:
-//   List { row: Item_Skin {} }    and    attachTo<Item_Skin>(list.addRow(), id, click)
+//   List { row: Item_Skin {} }    and    list.add([=](const Node& row) { attachTo<Item_Skin>(row, id, click); })
 #pragma once
 
 #include "core/BaseCallBack.h"

@@ -56,38 +56,44 @@ void EstateControll::OpenItemScroll(const QString& kind) {
   PanelScroll.open();
 }
 
-Node EstateControll::addRow(const My_Item& item, std::int64_t level, Money revenue) {
-  const Node row = itemRows.addRow();
-  showEstateItem(row, item, revenue);
-  Label(row.part("level")).setText(QString("Level %1").arg(level));
-  return row;
+void EstateControll::addRow(const My_Item& item, std::int64_t level, Money revenue, const List::Fill& more) {
+  itemRows.add([=](const Node& row) {
+    showEstateItem(row, item, revenue);
+    Label(row.part("level")).setText(QString("Level %1").arg(level));
+    more(row);
+  });
 }
 
 void EstateControll::addOwnedRow(const My_Item_SoHuu& owned) {
   const My_Item item = catalogueOf(owned.type).value(owned.idTong);
-  const Node row = addRow(item, owned.Level, revenueAt(item, owned.type, std::max<std::int64_t>(owned.Level, 1)));
-  row.set("owned", true);
-  row.set("inUse", owned.InMad);
-  Gauge(row.part("health")).setFill(healthShare(owned.MauHienTai, owned.MauTong));
-  Button(row.part("use")).onClick([this, id = owned.idRieng] {
-    PanelScroll.hide();
-    Mad.place(slotToChange, id, {&side, &EstateSidePanel::CapNhatLEFT});
-  });
-
   const bool damaged = owned.MauHienTai < owned.MauTong;
-  const Button improve = row.part("improve");
-  if (damaged) improve.setText("Sửa");
-  improve.show(damaged || dataHelper().PhanTramDeNangCapSanPham.contains(static_cast<int>(owned.Level + 1)));
-  improve.onClick([this, owned, damaged] {
-    PanelScroll.hide();
-    damaged ? PaneUpdate.Init_SuaSanPham(owned) : PaneUpdate.Init(owned);
-  });
+  const bool improvable = damaged || dataHelper().PhanTramDeNangCapSanPham.contains(static_cast<int>(owned.Level + 1));
+  addRow(item, owned.Level, revenueAt(item, owned.type, std::max<std::int64_t>(owned.Level, 1)),
+         [=, this](const Node& row) {
+           row.set("owned", true);
+           row.set("inUse", owned.InMad);
+           Gauge(row.part("health")).setFill(healthShare(owned.MauHienTai, owned.MauTong));
+           Button(row.part("use")).onClick([this, id = owned.idRieng] {
+             PanelScroll.hide();
+             Mad.place(slotToChange, id, {&side, &EstateSidePanel::CapNhatLEFT});
+           });
+           const Button improve = row.part("improve");
+           improve.setText(damaged ? "Sửa" : "Nâng cấp");
+           improve.show(improvable);
+           improve.onClick([this, owned, damaged] {
+             PanelScroll.hide();
+             damaged ? PaneUpdate.Init_SuaSanPham(owned) : PaneUpdate.Init(owned);
+           });
+         });
 }
 
 void EstateControll::addLockedRow(const My_Item& item) {
-  const Node row = addRow(item, 0, item.Revenue_chip);
-  showPrices(row, item.gem, item.chip);
-  Button(row).onClick([this, item] { PanelBuyItem.Show(item); });
+  addRow(item, 0, item.Revenue_chip, [this, item](const Node& row) {
+    row.set("owned", false);
+    row.set("inUse", false);
+    showPrices(row, item.gem, item.chip);
+    Button(row).onClick([this, item] { PanelBuyItem.Show(item); });
+  });
 }
 
 void EstateControll::onBought(const QString& kind) {
@@ -125,10 +131,11 @@ void EstateControll::OnSFSResponse(const GamePacket& packet) {
   if (packet.cmd != kHistoryCommand) return;
   historyRows.clear();
   for (const ParamObject& attack : packet.GetObjects("history")) {
-    const Node row = historyRows.addRow();
-    Label(row.part("name")).setText(attack.GetString("attackerName"));
-    Label(row.part("time")).setText("Thời gian: " + attack.GetString("createdDate"));
-    Label(row.part("item")).setText("Bắn Phá: " + attack.GetString("assetName"));
+    historyRows.add([=](const Node& row) {
+      Label(row.part("name")).setText(attack.GetString("attackerName"));
+      Label(row.part("time")).setText("Thời gian: " + attack.GetString("createdDate"));
+      Label(row.part("item")).setText("Bắn Phá: " + attack.GetString("assetName"));
+    });
   }
   ScrollLichSu.open();
   // Above the list, so that it closes it again.

@@ -25,7 +25,7 @@ class EstateControll : public Component {
   void chooseSlot(int slot);
   // The list of a kind: what the player owns, then everything on sale.
   void OpenItemScroll(const QString& kind);
-  Node addRow(const My_Item& item, std::int64_t level, Money revenue);
+  void addRow(const My_Item& item, std::int64_t level, Money revenue, const List::Fill& more);
   void addOwnedRow(const My_Item_SoHuu& owned);
   void addLockedRow(const My_Item& item);
   void onBought(const QString& kind);

@@ -29,7 +29,7 @@ Scene {
         title: "Lịch sử bị tấn công"
         dialogWidth: 1100
         // As tall as its rows, up to 720; an empty list keeps room to say so.
-        dialogHeight: 148 + Math.min(572, Math.max(320, attacks.rows.height))
+        dialogHeight: 148 + Math.min(572, Math.max(320, attacks.rowsHeight))
 
         List {
             id: attacks

@@ -83,15 +83,16 @@ void EstateSidePanel::openList(const Node& chosen) {
     list.clear();
     list.show(list == chosen);
   }
-  skinCells.clear();
 }
 
 void EstateSidePanel::InitAvatar() {
   openList(avatars);
   for (const QString& name : dataHelper().avatarDefaultList) {
-    const auto& cell = attachTo<ItemBoderAvatarInfoView>(avatars.addRow(), name, DataHelper::defaultAvatar(),
-                                                         method(&EstateSidePanel::ItemAvatarInfoOnClick));
-    DataHelper::GetAvatar(name, cell.picture);
+    avatars.add([this, name](const Node& row) {
+      const auto& cell = attachTo<ItemBoderAvatarInfoView>(row, name, DataHelper::defaultAvatar(),
+                                                           method(&EstateSidePanel::ItemAvatarInfoOnClick));
+      DataHelper::GetAvatar(name, cell.picture);
+    });
   }
 }
 
@@ -102,15 +103,17 @@ void EstateSidePanel::OpenScollBorAvatar() {
   for (const int border : owned) {
     const QString id = QString::number(border);
     if (const Sprite* picture = dataHelper().dictSpriteBoderAvt.find(id))
-      attachTo<ItemBoderAvatarInfoView>(borders.addRow(), id, *picture,
-                                        method(&EstateSidePanel::ItemBorAvatarInfoOnClick));
+      borders.add([this, id, picture = *picture](const Node& row) {
+        attachTo<ItemBoderAvatarInfoView>(row, id, picture, method(&EstateSidePanel::ItemBorAvatarInfoOnClick));
+      });
   }
 }
 
 void EstateSidePanel::OpenScoll_Skin() {
   openList(skins);
   const auto addCell = [this](const QString& id) {
-    skinCells.emplace_back(attachTo<Item_Skin>(skins.addRow(), id, method(&EstateSidePanel::Item_SkinOnClick)));
+    skins.add(
+        [this, id](const Node& row) { attachTo<Item_Skin>(row, id, method(&EstateSidePanel::Item_SkinOnClick)); });
   };
   for (const auto& [id, skin] : dataHelper().DuLieu_SkinSoHuu) addCell(id);
   addCell({});
@@ -129,8 +132,7 @@ void EstateSidePanel::ItemBorAvatarInfoOnClick(const QString& id) {
 void EstateSidePanel::Item_SkinOnClick(const QString& id) {
   myInfo().MY_ID_SKIN = id;
   figure.wear(id, myInfo().ID_GioiTinh);
-  for (const Ref<Item_Skin>& cell : skinCells)
-    if (cell->MyId != id) cell->CloseUse();
+  skins.refill();  // each cell marks the skin in use
 }
 
 }  // namespace veska

@@ -32,7 +32,6 @@ class EstateSidePanel : public Component {
   List avatars = part("avatars");
   List borders = part("borders");
   List skins = part("skins");
-  std::vector<Ref<Item_Skin>> skinCells;
 
   QString nameAvtCurrent;    // the avatar chosen here; empty until one is
   QString nameBoAvtCurrent;  // likewise the border's id

@@ -54,12 +54,14 @@ void BorderShelf::InitPanelBuyBorAvatar() {
 }
 
 void BorderShelf::addRow(const Offer& offer) {
-  const Button row = list.addRow();
-  Picture(row.part("picture")).setSprite(pictureOf(offer.id));
-  Label(row.part("name")).setText(QString("VIP %1").arg(offer.vip));
-  row.part("price").set("text", offer.priceText());
-  row.part("price").set("gems", offer.byGem);
-  row.onClick([this, offer] { MoPanelMua(offer); });
+  list.add([=, this](const Node& filled) {
+    const Button row = filled;
+    Picture(row.part("picture")).setSprite(pictureOf(offer.id));
+    Label(row.part("name")).setText(QString("VIP %1").arg(offer.vip));
+    row.part("price").set("text", offer.priceText());
+    row.part("price").set("gems", offer.byGem);
+    row.onClick([this, offer] { MoPanelMua(offer); });
+  });
 }
 
 void BorderShelf::MoPanelMua(const Offer& offer) {

@@ -33,11 +33,13 @@ void RspUserColor(const QString& text) {
 void NameColourShelf::InitScroll_MauChu() {
   list.clear();
   for (const QString& colour : terms().color) {
-    const Button row = list.addRow();
-    row.part("swatch").set("color", Ulti::parseRgb(colour).value_or(Qt::white));
-    Label(row.part("name")).setText(QString("Vip.%1").arg(terms().minvip));
-    row.part("price").set("text", costText());
-    row.onClick([this, colour] { colorItemClick(colour); });
+    list.add([=, this](const Node& filled) {
+      const Button row = filled;
+      row.part("swatch").set("color", Ulti::parseRgb(colour).value_or(Qt::white));
+      Label(row.part("name")).setText(QString("Vip.%1").arg(terms().minvip));
+      row.part("price").set("text", costText());
+      row.onClick([this, colour] { colorItemClick(colour); });
+    });
   }
 }
 

@@ -54,10 +54,12 @@ void ProtectionShelf::InitScroll_AvoidItem() {
   OvalaPurchasingHelper::Instance().CallServiceGetProductInAppId();
   list.clear();
   for (const AvoidItem& item : dataHelper().AvoidItems) {
-    const Button row = list.addRow();
-    showPicture(item, row.part("picture"));
-    Label(row.part("name")).setText(item.name);
-    row.onClick([this, item] { avoidItemClick(item); });
+    list.add([=, this](const Node& filled) {
+      const Button row = filled;
+      showPicture(item, row.part("picture"));
+      Label(row.part("name")).setText(item.name);
+      row.onClick([this, item] { avoidItemClick(item); });
+    });
   }
 }
 
@@ -76,9 +78,11 @@ void ProtectionShelf::SetPriceToItem(const AvoidItem& item) {
     const auto days = price["days"].toInt();
     const auto chips = price["chip"].toLong();
     if (!days || !chips) continue;
-    const Button button = durations.addRow();
-    button.setText(QString("%1 NGÀY").arg(*days));
-    button.onClick([=, this] { OnClickBuyItem(item.name, *days, *chips); });
+    durations.add([=, this](const Node& filled) {
+      const Button button = filled;
+      button.setText(QString("%1 NGÀY").arg(*days));
+      button.onClick([=, this] { OnClickBuyItem(item.name, *days, *chips); });
+    });
   }
 }
 

@@ -60,14 +60,17 @@ void ShopBorderAvatar::listEstateItems(const QString& kind) {
   offers.clear();
   offers.scrollToStart();
   for (const auto& [id, item] : catalogueOf(kind))
-    if (id != kDefaultHouseId) attachTo<ItemAssetInShop>(offers.addRow(), id, PanelBuy);
+    if (id != kDefaultHouseId)
+      offers.add([this, id](const Node& row) { attachTo<ItemAssetInShop>(row, id, PanelBuy); });
 }
 
 void ShopBorderAvatar::InitScroll_Skin() {
   const DataHelper& data = dataHelper();
   const auto offer = [&](const Skin_info& skin, const QString& endDay) {
-    if (skin.isActive && !data.DuLieu_SkinSoHuu.contains(skin.id))
-      attachTo<ItemSkinInShop>(offers.addRow(), skin.id, endDay, PanelBuy);
+    if (skin.isActive && !data.DuLieu_SkinSoHuu.contains(skin.id)) {
+      offers.add(
+          [this, id = skin.id, endDay](const Node& row) { attachTo<ItemSkinInShop>(row, id, endDay, PanelBuy); });
+    }
   };
   Toggle(part("skinTab")).setOn();
   offers.clear();

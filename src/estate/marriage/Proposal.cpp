@@ -31,11 +31,13 @@ void Proposal::RspDanhSachNhan(const QString& text) {
     const auto price = entry["price"].toLong();
     if (!price) continue;
     const Ring offered{entry["_id"].id(), *price, API::DOMAIN() + entry["image"].text()};
-    const Button row = rings.addRow();
-    showRing(row, offered.url);
-    Label(row.part("name")).setText(entry["name"].text());
-    row.part("price").set("text", GetStringMoneyByLong(offered.price));
-    row.onClick([this, offered, row] { ChonDc_Nhan(offered, row); });
+    rings.add([this, offered, name = entry["name"].text()](const Node& row) {
+      showRing(row, offered.url);
+      Label(row.part("name")).setText(name);
+      row.part("price").set("text", GetStringMoneyByLong(offered.price));
+      row.set("chosen", !ring.id.isEmpty() && ring.id == offered.id);
+      Button(row).onClick([this, offered] { ChonDc_Nhan(offered); });
+    });
   }
 }
 
@@ -57,9 +59,10 @@ void Proposal::RspDanhSachBanBe(const QString& text) {
   list.clear();
   for (const JSONNode entry : friends) {
     const Friend candidate{entry["_id"].id(), entry["user_name"].text()};
-    const Node row = list.addRow();
-    Label(row.part("name")).setText(candidate.name);
-    Button(row.part("choose")).onClick([this, candidate] { ChonDc_DoiTuongCauHon(candidate); });
+    list.add([=, this](const Node& row) {
+      Label(row.part("name")).setText(candidate.name);
+      Button(row.part("choose")).onClick([this, candidate] { ChonDc_DoiTuongCauHon(candidate); });
+    });
   }
   friendPanel.open();
 }
@@ -71,14 +74,16 @@ void Proposal::Close_DanhSachBanBe() {
 
 void Proposal::ChonDc_DoiTuongCauHon(const Friend& chosen) {
   beloved = chosen;
-  ChonDc_Nhan({}, {});
+  ring = {};
+  rings.refill();
+  ringPanel.part("next").setEnabled(false);
   turnTo(ringPanel, friendPanel);
 }
 
-void Proposal::ChonDc_Nhan(const Ring& chosen, const Node& row) {
+void Proposal::ChonDc_Nhan(const Ring& chosen) {
   ring = chosen;
-  for (const Node& other : rings.rows()) other.set("chosen", other == row);
-  ringPanel.part("next").setEnabled(static_cast<bool>(row));
+  rings.refill();
+  ringPanel.part("next").setEnabled(true);
 }
 
 void Proposal::CloseThamThu() {

@@ -30,7 +30,7 @@ class Proposal : public Component {
   void Close_DanhSachBanBe();
   void ChonDc_DoiTuongCauHon(const Friend& chosen);
   // No row unchooses.
-  void ChonDc_Nhan(const Ring& chosen, const Node& row);
+  void ChonDc_Nhan(const Ring& chosen);
   void CloseThamThu();
   void OpenXacNhan();
   void Open_Pan_XacNhan_2();

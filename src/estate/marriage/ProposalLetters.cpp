@@ -49,11 +49,14 @@ void ProposalLetters::addRow(const JSONNode& invitation) {
   const Letter letter{.id = invitation["_id"].id(),
                       .proposer = invitation[fromGroom ? "ck_name" : "vk_name"].text(),
                       .message = invitation["message"].text(),
-                      .ringUrl = API::DOMAIN() + invitation["ring_url"].text(),
-                      .row = list.addRow()};
-  Label(letter.row.part("name")).setText(letter.proposer);
-  Button(letter.row.part("read")).onClick([this, letter] { DocThu(letter); });
-  Button(letter.row.part("discard")).onClick([this, letter] { confirmDeclining("Bạn muốn xóa thư này?", letter); });
+                      .ringUrl = API::DOMAIN() + invitation["ring_url"].text()};
+  list.add([this, unlisted = letter](const Node& row, List::Entry entry) {
+    Letter letter = unlisted;
+    letter.row = entry;
+    Label(row.part("name")).setText(letter.proposer);
+    Button(row.part("read")).onClick([this, letter] { DocThu(letter); });
+    Button(row.part("discard")).onClick([this, letter] { confirmDeclining("Bạn muốn xóa thư này?", letter); });
+  });
 }
 
 void ProposalLetters::DocThu(const Letter& letter) {
@@ -71,7 +74,7 @@ void ProposalLetters::confirmDeclining(const QString& question, const Letter& le
 
 void ProposalLetters::ThucHienXoaThu(const Letter& letter) {
   sendAnswer(letter.id, Decline);
-  letter.row.destroy();
+  list.remove(letter.row);
   turnTo(listPanel, letterPanel);
 }
 

@@ -18,7 +18,7 @@ class ProposalLetters : public Component {
     QString proposer;
     QString message;
     QString ringUrl;
-    Node row;
+    List::Entry row = 0;
   };
 
   void RspDanhSachThuCauHon(const QString& text);

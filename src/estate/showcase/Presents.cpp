@@ -52,11 +52,10 @@ void Presents::offerTo(const QString& receiver) {
 
 void Presents::OpenScoll_Skin() {
   const List list = skinPanel.part("list");
-  skinRows.clear();
   list.clear();
   for (const auto& [id, skin] : dataHelper().DuLieu_SkinSoHuu) {
     if (id == myInfo().MY_ID_SKIN) continue;
-    skinRows[id] = &attachTo<Item_Skin>(list.addRow(), id, method(&Presents::Item_SkinOnClick));
+    list.add([this, id](const Node& row) { attachTo<Item_Skin>(row, id, method(&Presents::Item_SkinOnClick)); });
   }
   skinPanel.show();
   giftPanel.hide();
@@ -82,15 +81,15 @@ void Presents::RspTangSkin(const Settlement& result) {
 
 void Presents::OpenScoll_GIFT() {
   const List list = giftPanel.part("list");
-  List_GiftItems.clear();
   list.clear();
   for (const auto& [id, gift] : dataHelper().DuLieu_GiftItems) {
-    Gift_Item& row = attachTo<Gift_Item>(list.addRow(), id, method(&Presents::Item_GIFTOnClick),
-                                         method(&Presents::BtnBuyItem_OnClick));
-    row.ActBtnBuy(HostScreen::current() != nullptr);  // nothing is sold inside a game
-    List_GiftItems[id] = &row;
+    list.add([this, id](const Node& cell) {
+      Gift_Item& row =
+          attachTo<Gift_Item>(cell, id, method(&Presents::Item_GIFTOnClick), method(&Presents::BtnBuyItem_OnClick));
+      row.ActBtnBuy(HostScreen::current() != nullptr);  // nothing is sold inside a game
+      row.InitCount(giftsOwned(id));
+    });
   }
-  showGiftCounts();
   giftPanel.show();
   skinPanel.hide();
 }
@@ -131,9 +130,7 @@ void Presents::RspMuaGift(const Settlement& result) {
   ShowAler("Mua vật phẩm thành công!");
 }
 
-void Presents::showGiftCounts() {
-  for (const auto& [id, row] : List_GiftItems) row->InitCount(giftsOwned(id));
-}
+void Presents::showGiftCounts() { List(giftPanel.part("list")).refill(); }
 
 void Presents::ShowAler(const QString& text, Callback<> give) {
   Label(alert.part("text")).setText(text);
@@ -146,7 +143,7 @@ void Presents::ShowAler(const QString& text, Callback<> give) {
 }
 
 void Presents::CloseAler() {
-  for (const auto& [id, row] : skinRows) row->CloseUse();
+  List(skinPanel.part("list")).refill();  // a tapped skin is marked until the alert closes
   alert.hide();
 }
 

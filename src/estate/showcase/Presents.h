@@ -41,8 +41,6 @@ class Presents : public Component {
   Node skinPanel = part("skins");
   Node giftPanel = part("gifts");
   Popup alert;
-  OrderedMap<QString, Item_Skin*> skinRows;
-  OrderedMap<QString, Gift_Item*> List_GiftItems;
   QString userId;
 };
 

@@ -86,18 +86,15 @@ void PopupArenaManager::ShowAchivement() {
   if (toggleWeekly.isOn()) ShowTopAchivement(nodeTopWeekly);
 }
 
-// Rows are reused in place; the surplus goes.
+// Entries are refilled in place; the surplus goes.
 void PopupArenaManager::ShowTopAchivement(const JSONNode& list) {
-  std::vector<Node> rows = trsfAchivParent.rows();
+  std::vector<List::Fill> rows;
   for (int index = 0; index < list.size(); ++index) {
-    const JSONNode entry = list[index];
-    const Node row = index < std::ssize(rows) ? rows[index] : trsfAchivParent.addRow();
-    ShowRow(row, index + 1, entry["username"].text(), Utilities::GetStringMoneyByLong(entry["chip"].asLong()));
+    const QString name = list[index]["username"].text();
+    const QString chips = Utilities::GetStringMoneyByLong(list[index]["chip"].asLong());
+    rows.push_back([=](const Node& row) { ShowRow(row, index + 1, name, chips); });
   }
-  for (auto surplus = rows.begin() + std::min<std::ptrdiff_t>(list.size(), std::ssize(rows)); surplus != rows.end();
-       ++surplus) {
-    surplus->destroy();
-  }
+  trsfAchivParent.replaceAll(std::move(rows));
 }
 
 }  // namespace veska

@@ -122,14 +122,15 @@ void ThanBaiDoanController::showCompetitors(const GamePacket& packet) {
 }
 
 void ThanBaiDoanController::addCompetitor(const gods::Competitor& competitor, bool mayGuess) {
-  const Node row = contentUserThanBai.addRow();
-  Label(row.part("name")).setText(competitor.username);
-  Label(row.part("total")).setText(shortMoney(competitor.totalBetMoney));
-  Label(row.part("count")).setNumber(competitor.totalBetTimes);
-  row.part("eliminated").show(competitor.status == gods::Competitor::kEliminated);
-  const Button guess = row.part("guess");
-  guess.show(mayGuess);
-  guess.onClick([this, id = competitor.id] { ShowPanelCuoc(id); });
+  contentUserThanBai.add([=, this](const Node& row) {
+    Label(row.part("name")).setText(competitor.username);
+    Label(row.part("total")).setText(shortMoney(competitor.totalBetMoney));
+    Label(row.part("count")).setNumber(competitor.totalBetTimes);
+    row.part("eliminated").show(competitor.status == gods::Competitor::kEliminated);
+    const Button guess = row.part("guess");
+    guess.show(mayGuess);
+    guess.onClick([this, id = competitor.id] { ShowPanelCuoc(id); });
+  });
 }
 
 // A guess
@@ -176,11 +177,12 @@ void ThanBaiDoanController::showGuesses(const GamePacket& packet) {
   const List rows = panelLichsuCuoc->part("rows");
   rows.clear();
   for (const gods::PastGuess& guess : gods::readGuesses(packet)) {
-    const Node row = rows.addRow();
-    Label(row.part("name")).setText(guess.competitorname);
-    Label(row.part("stake")).setText(shortMoney(guess.betmoney));
-    Label(row.part("date")).setText(guess.created_date);
-    Label(row.part("ratio")).setText("x" + QString::number(guess.win_ratio));
+    rows.add([=](const Node& row) {
+      Label(row.part("name")).setText(guess.competitorname);
+      Label(row.part("stake")).setText(shortMoney(guess.betmoney));
+      Label(row.part("date")).setText(guess.created_date);
+      Label(row.part("ratio")).setText("x" + QString::number(guess.win_ratio));
+    });
   }
 }
 
@@ -189,9 +191,11 @@ void ThanBaiDoanController::showGuesses(const GamePacket& packet) {
 void ThanBaiDoanController::showMatches(const GamePacket& packet) {
   contentUserGiaiDau.clear();
   for (const gods::Match& match : gods::readMatches(packet)) {
-    attachTo<ItemUserCuocGiaiDau>(
-        contentUserGiaiDau.addRow(), match, method(&ThanBaiDoanController::stakeOnMatch),
-        Callback<const QString&>(this, [](const QString& id) { send(GamePacket(kMatchHistory).Put("id", id)); }));
+    contentUserGiaiDau.add([this, match](const Node& row) {
+      attachTo<ItemUserCuocGiaiDau>(
+          row, match, method(&ThanBaiDoanController::stakeOnMatch),
+          Callback<const QString&>(this, [](const QString& id) { send(GamePacket(kMatchHistory).Put("id", id)); }));
+    });
   }
 }
 
@@ -212,13 +216,14 @@ void ThanBaiDoanController::showMatchStakes(const GamePacket& packet) {
   const List rows = PanelLichsuCuocCapDau->part("rows");
   rows.clear();
   for (const gods::PastMatchStake& stake : gods::readMatchStakes(packet)) {
-    const Node row = rows.addRow();
-    Label(row.part("player")).setText(stake.playername);
-    Label(row.part("winner")).setText(stake.resultPlayername.isEmpty() ? "Chờ Kết Quả" : stake.resultPlayername);
-    Label(row.part("stake")).setText(shortMoney(stake.betmoney));
-    Label(row.part("returned")).setNumber(stake.returnMoney);
-    Label(row.part("received")).setNumber(stake.finalMoney);
-    Label(row.part("date")).setText(stake.created_date);
+    rows.add([=](const Node& row) {
+      Label(row.part("player")).setText(stake.playername);
+      Label(row.part("winner")).setText(stake.resultPlayername.isEmpty() ? "Chờ Kết Quả" : stake.resultPlayername);
+      Label(row.part("stake")).setText(shortMoney(stake.betmoney));
+      Label(row.part("returned")).setNumber(stake.returnMoney);
+      Label(row.part("received")).setNumber(stake.finalMoney);
+      Label(row.part("date")).setText(stake.created_date);
+    });
   }
 }
 

@@ -62,7 +62,7 @@ Item {
         title: "Người thắng giải"
         dialogWidth: 760
         // As tall as its rows, up to 700; an empty list keeps room to say so.
-        dialogHeight: 148 + Math.min(552, Math.max(320, winnerRows.rows.height))
+        dialogHeight: 148 + Math.min(552, Math.max(320, winnerRows.rowsHeight))
 
         List {
             id: winnerRows

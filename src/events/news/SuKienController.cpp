@@ -73,10 +73,11 @@ void SuKienController::ResultOnClick() {
   if (!isJudged(curSukien)) return;
   ContainerResult.clear();
   for (int rank = 1; const JSONNode& winner : curSukien["result"]) {
-    const Node row = ContainerResult.addRow();
-    row.set("number", rank);
-    Label(row.part("rank")).setNumber(rank++);
-    Label(row.part("name")).setText(winner.text());
+    ContainerResult.add([=, rank = rank++](const Node& row) {
+      row.set("number", rank);
+      Label(row.part("rank")).setNumber(rank);
+      Label(row.part("name")).setText(winner.text());
+    });
   }
   PopupResult.open();
 }

@@ -23,11 +23,12 @@ void registerEventRoom() { registerScene<EventController>(GameScene::EventScene)
 void TopEvent::Open(const std::vector<EventRankEntry>& ranking) {
   Container.clear();
   for (int rank = 1; const EventRankEntry& entry : ranking) {
-    const Node row = Container.addRow();
-    row.set("number", rank);
-    Label(row.part("rank")).setNumber(rank++);
-    Label(row.part("username")).setText(entry.userName);
-    Label(row.part("point")).setText(Utilities::groupDigits(entry.points));
+    Container.add([=, rank = rank++](const Node& row) {
+      row.set("number", rank);
+      Label(row.part("rank")).setNumber(rank);
+      Label(row.part("username")).setText(entry.userName);
+      Label(row.part("point")).setText(Utilities::groupDigits(entry.points));
+    });
   }
   Container.scrollToStart();
   Popup(root).open();

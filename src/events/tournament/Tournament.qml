@@ -127,7 +127,7 @@ Item {
                 title: "Chọn mức cược tối đa"
                 dialogWidth: 900
                 // One line of amounts leaves no hole above the button.
-                dialogHeight: caps.rows.height > 90 ? 480 : 380
+                dialogHeight: caps.rowsHeight > 90 ? 480 : 380
 
                 List {
                     id: caps
@@ -135,7 +135,7 @@ Item {
                     anchors { fill: parent; bottomMargin: 120 }
                     // Up to four a line, in lines as even as they can be: no amount is left alone below the others.
                     columns: {
-                        const count = Math.max(1, caps.rows.children.length);
+                        const count = Math.max(1, caps.count);
                         return Math.ceil(count / Math.ceil(count / 4));
                     }
                     spacing: 16

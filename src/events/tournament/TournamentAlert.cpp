@@ -21,9 +21,16 @@ void TournamentAlert::showAlert(Callback<Money> join) {
   curMoneyBetSelected = 0;
   amounts.clear();
   for (const Money cap : myInfo().tournamentBettingArr) {
-    const Toggle choice = amounts.addRow();
-    choice.set("text", Utilities::GetStringMoneyByLong(cap));
-    choice.onSelect([this, cap] { curMoneyBetSelected = cap; });
+    // Each toggle lies in a row of its own: the one chosen is the amount selected.
+    amounts.add([this, cap](const Node& filled) {
+      const Toggle choice = filled;
+      choice.set("text", Utilities::GetStringMoneyByLong(cap));
+      choice.setOn(cap == curMoneyBetSelected);
+      choice.onSelect([this, cap] {
+        curMoneyBetSelected = cap;
+        amounts.refill();
+      });
+    });
   }
   DoOpen(*this, panel);
 }

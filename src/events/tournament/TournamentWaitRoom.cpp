@@ -86,12 +86,13 @@ void TournamentWaitRoom::showLeaderBoard(LeaderBoardType kind) {
   for (int index = 0; index < board.entries.Size(); ++index) {
     const ParamObject entry = board.entries.GetSFSObject(index);
     const int rank = index + 1;
-    const Node row = rows.addRow();
-    Label(row.part("rank")).setNumber(rank);
-    Label(row.part("name")).setText(entry.GetString("username"));
-    Label(row.part("value")).setText(tournament::valueText(scoring, entry));
-    Label(row.part("gift")).setText(tournament::giftText(entry.GetSFSObject("gift")));
-    row.set("strong", rank % 2 == 0);
+    rows.add([=](const Node& row) {
+      Label(row.part("rank")).setNumber(rank);
+      Label(row.part("name")).setText(entry.GetString("username"));
+      Label(row.part("value")).setText(tournament::valueText(scoring, entry));
+      Label(row.part("gift")).setText(tournament::giftText(entry.GetSFSObject("gift")));
+      row.set("strong", rank % 2 == 0);
+    });
   }
   Label(part("ownRank")).setText(found == leaderBoards.end() ? QString() : tournament::rankText(board.rank));
   Label(part("ownScore")).setText(found == leaderBoards.end() ? QString() : tournament::scoreText(scoring, board.mine));

@@ -45,13 +45,14 @@ void HistoryMannager::CheckShowItemTenDay(bool tenDays) {
   if (!bets) return;
 
   for (const LotteryBet& bet : *bets) {
-    const Node row = HistoryList.addRow();
-    const auto type = lotteryBetType(bet.Type);
-    Label(row.part("date")).setText(bet.Date);
-    Label(row.part("type")).setText(!tenDays ? GetStringTypeByIndex(bet.Type) : type ? betKind(*type).name : "");
-    Label(row.part("number")).setText(bet.SoDanh);
-    Label(row.part("stake")).setText(Utilities::GetStringMoneyByLong(bet.TienCuoc));
-    Label(row.part("won")).setText(Utilities::GetStringMoneyByLong(std::max<Money>(bet.TienThang, 0)));
+    HistoryList.add([=](const Node& row) {
+      const auto type = lotteryBetType(bet.Type);
+      Label(row.part("date")).setText(bet.Date);
+      Label(row.part("type")).setText(!tenDays ? GetStringTypeByIndex(bet.Type) : type ? betKind(*type).name : "");
+      Label(row.part("number")).setText(bet.SoDanh);
+      Label(row.part("stake")).setText(Utilities::GetStringMoneyByLong(bet.TienCuoc));
+      Label(row.part("won")).setText(Utilities::GetStringMoneyByLong(std::max<Money>(bet.TienThang, 0)));
+    });
   }
 }
 

@@ -45,23 +45,24 @@ void ResultLotteryManager::OnPanelBetResult(bool IsBet, bool IsHaveResult) {
 }
 
 void ResultLotteryManager::addRow(const LotteryBet& bet, bool drawn) {
-  const Node row = List_BetToDay.addRow();
-  const bool lost = drawn && !bet.iwin;
-  const auto write = [&](const char* name, const QString& text) {
-    const Label label = row.part(name);
-    lost ? label.setColouredText("<color=#8E9292FF>" + escapeMarkup(text) + "</color>") : label.setText(text);
-  };
-  write("outcome", !drawn ? "?" : lost ? "Thua" : "Thắng");
-  write("number", bet.SoDanh);
-  write("type", GetStringTypeByIndex(bet.Type));
-  write("stake", Utilities::GetStringMoneyByLong(bet.TienCuoc));
-  write("won", drawn ? Utilities::GetStringMoneyByLong(bet.TienThang) : "?");
-  write("count", drawn ? QString::number(bet.SolanXuatHien) : "?");
+  List_BetToDay.add([=, this](const Node& row) {
+    const bool lost = drawn && !bet.iwin;
+    const auto write = [&](const char* name, const QString& text) {
+      const Label label = row.part(name);
+      lost ? label.setColouredText("<color=#8E9292FF>" + escapeMarkup(text) + "</color>") : label.setText(text);
+    };
+    write("outcome", !drawn ? "?" : lost ? "Thua" : "Thắng");
+    write("number", bet.SoDanh);
+    write("type", GetStringTypeByIndex(bet.Type));
+    write("stake", Utilities::GetStringMoneyByLong(bet.TienCuoc));
+    write("won", drawn ? Utilities::GetStringMoneyByLong(bet.TienThang) : "?");
+    write("count", drawn ? QString::number(bet.SolanXuatHien) : "?");
 
-  const Button button = row.part("showHits");
-  button.show(drawn);
-  button.set("greyed", lost);
-  button.onClick([this, bet] { BtnThangThuaOnClick(bet); });
+    const Button button = row.part("showHits");
+    button.show(drawn);
+    button.set("greyed", lost);
+    button.onClick([this, bet] { BtnThangThuaOnClick(bet); });
+  });
 }
 
 void ResultLotteryManager::BtnThangThuaOnClick(const LotteryBet& bet) {

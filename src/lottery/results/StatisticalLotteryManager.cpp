@@ -42,9 +42,10 @@ void StatisticalLotteryManager::ShowNumbers(const Page& page) {
   const List list = page.panel.part("numbers");
   list.clear();
   for (int index = 1; index < page.numbers.size(); index += 2) {
-    const Node row = list.addRow();
-    Label(row.part("number")).setText(page.numbers[index - 1]);
-    Label(row.part("figure")).setText(page.numbers[index]);
+    list.add([=](const Node& row) {
+      Label(row.part("number")).setText(page.numbers[index - 1]);
+      Label(row.part("figure")).setText(page.numbers[index]);
+    });
   }
 }
 

@@ -44,10 +44,11 @@ void DiceHistoryPanel::listBets(std::vector<BetOutcome> bets) {
 }
 
 void DiceHistoryPanel::ShowItem(const BetOutcome& bet) {
-  const Node row = rows.addRow();
-  Label(row.part("type")).setText(nameOfBet(bet.type));
-  Label(row.part("bet")).setText(TXUtil::ConvertMoneyToText(bet.stake));
-  Label(row.part("won")).setText(TXUtil::ConvertMoneyToText(bet.won));
+  rows.add([=, this](const Node& row) {
+    Label(row.part("type")).setText(nameOfBet(bet.type));
+    Label(row.part("bet")).setText(TXUtil::ConvertMoneyToText(bet.stake));
+    Label(row.part("won")).setText(TXUtil::ConvertMoneyToText(bet.won));
+  });
 }
 
 }  // namespace veska

@@ -11,10 +11,11 @@ void ListBetWhenHorseRun::Init() {
 
 void ListBetWhenHorseRun::SetData(const QString& slot, int ratio, Money betmoney) {
   auto entry = std::ranges::find(lstHashSlot, slot, &Entry::slot);
-  if (entry == lstHashSlot.end()) entry = lstHashSlot.insert(entry, {slot, ratio, 0, lstText.addRow().part("entry")});
+  if (entry == lstHashSlot.end()) entry = lstHashSlot.insert(entry, {slot, ratio, 0, lstText.add(List::Fill())});
   entry->bet = addMoney(entry->bet, betmoney);
-  entry->text.setColouredText(slot + "\n<color=#ff0000ff>x" + QString::number(entry->ratio) + "</color>\n" +
-                              "<color=#ffa500ff>" + Utilities::GetStringMoneyByLongBigSmall(entry->bet) + "</color>");
+  const QString text = slot + "\n<color=#ff0000ff>x" + QString::number(entry->ratio) + "</color>\n" +
+                       "<color=#ffa500ff>" + Utilities::GetStringMoneyByLongBigSmall(entry->bet) + "</color>";
+  lstText.replace(entry->entry, [text](const Node& row) { Label(row.part("entry")).setColouredText(text); });
 }
 
 }  // namespace veska

@@ -19,7 +19,7 @@ class ListBetWhenHorseRun : public Component {
     QString slot;
     int ratio;
     Money bet;
-    Label text;
+    List::Entry entry;
   };
 
   List lstText = part("rows");

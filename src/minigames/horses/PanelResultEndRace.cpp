@@ -6,6 +6,7 @@ PanelResultEndRace::PanelResultEndRace(Node root) : Component(root) { Popup(root
 
 void PanelResultEndRace::showResult(const QString& heading, const std::optional<std::vector<HorseBet>>& result) {
   lstHorseMyBet.clear();
+  listedSlots.clear();
   txtKhongCuoc.show(!result);
   if (!result) return ShowHorseWin(heading);
   for (const auto& [slot, ratio] : board) {
@@ -17,24 +18,24 @@ void PanelResultEndRace::showResult(const QString& heading, const std::optional<
 
 void PanelResultEndRace::showHistory(const QString& heading, const std::vector<HorseBet>& bets) {
   lstHorseMyBet.clear();
+  listedSlots.clear();
   for (const HorseBet& bet : bets) addRow(bet);
   ShowHorseWin(heading);
 }
 
 Node PanelResultEndRace::getHorseMyPetBySlot(const QString& slot) const {
-  for (const Node& row : lstHorseMyBet.rows()) {
-    if (Label(row.part("slot")).text() == slot) return row;
-  }
-  return {};
+  const auto listed = listedSlots.find(slot);
+  return listed == listedSlots.end() ? Node() : lstHorseMyBet.rowOf(listed->second);
 }
 
-void PanelResultEndRace::addRow(const HorseBet& bet) const {
-  const Node row = lstHorseMyBet.addRow();
-  Label(row.part("slot")).setText(bet.slot);
-  Label(row.part("ratio")).setText("x" + QString::number(bet.ratio));
-  Label(row.part("bet")).setNumber(bet.chip);
-  Label(row.part("won")).setNumber(bet.chipwin);
-  row.part("highlight").show(bet.chipwin > 0);
+void PanelResultEndRace::addRow(const HorseBet& bet) {
+  listedSlots[bet.slot] = lstHorseMyBet.add([bet](const Node& row) {
+    Label(row.part("slot")).setText(bet.slot);
+    Label(row.part("ratio")).setText("x" + QString::number(bet.ratio));
+    Label(row.part("bet")).setNumber(bet.chip);
+    Label(row.part("won")).setNumber(bet.chipwin);
+    row.part("highlight").show(bet.chipwin > 0);
+  });
 }
 
 void PanelResultEndRace::ShowHorseWin(const QString& heading) const {

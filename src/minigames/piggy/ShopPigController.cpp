@@ -27,17 +27,18 @@ void ShopPigController::showCount(Pig pig, int hammers) {
 }
 
 void ShopPigController::addRow(Pig pig, const ItemShopDapHeo& pack) {
-  const Node row = ContentPanelShop.addRow();
-  Label(row.part("count")).setText(pack.turn + " BÚA");
+  ContentPanelShop.add([=, this](const Node& row) {
+    Label(row.part("count")).setText(pack.turn + " BÚA");
 
-  const Button BtnApp = row.part("byStore");
-  BtnApp.setText(pack.price_usd + "$");
-  BtnApp.onClick([this, pig, id = pack.StoreId] { BuyTurnBuyInApp(pig, id); });
+    const Button BtnApp = row.part("byStore");
+    BtnApp.setText(pack.price_usd + "$");
+    BtnApp.onClick([this, pig, id = pack.StoreId] { BuyTurnBuyInApp(pig, id); });
 
-  const Button BtnCard = row.part("byCard");
-  BtnCard.show(gameHelper().EnablePayment);
-  BtnCard.setText(Utilities::groupDigits(parseInt(pack.price_vnd).value_or(0)) + "Đ");
-  BtnCard.onClick([this, pig, price = pack.price_vnd] { ShowPanelCard(price, pig); });
+    const Button BtnCard = row.part("byCard");
+    BtnCard.show(gameHelper().EnablePayment);
+    BtnCard.setText(Utilities::groupDigits(parseInt(pack.price_vnd).value_or(0)) + "Đ");
+    BtnCard.onClick([this, pig, price = pack.price_vnd] { ShowPanelCard(price, pig); });
+  });
 }
 
 void ShopPigController::BuyTurnBuyInApp(Pig pig, const QString& storeId) {

@@ -54,8 +54,8 @@ void ChatLuckyController::OnPublicMsg(const PublicMsg& message) {
 }
 
 void ChatLuckyController::addLine(const List& lines, const QString& text) {
-  if (const auto rows = lines.rows(); rows.size() >= kLinesKept) rows.front().destroy();
-  Label(lines.addRow()).setColouredText(text);
+  if (lines.size() >= static_cast<int>(kLinesKept)) lines.remove(lines.entryAt(0));
+  lines.add([text](const Node& line) { Label(line).setColouredText(text); });
 }
 
 }  // namespace veska

@@ -36,9 +36,10 @@ void fillRows(const List& list, const ParamArray& entries, Cells (*read)(const P
   list.clear();
   int number = 0;
   for (const Cells& cells : table) {
-    const Node row = list.addRow();
-    row.set("number", ++number);
-    for (const auto& [name, text] : cells) Label(row.part(name)).setText(text);
+    list.add([=, number = ++number](const Node& row) {
+      row.set("number", number);
+      for (const auto& [name, text] : cells) Label(row.part(name)).setText(text);
+    });
   }
   list.scrollToStart();
 }

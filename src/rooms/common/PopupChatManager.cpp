@@ -59,22 +59,28 @@ PopupChatManager::PopupChatManager(Node root) : Component(root) {
 
   const List emotions = part("emotions");
   for (int id = 0; id < std::ssize(lstSpriteEmotion); ++id) {
-    const Button cell = emotions.addRow();
-    Picture(cell.part("icon")).setSprite(lstSpriteEmotion[id]);
-    cell.onClick([this, id] { RqChatEmotion(id); });
+    emotions.add([=, this](const Node& filled) {
+      const Button cell = filled;
+      Picture(cell.part("icon")).setSprite(lstSpriteEmotion[id]);
+      cell.onClick([this, id] { RqChatEmotion(id); });
+    });
   }
   const List moreEmotions = part("moreEmotionList");
   for (int id = 0; id < std::ssize(lstSpriteEmotion); ++id) {
-    const Button cell = moreEmotions.addRow();
-    Picture(cell.part("icon")).setSprite(lstSpriteEmotion[id]);
-    cell.onClick([this, id] { ItemChatEmotionOnClick_New(id); });
+    moreEmotions.add([=, this](const Node& filled) {
+      const Button cell = filled;
+      Picture(cell.part("icon")).setSprite(lstSpriteEmotion[id]);
+      cell.onClick([this, id] { ItemChatEmotionOnClick_New(id); });
+    });
   }
   onClick("emotionButton", [this] { panelEmotion_New.show(!panelEmotion_New.get("visible").toBool()); });
   const List phrases = part("phrases");
   for (const QString phrase : lstQuickChat) {
-    const Button cell = phrases.addRow();
-    cell.setText(phrase);
-    cell.onClick([this, phrase] { RqChatFree(phrase); });
+    phrases.add([=, this](const Node& filled) {
+      const Button cell = filled;
+      cell.setText(phrase);
+      cell.onClick([this, phrase] { RqChatFree(phrase); });
+    });
   }
   Toggle(part("emotionTab")).onChange([emotions, phrases](bool on) {
     emotions.show(on);

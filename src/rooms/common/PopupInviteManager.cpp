@@ -21,13 +21,14 @@ struct InvitablePlayerRecord {
   }
 };
 
-void showPlayer(const Button& row, const InvitablePlayerRecord& player,
+// A player invited leaves the list.
+void showPlayer(const Button& row, const InvitablePlayerRecord& player, const std::function<void()>& invited,
                 const std::function<void(const GamePacket&)>& sendToTable) {
   Label(row.part("name")).setText(player.name);
   Label(row.part("chips")).setText(Utilities::GetStringMoneyByLong(player.chip));
   AvatarView(row.part("avatar")).showPlayer(player.avatar);
-  row.onClick([row, id = player.id, sendToTable] {
-    row.destroy();
+  row.onClick([invited, id = player.id, sendToTable] {
+    invited();
     sendToTable(GamePacket(CommandKey::INVITE).Put(ParamKey::USER_ID, id));
   });
 }
@@ -43,7 +44,11 @@ void PopupInviteManager::ShowItems(const GamePacket& packet) {
   const QStringList records = split(packet.GetString(ParamKey::USER_LIST), '$');
   if (!records.isEmpty()) players.clear();
   for (const QString& record : records) {
-    if (const auto player = InvitablePlayerRecord::parse(record)) showPlayer(players.addRow(), *player, sendToTable);
+    if (const auto player = InvitablePlayerRecord::parse(record)) {
+      players.add([this, player = *player](const Node& row, List::Entry entry) {
+        showPlayer(row, player, [this, entry] { players.remove(entry); }, sendToTable);
+      });
+    }
   }
 }
 

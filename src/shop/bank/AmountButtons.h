@@ -8,9 +8,11 @@ namespace veska {
 
 inline void bindAmountButtons(const List& buttons, std::initializer_list<Money> amounts, Callback<Money> add) {
   for (const Money amount : amounts) {
-    const Button button = buttons.addRow();
-    button.setText("+" + Utilities::GetStringMoneyByLongBigSmall(amount));
-    button.onClick([add, amount] { add(amount); });
+    buttons.add([=](const Node& filled) {
+      const Button button = filled;
+      button.setText("+" + Utilities::GetStringMoneyByLongBigSmall(amount));
+      button.onClick([add, amount] { add(amount); });
+    });
   }
 }
 

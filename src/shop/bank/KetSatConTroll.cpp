@@ -55,7 +55,7 @@ KetSatConTroll::KetSatConTroll(Node root) : Component(root) {
 // A page's amount buttons are made when it is first shown.
 void KetSatConTroll::makeAmountButtons(const Node& page) {
   const List amounts = page.part("amounts");
-  if (!amounts.rows().empty()) return;
+  if (!amounts.isEmpty()) return;
   bindAmountButtons(amounts, {100'000, 500'000, 1'000'000, 10'000'000},
                     {this, std::bind_front(Cong_Tien, Input(page.part("amount")))});
 }

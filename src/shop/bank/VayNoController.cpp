@@ -116,10 +116,11 @@ void VayNoController::CreditHistoryRes(const GamePacket& packet) {
   const ParamArray history = packet.GetSFSArray("history");
   for (int index = 0; index < history.Size(); ++index) {
     const ParamObject entry = history.GetSFSObject(index);
-    const Node row = rows.addRow();
-    Label(row.part("kind")).setText(entryLabel(entry.GetInt("type")));
-    Label(row.part("chips")).setText(GetStringMoneyByLongBigSmall(entry.GetLong("chip")));
-    Label(row.part("date")).setText(entry.GetString("created_date"));
+    rows.add([=](const Node& row) {
+      Label(row.part("kind")).setText(entryLabel(entry.GetInt("type")));
+      Label(row.part("chips")).setText(GetStringMoneyByLongBigSmall(entry.GetLong("chip")));
+      Label(row.part("date")).setText(entry.GetString("created_date"));
+    });
   }
 }
 

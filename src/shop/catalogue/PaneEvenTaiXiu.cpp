@@ -27,10 +27,11 @@ void PaneEvenTaiXiu::CapNhatTop() {
   nextRefresh.stop();
   ContentTopChip.clear();
   for (int rank = 1; rank <= kLeaders; ++rank) {
-    const Node row = ContentTopChip.addRow();
-    Label(row.part("rank")).setNumber(rank);
-    Label(row.part("name")).setText(kPlaceholderName);
-    Label(row.part("amount")).setText("689M");
+    ContentTopChip.add([=](const Node& row) {
+      Label(row.part("rank")).setNumber(rank);
+      Label(row.part("name")).setText(kPlaceholderName);
+      Label(row.part("amount")).setText("689M");
+    });
   }
   nextRefresh = after(kRefreshPeriod, [this] { CapNhatTop(); });
 }

@@ -67,20 +67,22 @@ std::optional<Money> ShopHalf::vipPercent() const {
   return parseInt(dataHelper().DicVipData.value(myInfo().MY_ID_VIP).ThuongPhanTram);
 }
 
-Node ShopHalf::addPackage(const List& list, const Package& package, Way way, bool withBonus) const {
-  const Node row = list.addRow();
-  const int rank = std::min(static_cast<int>(list.rows().size()), kPackagePictures);
-  Picture(row.part("picture")).setSprite(QString(currency == Currency::Gems ? "SHOP/gem%1" : "SHOP/gold%1").arg(rank));
-  Label(row.part("amount")).setText(GetStringMoneyByLong(package.amount));
-  Label(row.part("price")).setText(way == Way::Store ? package.price : faceValueOf(package));
-  const bool withGold = way != Way::Card && currency == Currency::Chips;
-  Label(row.part("gold")).setText(withGold ? GetStringMoneyByLong(package.gold) : QString());
-  row.part("goldLine").show(withGold);
-  if (const auto percent = vipPercent(); percent && withBonus) {
-    Label(row.part("bonus")).setText("+" + ChipThuongPhanTram(*percent, package.amount));
-    row.part("vipBadge").show();
-  }
-  return row;
+void ShopHalf::addPackage(const List& list, const Package& package, Way way, bool withBonus,
+                          std::function<void()> tapped) const {
+  const int rank = std::min(list.size() + 1, kPackagePictures);
+  list.add([=, this](const Node& row) {
+    Picture(row.part("picture"))
+        .setSprite(QString(currency == Currency::Gems ? "SHOP/gem%1" : "SHOP/gold%1").arg(rank));
+    Label(row.part("amount")).setText(GetStringMoneyByLong(package.amount));
+    Label(row.part("price")).setText(way == Way::Store ? package.price : faceValueOf(package));
+    const bool withGold = way != Way::Card && currency == Currency::Chips;
+    Label(row.part("gold")).setText(withGold ? GetStringMoneyByLong(package.gold) : QString());
+    row.part("goldLine").show(withGold);
+    const auto percent = withBonus ? vipPercent() : std::nullopt;
+    Label(row.part("bonus")).setText(percent ? "+" + ChipThuongPhanTram(*percent, package.amount) : QString());
+    row.part("vipBadge").show(percent.has_value());
+    Button(row).onClick(tapped);
+  });
 }
 
 void ShopHalf::InitCard(const std::vector<Package>& packages) {
@@ -90,18 +92,16 @@ void ShopHalf::InitCard(const std::vector<Package>& packages) {
     part("vipBanner").show();
   }
   for (const Package& package : packages) {
-    Button(addPackage(part("cardValues"), package, Way::Card, true)).onClick([this, package] {
-      choices.cardValue(currency, package.price);
-    });
+    addPackage(part("cardValues"), package, Way::Card, true,
+               [this, package] { choices.cardValue(currency, package.price); });
   }
   form.setDataCardCombobox();
 }
 
 void ShopHalf::InitInApp(const std::vector<Package>& packages, bool withBonus) {
   for (const Package& package : packages) {
-    Button(addPackage(part("products"), package, Way::Store, withBonus)).onClick([this, package] {
-      choices.storeProduct(currency, package);
-    });
+    addPackage(part("products"), package, Way::Store, withBonus,
+               [this, package] { choices.storeProduct(currency, package); });
   }
 }
 
@@ -109,18 +109,26 @@ void ShopHalf::InitInApp(const std::vector<Package>& packages, bool withBonus) {
 void ShopHalf::InitSms(const PaymentRateTable& table) {
   const List carriers = part("smsCarriers");
   const QString chosenBefore = priceLists().CurrentProvider;
+  QString chosen;
   for (const auto& [carrier, packages] : table.sms) {
     if (!checkShowItemCard(carrier)) continue;
-    const Toggle row = carriers.addRow();
-    row.set("text", carrierLabel(carrier));
-    row.onSelect([carrier] { priceLists().CurrentProvider = carrier; });
-    if (carriers.rows().size() == 1 || carrier == chosenBefore) row.setOn();
-  }
-  if (carriers.rows().empty()) return;
-  for (const Package& package : table.sms.begin()->second) {
-    Button(addPackage(part("smsPackages"), package, Way::Sms, false)).onClick([this, table, package] {
-      ItemSmsOnClick(table, package.price);
+    if (chosen.isEmpty() || carrier == chosenBefore) chosen = carrier;
+    // The carriers' toggles lie in rows of their own: the chosen one is the one the price lists name.
+    carriers.add([carriers, carrier](const Node& filled) {
+      const Toggle row = filled;
+      row.set("text", carrierLabel(carrier));
+      row.setOn(carrier == priceLists().CurrentProvider);
+      row.onSelect([carriers, carrier] {
+        priceLists().CurrentProvider = carrier;
+        carriers.refill();
+      });
     });
+  }
+  if (carriers.isEmpty()) return;
+  priceLists().CurrentProvider = chosen;
+  for (const Package& package : table.sms.begin()->second) {
+    addPackage(part("smsPackages"), package, Way::Sms, false,
+               [this, table, package] { ItemSmsOnClick(table, package.price); });
   }
 }
 

@@ -37,7 +37,8 @@ class ShopHalf : public Component {
   std::optional<Money> vipPercent() const;
   enum class Way { Card, Store, Sms };
   // A card shows its face value and what it gives of the currency; the store and an SMS add the gold.
-  Node addPackage(const List& list, const Package& package, Way way, bool withBonus) const;
+  void addPackage(const List& list, const Package& package, Way way, bool withBonus,
+                  std::function<void()> tapped) const;
 
   const Currency currency;
   const Choices choices;

@@ -38,11 +38,13 @@ void GiftForm::HanMucChuyenTheoVip() {
     const QString allowance = terms.allowanceOf(vip);
     if (allowance.isEmpty()) continue;
     const Money limit = parseLong(allowance).value_or(0);
-    const Label line = Description.addRow();
-    line.setText("Vip" + QString::number(level) + " : " + Utilities::GetStringMoneyByLong(limit) + "/lần ");
-    if (level != myInfo().MY_ID_VIP) continue;
-    line.set("own", true);
-    terms.limit = limit;
+    const bool own = level == myInfo().MY_ID_VIP;
+    if (own) terms.limit = limit;
+    Description.add([=](const Node& filled) {
+      const Label line = filled;
+      line.setText("Vip" + QString::number(level) + " : " + Utilities::GetStringMoneyByLong(limit) + "/lần ");
+      line.set("own", own);
+    });
   }
 }
 

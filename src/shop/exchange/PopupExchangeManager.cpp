@@ -73,31 +73,41 @@ void PopupExchangeManager::InitCard() {
   cardRows.clear();
   const int vipLevel = GameHelper::GetVipLevel(myInfo().VIPPOINT);
   for (int index = 0; const Offer& card : rates.cards) {
-    const Button row = cardRows.addRow();
-    Label(row.part("value")).setText(GetStringMoneyByLong(card.value));
-    Label(row.part("price")).setText(GetStringMoneyByLong(card.gold));
     // The lock only informs: the service decides.
-    if (const auto level = rates.lockOfCard(index++, vipLevel)) row.set("lock", "VIP " + QString::number(*level));
-    row.onClick([this, card] { ItemCardOnClick(card); });
+    const auto level = rates.lockOfCard(index++, vipLevel);
+    cardRows.add([this, card, lock = level ? "VIP " + QString::number(*level) : QString()](const Node& filled) {
+      const Button row = filled;
+      Label(row.part("value")).setText(GetStringMoneyByLong(card.value));
+      Label(row.part("price")).setText(GetStringMoneyByLong(card.gold));
+      Picture(row.part("picture")).setSprite(GetSpriteProvider(CurrentProvider));
+      row.set("lock", lock);
+      row.onClick([this, card] { ItemCardOnClick(card); });
+    });
   }
 
   providerRows.clear();
   for (const QString& provider : rates.providers) {
-    const Toggle row = providerRows.addRow();
-    row.set("text", provider.left(1).toUpper() + provider.mid(1));
-    row.onSelect([this, provider] { ItemCardProviderOnClick(provider); });
+    // The providers' toggles lie in rows of their own: the chosen one is the current provider.
+    providerRows.add([this, provider](const Node& filled) {
+      const Toggle row = filled;
+      row.set("text", provider.left(1).toUpper() + provider.mid(1));
+      row.setOn(provider == CurrentProvider);
+      row.onSelect([this, provider] { ItemCardProviderOnClick(provider); });
+    });
   }
-  if (!rates.providers.isEmpty()) Toggle(providerRows.rows().front()).setOn();
+  if (!rates.providers.isEmpty()) ItemCardProviderOnClick(rates.providers.front());
 }
 
 void PopupExchangeManager::InitChip() {
   panelChip.clear();
   for (int position = 1; const Offer& pack : rates.chipPacks) {
-    const Button row = panelChip.addRow();
-    Label(row.part("value")).setText(GetStringMoneyByLong(pack.value));
-    Label(row.part("price")).setText(GetStringMoneyByLong(pack.gold));
-    Picture(row.part("picture")).setSprite(DataHelper::GetGoldItem(position++));
-    row.onClick([this, pack] { ItemChipOnClick(pack); });
+    panelChip.add([this, pack, position = position++](const Node& filled) {
+      const Button row = filled;
+      Label(row.part("value")).setText(GetStringMoneyByLong(pack.value));
+      Label(row.part("price")).setText(GetStringMoneyByLong(pack.gold));
+      Picture(row.part("picture")).setSprite(DataHelper::GetGoldItem(position));
+      row.onClick([this, pack] { ItemChipOnClick(pack); });
+    });
   }
 }
 
@@ -115,7 +125,8 @@ void PopupExchangeManager::SetEnablePanelContent() {
 
 void PopupExchangeManager::ItemCardProviderOnClick(const QString& provider) {
   CurrentProvider = provider;
-  for (const Node& row : cardRows.rows()) Picture(row.part("picture")).setSprite(GetSpriteProvider(provider));
+  cardRows.refill();
+  providerRows.refill();
 }
 
 void PopupExchangeManager::ItemCardOnClick(Offer card) {

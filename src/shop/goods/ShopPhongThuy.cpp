@@ -39,22 +39,23 @@ void ShopPhongThuy::GetInfoShopComplete(const QString& text) {
 }
 
 void ShopPhongThuy::addWare(const ItemPT& ware) {
-  const Node row = Container.addRow();
-  const Picture picture = row.part("picture");
-  showPicture(this, picture, API::DOMAIN() + "/files/shop/" + ware.image);
-  Label(row.part("name")).setText(ware.name);
-  Label(row.part("sold")).setText("Đã Bán:" + QString::number(ware.bought));
-  Label(row.part("price")).setText("Giá:" + Utilities::GetStringMoneyByLongBigSmall(ware.price));
+  Container.add([=, this](const Node& row) {
+    const Picture picture = row.part("picture");
+    showPicture(this, picture, API::DOMAIN() + "/files/shop/" + ware.image);
+    Label(row.part("name")).setText(ware.name);
+    Label(row.part("sold")).setText("Đã Bán:" + QString::number(ware.bought));
+    Label(row.part("price")).setText("Giá:" + Utilities::GetStringMoneyByLongBigSmall(ware.price));
 
-  const Label stock = row.part("stock");
-  stock.setText("Còn " + QString::number(ware.quantity) + " Mẫu");
-  stock.show(ware.quantity != ItemPT::kUnlimited);
-  const Label sale = row.part("sale");
-  sale.setText("Giảm Còn:" + Utilities::GetStringMoneyByLongBigSmall(ware.sale));
-  sale.show(ware.sale > 0);
+    const Label stock = row.part("stock");
+    stock.setText("Còn " + QString::number(ware.quantity) + " Mẫu");
+    stock.show(ware.quantity != ItemPT::kUnlimited);
+    const Label sale = row.part("sale");
+    sale.setText("Giảm Còn:" + Utilities::GetStringMoneyByLongBigSmall(ware.sale));
+    sale.show(ware.sale > 0);
 
-  Button(row.part("more")).onClick([this, ware, picture] { showDetails(ware, picture.sprite()); });
-  Button(row.part("buy")).onClick([this, ware] { PopupBuy.Show(ware); });
+    Button(row.part("more")).onClick([this, ware, picture] { showDetails(ware, picture.sprite()); });
+    Button(row.part("buy")).onClick([this, ware] { PopupBuy.Show(ware); });
+  });
 }
 
 void ShopPhongThuy::showDetails(const ItemPT& ware, const Sprite& picture) {
@@ -75,12 +76,13 @@ void ShopPhongThuy::GetHistoryShopComplete(const QString& text) {
   if (!orders.isArray()) return AlertController::api().showAlert(orders.failureText());
   ContainerHistory.clear();
   for (const JSONNode& order : orders) {
-    const Node row = ContainerHistory.addRow();
-    Label(row.part("name")).setText(order["item_name"].text());
-    Label(row.part("quantity")).setText("số lượng:" + order["qty"].text());
-    Label(row.part("status")).setText(order["status"].text());
-    Label(row.part("address")).setText("địa chỉ:" + order["address"].text());
-    Label(row.part("date")).setText(order["created_date"].text());
+    ContainerHistory.add([=](const Node& row) {
+      Label(row.part("name")).setText(order["item_name"].text());
+      Label(row.part("quantity")).setText("số lượng:" + order["qty"].text());
+      Label(row.part("status")).setText(order["status"].text());
+      Label(row.part("address")).setText("địa chỉ:" + order["address"].text());
+      Label(row.part("date")).setText(order["created_date"].text());
+    });
   }
 }
 

@@ -30,11 +30,12 @@ void PanelLichSuNap::showCards(bool cards) {
 }
 
 void PanelLichSuNap::addPendingRow(const DataNap& purchase) {
-  const Node row = ContentApp.addRow();
-  Label(row.part("price")).setText(purchase.Gia);
-  Button(row.part("reportAgain")).onClick([purchase] {
-    API::Instance().RequestPaymentInAppAndroid(purchase.store, purchase.productId, purchase.Token,
-                                               purchase.RspPaymentInApp);
+  ContentApp.add([=](const Node& row) {
+    Label(row.part("price")).setText(purchase.Gia);
+    Button(row.part("reportAgain")).onClick([purchase] {
+      API::Instance().RequestPaymentInAppAndroid(purchase.store, purchase.productId, purchase.Token,
+                                                 purchase.RspPaymentInApp);
+    });
   });
 }
 
@@ -42,13 +43,14 @@ void PanelLichSuNap::addPendingRow(const DataNap& purchase) {
 void PanelLichSuNap::RspHisCard(const QString& text) {
   for (const JSONNode& record : WebReply(text).data()) {
     const JSONNode card = record["info"];
-    const Node row = ContentCarrd.addRow();
-    Label(row.part("time")).setText(record["created_date"].text());
-    Label(row.part("price")).setText(card["amount"].text());
-    Label(row.part("kind")).setText(record["from"].text());
-    Label(row.part("status")).setText(cardStatusText(record["status"].text()));
-    Label(row.part("details")).setText("Pin:" + card["code"].text() + "\nSeri:" + card["serial"].text());
-    row.set("accepted", record["status"].text() == "1");
+    ContentCarrd.add([=](const Node& row) {
+      Label(row.part("time")).setText(record["created_date"].text());
+      Label(row.part("price")).setText(card["amount"].text());
+      Label(row.part("kind")).setText(record["from"].text());
+      Label(row.part("status")).setText(cardStatusText(record["status"].text()));
+      Label(row.part("details")).setText("Pin:" + card["code"].text() + "\nSeri:" + card["serial"].text());
+      row.set("accepted", record["status"].text() == "1");
+    });
   }
 }
 

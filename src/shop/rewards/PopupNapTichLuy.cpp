@@ -25,7 +25,7 @@ void PopupNapTichLuy::showTiers(const QString& text) {
                          .chips = config[index]["chip"].asLong(),
                          .wheelTurns = config[index]["wheel"].asInt(),
                          .claimed = std::ranges::any_of(player["receive_index"], isThisTier)};
-    attachTo<ItemTichLuyRenderer>(tiers.addRow(), tier, total, panelReceiveGift);
+    tiers.add([=, this](const Node& row) { attachTo<ItemTichLuyRenderer>(row, tier, total, panelReceiveGift); });
   }
 }
 

@@ -9,6 +9,11 @@ List {
     followsEnd: true
 
     row: Tap {
+        id: line
+
+        // A line's own colour, where it has one.
+        property color tint: "transparent"
+
         objectName: "line"
         silent: true
         width: lines.rowWidth
@@ -22,6 +27,6 @@ List {
             color: Theme.panel
             border { width: 1; color: Qt.alpha(words.color, 0.3) }
         }
-        Label { id: words; objectName: "words"; x: 24; width: parent.width - 48; height: parent.height; wraps: true; elide: Text.ElideNone }
+        Label { id: words; objectName: "words"; color: line.tint.a > 0 ? line.tint : Theme.text; x: 24; width: parent.width - 48; height: parent.height; wraps: true; elide: Text.ElideNone }
     }
 }

@@ -4,14 +4,16 @@ namespace veska {
 
 void ChatLog::add(const Messager& line) {
   if (entries.size() > maxMessage) {
-    entries.front().row.destroy();
+    if (view) view.remove(entries.front().row);
     entries.pop_front();
   }
   addUntrimmed(line);
 }
 
 void ChatLog::addUntrimmed(const Messager& line) {
-  for (const Node& notice : std::exchange(notices, {})) notice.destroy();
+  for (const List::Entry notice : std::exchange(notices, {})) {
+    if (view) view.remove(notice);
+  }
   entries.push_back({line, addRow(line)});
 }
 
@@ -26,14 +28,13 @@ void ChatLog::showIn(const List& list, Callback<const Messager&> onTap) {
   if (view) view.scrollToEnd();
 }
 
-Node ChatLog::addRow(const Messager& line) const {
+List::Entry ChatLog::addRow(const Messager& line) const {
   if (!view) return {};
-  Button row = view.addRow();
-  const Label label = row.part("words");
-  label.setText(line.text);
-  if (line.colour) label.setColour(*line.colour);
-  row.onClick([onTap = BtnInfoClick, line] { onTap(line); });
-  return row;
+  return view.add([onTap = BtnInfoClick, line](const Node& row) {
+    Label(row.part("words")).setText(line.text);
+    row.set("tint", line.colour.value_or(Qt::transparent));
+    Button(row).onClick([onTap, line] { onTap(line); });
+  });
 }
 
 }  // namespace veska

@@ -24,13 +24,13 @@ class ChatLog {
 
   struct Entry {
     Messager line;
-    Node row;
+    List::Entry row;
   };
 
-  Node addRow(const Messager& line) const;
+  List::Entry addRow(const Messager& line) const;
 
   std::deque<Entry> entries;
-  std::vector<Node> notices;
+  std::vector<List::Entry> notices;
   List view;
   Callback<const Messager&> BtnInfoClick;
 };

@@ -8,14 +8,6 @@
 namespace veska {
 namespace {
 
-// Rows are reused, so that a friend coming or going neither moves the list nor reloads every portrait.
-std::vector<Node> resizeTo(const List& list, std::size_t count) {
-  std::vector<Node> rows = list.rows();
-  for (; rows.size() > count; rows.pop_back()) rows.back().destroy();
-  while (rows.size() < count) rows.push_back(list.addRow());
-  return rows;
-}
-
 void drawPerson(const Node& row, const FriendInvite& person) {
   Label(row.part("name")).setText(person.uName);
   const QString border = QString::number(person.avatarBorder);
@@ -33,11 +25,15 @@ FriendsView::FriendsView(Node root, FriendList& model, Callback<> friendChosen)
   redraw();
 }
 
+// Entries are refilled in place, so that a friend coming or going neither moves the list nor reloads every portrait.
 void FriendsView::redraw() {
-  auto item = model.friends().begin();
-  for (const Node& row : resizeTo(friendRows, model.friends().size())) drawFriend(row, *item++);
-  auto invite = model.invites().begin();
-  for (const Node& row : resizeTo(inviteRows, model.invites().size())) drawInvite(row, *invite++);
+  std::vector<List::Fill> friends, invites;
+  for (const FriendItem& item : model.friends())
+    friends.push_back([this, item](const Node& row) { drawFriend(row, item); });
+  for (const FriendInvite& invite : model.invites())
+    invites.push_back([this, invite](const Node& row) { drawInvite(row, invite); });
+  friendRows.replaceAll(std::move(friends));
+  inviteRows.replaceAll(std::move(invites));
   conversation.set("hasPartner", !model.chosenId().isEmpty());
 }
 

@@ -20,12 +20,13 @@ void ChoDuyetController::Show() {
 void ChoDuyetController::OnChatResponse(const GamePacket& packet) {
   if (packet.cmd == CommandKey::GET_LIST_CHO_DUYET) {
     for (const ParamObject& applicant : packet.GetObjects("members")) {
-      const Node row = container.addRow();
-      const QString userId = applicant.GetString("user_id");
-      Label(row.part("txtTen")).setText(applicant.GetString("username"));
-      Label(row.part("txtVip")).setText("Vip" + QString::number(applicant.GetInt("vip")));
-      Button(row.part("DongY")).onClick([this, row, userId] { answer(row, userId, kAccept); });
-      Button(row.part("TuChoi")).onClick([this, row, userId] { answer(row, userId, kRefuse); });
+      container.add([this, name = applicant.GetString("username"), vip = applicant.GetInt("vip"),
+                     userId = applicant.GetString("user_id")](const Node& row, List::Entry entry) {
+        Label(row.part("txtTen")).setText(name);
+        Label(row.part("txtVip")).setText("Vip" + QString::number(vip));
+        Button(row.part("DongY")).onClick([this, entry, userId] { answer(entry, userId, kAccept); });
+        Button(row.part("TuChoi")).onClick([this, entry, userId] { answer(entry, userId, kRefuse); });
+      });
     }
   } else if (packet.cmd == CommandKey::REQUEST_REQUIRE_JOIN && packet.GetInt("status") == kRefuse) {
     clanAlert(packet.GetString("msg"));
@@ -33,9 +34,9 @@ void ChoDuyetController::OnChatResponse(const GamePacket& packet) {
 }
 
 // The row goes at once, without waiting for the reply.
-void ChoDuyetController::answer(const Node& row, const QString& userId, int response) {
+void ChoDuyetController::answer(List::Entry entry, const QString& userId, int response) {
   sendToClan(GamePacket(CommandKey::REQUEST_REQUIRE_JOIN).Put("memberid", userId).Put("response", response));
-  row.destroy();
+  container.remove(entry);
 }
 
 CauHinhBang::CauHinhBang(Node root) : Component(root) {

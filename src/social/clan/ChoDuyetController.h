@@ -14,7 +14,7 @@ class ChoDuyetController : public Component {
   void OnChatResponse(const GamePacket& packet);
 
  private:
-  void answer(const Node& row, const QString& userId, int response);
+  void answer(List::Entry entry, const QString& userId, int response);
 
   List container = root;
 };

@@ -181,7 +181,7 @@ Item {
         title: "Lịch sử bang chiến"
         dialogWidth: 1300
         // As tall as its heads and rows, up to 690; an empty list keeps room to say so.
-        dialogHeight: 196 + Math.min(494, Math.max(320, history.rows.height))
+        dialogHeight: 196 + Math.min(494, Math.max(320, history.rowsHeight))
 
         // Over the rows' own columns; an empty list says so alone.
         Row {

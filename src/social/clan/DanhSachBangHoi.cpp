@@ -9,6 +9,9 @@
 namespace veska {
 namespace {
 
+// What a clan's row shows until its own symbol arrives, as its QML does.
+constexpr auto kClanSymbol = "🏯";
+
 constexpr int kRichest = 1;
 constexpr int kLargest = 2;
 
@@ -28,7 +31,8 @@ DanhSachBangHoi::DanhSachBangHoi(Node root) : Component(root) {
 void DanhSachBangHoi::showRanking(int ranking) {
   if (ranking == curToggle) return;
   container.clear();
-  joinButtons.clear();
+  asked.clear();
+  joined = false;
   joining.reset();
   curToggle = ranking;
   sendToZone(askList(ranking));
@@ -43,32 +47,40 @@ void DanhSachBangHoi::OnChatResponse(const GamePacket& packet) {
 void DanhSachBangHoi::GetClanList(const GamePacket& packet) {
   for (const ParamObject& entry : packet.GetObjects("clans")) {
     const ClanListEntry clan = ClanListEntry::parse(entry);
-    const Node row = container.addRow();
+    container.add([this, clan](const Node& row, List::Entry entry) { clanRow(entry, clan)(row); });
+  }
+}
+
+List::Fill DanhSachBangHoi::clanRow(List::Entry entry, const ClanListEntry& clan) {
+  return [this, entry, clan](const Node& row) {
     showClanRow(row, clan);
     const Node join = row.part("BtnThamGia");
-    join.show(myInfo().BangChatRoomName.isEmpty());
-    Button(join).onClick([this, join, row, clan] {
+    join.show(myInfo().BangChatRoomName.isEmpty() && !joined && !asked.contains(clan.id));
+    Button(join).onClick([this, join, entry, clan] {
       join.hide();
-      joining = {row, clan};
+      asked.insert(clan.id);
+      joining = {entry, clan};
       sendToZone(GamePacket(CommandKey::REQUEST_JOIN_CLAN).Put("clanid", clan.id));
     });
-    joinButtons.push_back(join);
-    if (!clan.symbolUrl.isEmpty()) Picture(row.part("AvatarBang")).load(clan.symbolUrl);
+    const Picture symbol = row.part("AvatarBang");
+    symbol.setSprite(kClanSymbol);
+    if (!clan.symbolUrl.isEmpty()) symbol.load(clan.symbolUrl);
     const Picture trophy = row.part("AvatarTrophy");
     trophy.show(!clan.trophyUrl.isEmpty());
     if (!clan.trophyUrl.isEmpty()) trophy.load(clan.trophyUrl);
-  }
+  };
 }
 
 // A refused join keeps its button hidden until the list is asked again.
 void DanhSachBangHoi::JoinClanRsp(const GamePacket& packet) {
   clanAlert(packet.GetString("msg"));
   if (packet.GetInt("status") != 1 || packet.GetInt("member_status") != 1) return;
-  for (const Node& join : joinButtons) join.hide();
+  joined = true;
+  container.refill();
   // The row of the clan joined counts the player in.
-  if (std::optional<JoinedRow> joined = std::exchange(joining, std::nullopt)) {
-    ++joined->clan.totalMember;
-    showClanRow(joined->row, joined->clan);
+  if (std::optional<JoinedRow> row = std::exchange(joining, std::nullopt)) {
+    ++row->clan.totalMember;
+    container.replace(row->entry, clanRow(row->entry, row->clan));
   }
 }
 

@@ -20,13 +20,18 @@ class DanhSachBangHoi : public Component {
   void GetClanList(const GamePacket& packet);
   void JoinClanRsp(const GamePacket& packet);
 
+  List::Fill clanRow(List::Entry entry, const ClanListEntry& clan);
+
   struct JoinedRow {
-    Node row;
+    List::Entry entry;
     ClanListEntry clan;
   };
 
   List container = part("clanList/container");
-  std::vector<Node> joinButtons;
+  // Clans the player asked to join since the list was asked for, whose buttons stay hidden, and whether one took
+  // the player in, which hides every button.
+  QSet<QString> asked;
+  bool joined = false;
   // The row whose join was the last asked for.
   std::optional<JoinedRow> joining;
   int curToggle = 1;

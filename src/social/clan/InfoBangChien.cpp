@@ -190,9 +190,10 @@ void InfoBangChien::onChallengeList(const GamePacket& packet) {
   for (const ParamObject& entry : packet.GetObjects("clans")) {
     const ClanListEntry clan = ClanListEntry::parse(entry);
     if (clan.id == myInfo().CLAN_ID) continue;
-    const Node row = ContentListBang.addRow();
-    showClanRow(row, clan);
-    Button(row.part("BtnThamGia")).onClick([this, id = clan.id] { OnClickBang(id); });
+    ContentListBang.add([=, this](const Node& row) {
+      showClanRow(row, clan);
+      Button(row.part("BtnThamGia")).onClick([this, id = clan.id] { OnClickBang(id); });
+    });
   }
   InitRun();
   ViewListBang.show();
@@ -225,14 +226,15 @@ void InfoBangChien::onMembers(const GamePacket& packet) {
   leaders = ClanLeaders::from(packet.param);
   for (const ParamObject& entry : packet.GetObjects("members")) {
     const ClanMemberEntry member = ClanMemberEntry::parse(entry);
-    const Node row = ContentListUser.addRow();
-    Label(row.part("TxtName")).setText(member.username);
-    Label(row.part("TxtChip")).setText(GetStringMoneyByLongBigSmall(member.contribute));
-    // The choice commits the stake: a touch outside must not accept it.
-    Button(row.part("choose")).onClick([this, member] {
-      AlertController::api().showAlert(
-          escapeMarkup("Bạn muốn chọn " + member.username + " làm người đại diện để thách đấu?"),
-          {this, [this, id = member.userId] { ChoseUserDau(id); }}, true);
+    ContentListUser.add([=, this](const Node& row) {
+      Label(row.part("TxtName")).setText(member.username);
+      Label(row.part("TxtChip")).setText(GetStringMoneyByLongBigSmall(member.contribute));
+      // The choice commits the stake: a touch outside must not accept it.
+      Button(row.part("choose")).onClick([this, member] {
+        AlertController::api().showAlert(
+            escapeMarkup("Bạn muốn chọn " + member.username + " làm người đại diện để thách đấu?"),
+            {this, [this, id = member.userId] { ChoseUserDau(id); }}, true);
+      });
     });
   }
 }
@@ -263,28 +265,32 @@ void InfoBangChien::onHistory(const GamePacket& packet) {
   const QString& clanId = myInfo().CLAN_ID;
   for (const ParamObject& entry : packet.GetObjects("history")) {
     const ClanDuel duel = ClanDuel::parse(entry);
-    const Node row = ContentLichSu.addRow();
-    const Label fighter = row.part("TxtNameUC");
-    const Label rival = row.part("TxtBangKC");
-    if (duel.clanDuelId == clanId) {
-      fighter.setText(duel.duelMemberName);
-      rival.setText(duel.clanReceiveName);
-    } else if (duel.clanReceiveId == clanId) {
-      fighter.setText(duel.fightMemberName);
-      rival.setText(duel.clanDuelName);
-    } else {
-      fighter.setText({});
-    }
-    const Label status = row.part("TxtStatus");
-    if (duel.status == ClanDuel::NotFought) {
-      status.setText("Không Đấu");
-    } else if (duel.status == ClanDuel::Finished) {
-      status.setText(duel.clanWin == duel.clanDuelId      ? duel.clanDuelName
-                     : duel.clanWin == duel.clanReceiveId ? duel.clanReceiveName
-                                                          : QString());
-    }
-    Label(row.part("TxtChip")).setText(GetStringMoneyByLongBigSmall(duel.bettingMoney));
-    Label(row.part("TxtTime")).setText(duel.createdDate);
+    ContentLichSu.add([=](const Node& row) {
+      const Label fighter = row.part("TxtNameUC");
+      const Label rival = row.part("TxtBangKC");
+      if (duel.clanDuelId == clanId) {
+        fighter.setText(duel.duelMemberName);
+        rival.setText(duel.clanReceiveName);
+      } else if (duel.clanReceiveId == clanId) {
+        fighter.setText(duel.fightMemberName);
+        rival.setText(duel.clanDuelName);
+      } else {
+        fighter.setText({});
+        rival.setText({});
+      }
+      const Label status = row.part("TxtStatus");
+      if (duel.status == ClanDuel::NotFought) {
+        status.setText("Không Đấu");
+      } else if (duel.status == ClanDuel::Finished) {
+        status.setText(duel.clanWin == duel.clanDuelId      ? duel.clanDuelName
+                       : duel.clanWin == duel.clanReceiveId ? duel.clanReceiveName
+                                                            : QString());
+      } else {
+        status.setText("Đang chờ");
+      }
+      Label(row.part("TxtChip")).setText(GetStringMoneyByLongBigSmall(duel.bettingMoney));
+      Label(row.part("TxtTime")).setText(duel.createdDate);
+    });
   }
 }
 

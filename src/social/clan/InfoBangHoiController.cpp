@@ -240,11 +240,12 @@ void InfoBangHoiController::requestClanHepRsp(const GamePacket& packet) {
 }
 
 void InfoBangHoiController::addLogRow(const ClanLogEntry& entry) {
-  const Node row = panels->ContainerLichsu.addRow();
-  Label(row.part("TxtChucVu")).setText(entry.giver);
-  Label(row.part("TxtUserCuuTro")).setText(entry.receiver);
-  Label(row.part("TxtChip")).setText(Utilities::GetStringMoneyByLong(entry.chip));
-  Label(row.part("TxtDate")).setText(entry.date);
+  panels->ContainerLichsu.add([=](const Node& row) {
+    Label(row.part("TxtChucVu")).setText(entry.giver);
+    Label(row.part("TxtUserCuuTro")).setText(entry.receiver);
+    Label(row.part("TxtChip")).setText(Utilities::GetStringMoneyByLong(entry.chip));
+    Label(row.part("TxtDate")).setText(entry.date);
+  });
 }
 
 }  // namespace veska

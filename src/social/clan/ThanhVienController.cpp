@@ -79,26 +79,23 @@ void ThanhVienController::onList(const GamePacket& packet, const char* array) {
   const bool aidRequests = packet.cmd == GET_LIST_THANH_VIEN_CUU_TRO;
   for (const ParamObject& entry : packet.GetObjects(array)) {
     const ClanMemberEntry member = ClanMemberEntry::parse(entry);
-    addRow(member);
-    if (aidRequests) {
-      const Node row = container.rows().back();
-      row.part("BtnTuChoi").show();
-      LstThanhVien.push_back({member.userId, row});
-    }
+    const List::Entry row = addRow(member, aidRequests);
+    if (aidRequests) LstThanhVien.push_back({member.userId, row});
   }
 }
 
-void ThanhVienController::addRow(const ClanMemberEntry& member) {
-  const Node row = container.addRow();
-  row.part("BtnTuChoi").hide();
-  Label(row.part("txtChucvu")).setText(roleName(leaders.roleOf(member.userId)));
-  Label(row.part("txtTen")).setText(member.username);
-  Label(row.part("txtDongGop"))
-      .setText(member.contribute == 0 ? "0" : Utilities::GetStringMoneyByLongBigSmall(member.contribute));
-  Label(row.part("txtVip")).setText("Vip" + QString::number(member.vip));
-  Button(row.part("ItemThanhVienBangHoi")).onClick([this, id = member.userId] { OnClickMenuAction(id); });
-  Button(row.part("BtnTuChoi")).onClick([id = member.userId] {
-    sendToClan(GamePacket(REJECT_CUU_TRO).Put("memberid", id));
+List::Entry ThanhVienController::addRow(const ClanMemberEntry& member, bool aidRequest) {
+  return container.add([=, this](const Node& row) {
+    row.part("BtnTuChoi").show(aidRequest);
+    Label(row.part("txtChucvu")).setText(roleName(leaders.roleOf(member.userId)));
+    Label(row.part("txtTen")).setText(member.username);
+    Label(row.part("txtDongGop"))
+        .setText(member.contribute == 0 ? "0" : Utilities::GetStringMoneyByLongBigSmall(member.contribute));
+    Label(row.part("txtVip")).setText("Vip" + QString::number(member.vip));
+    Button(row.part("ItemThanhVienBangHoi")).onClick([this, id = member.userId] { OnClickMenuAction(id); });
+    Button(row.part("BtnTuChoi")).onClick([id = member.userId] {
+      sendToClan(GamePacket(REJECT_CUU_TRO).Put("memberid", id));
+    });
   });
 }
 
@@ -230,7 +227,7 @@ void ThanhVienController::onHelp(const GamePacket& packet) {
 void ThanhVienController::removeAidRequest(const QString& userId) {
   const auto row = std::ranges::find(LstThanhVien, userId, &AidRequestRow::userId);
   if (row == LstThanhVien.end()) return;
-  row->row.destroy();
+  container.remove(row->row);
   LstThanhVien.erase(row);
 }
 

@@ -48,12 +48,12 @@ class ThanhVienController : public Component {
 
   struct AidRequestRow {
     QString userId;
-    Node row;
+    List::Entry row;
   };
 
   void showList(Mode mode);
   void onList(const GamePacket& packet, const char* array);
-  void addRow(const ClanMemberEntry& member);
+  List::Entry addRow(const ClanMemberEntry& member, bool aidRequest);
   void OnClickMenuAction(const QString& userId);
   void CloseActionList();
   void act(const char* command);

@@ -90,13 +90,14 @@ void PopupInboxManager::UpdateInboxes() {
 }
 
 void PopupInboxManager::addRow(const Inbox& message) {
-  const Node row = rows.addRow();
-  showHeading(row, message);
-  const QString created = message.CreatedDate == "null" ? QString() : message.CreatedDate;
-  Label(row.part("date")).setText(created.section(' ', 0, 0));
-  Label(row.part("time")).setText(created.section(' ', 1, 1));
-  Button(row.part("letter")).onClick([this, message] { BtnSelectOnClick(message); });
-  Button(row.part("delete")).onClick([this, id = message.Id] { OpenConfrimDelete(id); });
+  rows.add([=, this](const Node& row) {
+    showHeading(row, message);
+    const QString created = message.CreatedDate == "null" ? QString() : message.CreatedDate;
+    Label(row.part("date")).setText(created.section(' ', 0, 0));
+    Label(row.part("time")).setText(created.section(' ', 1, 1));
+    Button(row.part("letter")).onClick([this, message] { BtnSelectOnClick(message); });
+    Button(row.part("delete")).onClick([this, id = message.Id] { OpenConfrimDelete(id); });
+  });
 }
 
 void PopupInboxManager::BtnSelectOnClick(const Inbox& message) {

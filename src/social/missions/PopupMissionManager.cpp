@@ -78,16 +78,6 @@ class ItemMissionRenderer : public Component {
     });
   }
 
-  const QString& id() const { return dataMission.id; }
-
-  // The reply names no balance: the coins add the reward to it as they land.
-  void CompleteReceiveGift() {
-    if (std::exchange(dataMission.status, MissionStatus::Collected) == MissionStatus::Collected) return;
-    showStatus();
-    if (HostScreen* host = HostScreen::home())
-      host->playGold(dataMission.chips, part("chipReward/icon").worldPosition(), true);
-  }
-
  private:
   void showStatus() const {
     part("claim").show(dataMission.claimable());
@@ -112,11 +102,16 @@ void PopupMissionManager::OnSFSResponse(const GamePacket& packet) {
 // The reply to an earlier opening may come too, and a second row would add its reward twice.
 void PopupMissionManager::missonRes(const GamePacket& packet) {
   rows.clear();
-  lstItemMission.clear();
+  listed.clear();
   for (const ParamObject& entry : packet.GetObjects("result")) {
     const MissionData mission = MissionData::parse(entry);
-    lstItemMission.push_back(
-        attachTo<ItemMissionRenderer>(rows.addRow(), mission, method(&PopupMissionManager::claim)));
+    const List::Entry added = rows.add([this, mission](const Node& row) {
+      MissionData shown = mission;
+      if (const auto found = listed.find(mission.id); found != listed.end() && found->second.collected)
+        shown.status = MissionStatus::Collected;
+      attachTo<ItemMissionRenderer>(row, shown, method(&PopupMissionManager::claim));
+    });
+    listed.insert_or_assign(mission.id, Listed{added, mission.chips, mission.status == MissionStatus::Collected});
   }
 }
 
@@ -129,9 +124,13 @@ void PopupMissionManager::claimMissonRes(const GamePacket& packet) {
   if (unansweredClaims > 0) --unansweredClaims;
   const ClaimResult result{packet.GetInt("result")};
   if (result != ClaimResult::Collected) return AlertController::api().showAlert(refusalText(result));
-  for (const auto& row : lstItemMission) {
-    if (row->id() == packet.GetString("id")) row->CompleteReceiveGift();
-  }
+  // The reply names no balance: the coins add the reward to it as they land.
+  const auto mission = listed.find(packet.GetString("id"));
+  if (mission == listed.end() || std::exchange(mission->second.collected, true)) return;
+  rows.refill();
+  const Node row = rows.rowOf(mission->second.entry);
+  if (HostScreen* host = HostScreen::home())
+    host->playGold(mission->second.chips, (row ? row.part("chipReward/icon") : rows).worldPosition(), true);
 }
 
 void PopupMissionManager::CloseOnClick() {

@@ -4,9 +4,9 @@
 #include "core/net/GamePacket.h"
 #include "engine/Component.h"
 
-namespace veska {
+#include <map>
 
-class ItemMissionRenderer;
+namespace veska {
 
 class PopupMissionManager : public Component {
  public:
@@ -21,8 +21,15 @@ class PopupMissionManager : public Component {
   void claimMissonRes(const GamePacket& packet);
   void CloseOnClick();
 
+  // A mission's place in the list, and whether its reward has been collected since the list came.
+  struct Listed {
+    List::Entry entry;
+    int chips;
+    bool collected;
+  };
+
   List rows = part("rows");
-  std::vector<Ref<ItemMissionRenderer>> lstItemMission;
+  std::map<QString, Listed> listed;
   int unansweredClaims = 0;
 };
 

@@ -49,7 +49,7 @@ void DangTinController::OnChatResponse(const GamePacket& packet) {
 
 void DangTinController::showBoard(const GamePacket& packet) {
   ContainerTinDang.clear();
-  for (const ParamObject& post : packet.GetObjects("Message")) addPost(post);
+  for (const ParamObject& post : packet.GetObjects("Message")) ContainerTinDang.add(showPost(post));
   gemRequired = packet.GetInt("gem_required");
   chipRequired = packet.GetInt("chip_required");
   Button(PopupTinDang.part("payGems")).setText(QString::number(gemRequired));
@@ -61,7 +61,7 @@ void DangTinController::showNewPost(const GamePacket& packet) {
   if (packet.GetInt("status") == kRefused) return alert(packet.GetString("Message"));
   if (packet.TypeOf("Message") != WireType::Object) return;
 
-  addPost(packet.GetSFSObject("Message")).setSiblingIndex(0);
+  ContainerTinDang.addFirst(showPost(packet.GetSFSObject("Message")));
   if (packet.GetInt("uid") == myInfo().SFS_ID) {
     alert("Đăng Tin Thành Công!");
     ContainerTinDang.scrollToStart();
@@ -75,13 +75,15 @@ void DangTinController::takeBalance(const GamePacket& packet) const {
   if (const auto gems = packet.FindLong("gem"); gems && typeDangTin == Payment::Gems) myInfo().GEM = *gems;
 }
 
-Node DangTinController::addPost(const ParamObject& post) const {
-  const Node row = ContainerTinDang.addRow();
-  Label(row.part("poster")).setText(post.GetString("username"));
-  Label(row.part("text")).setText(post.GetString("message"));
-  Label(row.part("date")).setText("Đăng Ngày:" + post.GetString("created_date"));
-  Label(row.part("vip")).setText("Vip" + QString::number(post.GetInt("vip")));
-  return row;
+List::Fill DangTinController::showPost(const ParamObject& post) {
+  return [poster = post.GetString("username"), text = post.GetString("message"),
+          date = "Đăng Ngày:" + post.GetString("created_date"),
+          vip = "Vip" + QString::number(post.GetInt("vip"))](const Node& row) {
+    Label(row.part("poster")).setText(poster);
+    Label(row.part("text")).setText(text);
+    Label(row.part("date")).setText(date);
+    Label(row.part("vip")).setText(vip);
+  };
 }
 
 }  // namespace veska

@@ -22,7 +22,7 @@ class DangTinController : public Component {
   void showBoard(const GamePacket& packet);
   void showNewPost(const GamePacket& packet);
   void takeBalance(const GamePacket& packet) const;
-  Node addPost(const ParamObject& post) const;
+  static List::Fill showPost(const ParamObject& post);
 
   List ContainerTinDang = part("posts/rows");
   Popup PopupTinDang = part("newPost");

@@ -49,7 +49,8 @@ LooksPage::LooksPage(Node root, AvatarView preview) : Component(root), preview(s
 void LooksPage::open() {
   if (!std::exchange(isInited, true)) {
     for (const QString& name : dataHelper().avatarDefaultList)
-      attachTo<ItemAvatarInfoView>(ScollAvatar.addRow(), name, method(&LooksPage::pickAvatar));
+      ScollAvatar.add(
+          [=, this](const Node& row) { attachTo<ItemAvatarInfoView>(row, name, method(&LooksPage::pickAvatar)); });
   }
   avatarMode.setOn();
   OpenScollAvatar();
@@ -104,8 +105,9 @@ void LooksPage::CreateItemBorderAvatar() {
   for (const int border : owned) {
     if (border < 0 || std::cmp_greater_equal(border, dataHelper().dictSpriteBoderAvt.size())) continue;
     const QString id = QString::number(border);
-    attachTo<ItemBoderAvatarInfoView>(ScollBoderAvatar.addRow(), id, DataHelper::GetBoderAvatar(id),
-                                      method(&LooksPage::pickBorder));
+    ScollBoderAvatar.add([this, id](const Node& row) {
+      attachTo<ItemBoderAvatarInfoView>(row, id, DataHelper::GetBoderAvatar(id), method(&LooksPage::pickBorder));
+    });
   }
 }
 

@@ -114,17 +114,18 @@ onCallBackString PopupAchivementManager::await(Ranking& ranking, Reader read) {
 }
 
 void PopupAchivementManager::addRow(const Ranking& ranking, int rank, const Entry& entry) {
-  const Node row = ranking.rows.addRow();
-  const Picture medal = row.part("medal");
-  medal.show(rank <= ranking.medals);
-  if (rank <= ranking.medals) medal.setSprite(DataHelper::GetIconAchive(rank));
-  Label(row.part("rank")).setNumber(rank);
-  Label(row.part("player")).setText(entry.name);
-  Label(row.part("value")).setText(entry.value);
-  Label(row.part("count")).setText(entry.count);
-  row.set("shaded", rank % 2 == 1);
-  row.set("own", entry.name == myInfo().NAME);
-  Button(row.part("visit")).onClick([this, entry] { XemTaiSan(entry); });
+  ranking.rows.add([=, this](const Node& row) {
+    const Picture medal = row.part("medal");
+    medal.show(rank <= ranking.medals);
+    if (rank <= ranking.medals) medal.setSprite(DataHelper::GetIconAchive(rank));
+    Label(row.part("rank")).setNumber(rank);
+    Label(row.part("player")).setText(entry.name);
+    Label(row.part("value")).setText(entry.value);
+    Label(row.part("count")).setText(entry.count);
+    row.set("shaded", rank % 2 == 1);
+    row.set("own", entry.name == myInfo().NAME);
+    Button(row.part("visit")).onClick([this, entry] { XemTaiSan(entry); });
+  });
 }
 
 // A ranked player's estate

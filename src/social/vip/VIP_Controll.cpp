@@ -31,7 +31,9 @@ VIP_Controll::VIP_Controll(Node root) : Component(root) {
 
 void VIP_Controll::MoDanhSachVip() {
   Content.clear();
-  for (const auto& [level, vip] : dataHelper().DicVipData) drawLevel(Content.addRow(), level, vip);
+  for (const auto& [level, vip] : dataHelper().DicVipData) {
+    Content.add([=](const Node& row) { drawLevel(row, level, vip); });
+  }
   Content.scrollToStart();
   TxtVip.setText(myInfo().GetVipName());
   Popup(root).open();

@@ -439,11 +439,18 @@ TEST_F(DiceFullTable, ARoundStaysReadable) {
     expectReadable(room);
 
     tap("openHistory");
-    EXPECT_THAT(textsOf("history/rows/type"), SizeIs(room.types.size()));
-    SceneTest::expectReadable({"history/rows/type", "history/rows/bet", "history/rows/won", "history/totalBet",
-                               "history/totalWon", "history/title"},
-                              {"history/close"});
     snapshot(QString("dice/%1-full-history").arg(room.picture));
+    // Every type has its row, read as the list scrolls.
+    const List rows = look("history/rows");
+    QSet<QString> types;
+    do {
+      frame();
+      for (const QString& type : textsOf("history/rows/type")) types.insert(type);
+      SceneTest::expectReadable({"history/rows/type", "history/rows/bet", "history/rows/won", "history/totalBet",
+                                 "history/totalWon", "history/title"},
+                                {"history/close"});
+    } while (rows.scrollTowardsEnd(300));
+    EXPECT_EQ(static_cast<std::size_t>(types.size()), room.types.size());
   }
 }
 

@@ -256,10 +256,16 @@ TEST_F(HorseFullBoard, BoardRaceAndResultStayReadable) {
            .Put("horsewinratio", 999)
            .Put("history", history));
   ASSERT_TRUE(sees("history"));
-  EXPECT_THAT(textsOf("history/rows/slot"), SizeIs(kSlots.size()));
-  SceneTest::expectReadable({"history/heading", "history/slot", "history/ratio", "history/bet", "history/won"},
-                            {"history/close"});
   snapshot("dice/horses-full-history");
+  // Every slot has its row, read as the list scrolls.
+  const List rows = look("history/rows");
+  QSet<QString> slots;
+  do {
+    for (const QString& slot : textsOf("history/rows/slot")) slots.insert(slot);
+    SceneTest::expectReadable({"history/heading", "history/slot", "history/ratio", "history/bet", "history/won"},
+                              {"history/close"});
+  } while (rows.scrollTowardsEnd(300));
+  EXPECT_EQ(static_cast<std::size_t>(slots.size()), kSlots.size());
 }
 
 TEST_F(HorseScreen, ALostConnectionLeadsToTheLogin) {
