@@ -221,6 +221,18 @@ TEST_F(Tournament, AWaitingRoomLeftForATableAsksNoMoreLeaderboards) {
   EXPECT_EQ(leaderboardRequests().size(), 1u);
 }
 
+// The game id that the last horse race left behind does not decide the scene of a tournament's table: the race's
+// scene would open in the tournament's Tài xỉu room, which takes the race's stakes for bets of its own.
+TEST_F(Tournament, ATableAfterAHorseRaceOpensTheTournamentsGame) {
+  gameHelper().currentGid = GAMEID::DuaNgua;
+  reachGames();
+  enterRoom("winCount", "game3");
+  tap("tournamentRoom/join");
+  server.join({.id = 116, .name = "taixiu", .isGame = true});
+  push(GamePacket(CommandKey::JOIN_GAME_ROOM).Put("rid", 116).Put("gid", GAMEID::TaiXiu).Put("is_room_event", true));
+  waitForScene("TaiXiuScene");
+}
+
 TEST_F(Tournament, ReopeningTheSameGameWaitsUnlessTheRoomWasClosed) {
   reachGames();
   enterRoom("winCount", "game6");

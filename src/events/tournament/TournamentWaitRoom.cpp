@@ -2,6 +2,7 @@
 
 #include "core/net/CommandKey.h"
 #include "core/net/SFS.h"
+#include "core/state/GameHelper.h"
 #include "core/state/MyInfo.h"
 #include "core/ui/PopupTweens.h"
 #include "events/tournament/TournamentRules.h"
@@ -107,8 +108,11 @@ void TournamentWaitRoom::joinEvent() {
   betCap.showAlert({this, &TournamentWaitRoom::callStartEvent});
 }
 
+// The table that the server seats the player at is the tournament's game, whatever game the player was in last: a
+// horse race left behind would otherwise open its own scene there.
 void TournamentWaitRoom::callStartEvent(Money cap) {
   joinBound = false;
+  gameHelper().currentGid = static_cast<int>(myInfo().tournamentStatus);
   GamePacket request(CommandKey::START_GAME_EVENT);
   if (myInfo().tournamentType == TournamentType::MoneyWin) request.Put("max_bet_money", cap);
   SFS::Instance().SendRoomRequest(request);
