@@ -9,9 +9,10 @@ Seat {
     property point pileAt
     property point revealAt
 
-    // The player speaks above the own hand, even with cards lifted, between the quick choice and the buttons.
-    bubbleAt: own ? Qt.point(440, -134) : Qt.point(speaksLeft ? 30 : 200, 0)
-    speechWidth: own ? 326 : 380
+    // The player speaks above the own hand, even with cards lifted, between the quick choice and the buttons, clear of
+    // the one that takes lifted cards back.
+    bubbleAt: own ? Qt.point(440, -166) : Qt.point(speaksLeft ? 30 : 200, 0)
+    speechWidth: own ? 300 : 380
 
     Item {
         objectName: "pile"

@@ -192,6 +192,9 @@ class CardRoomFullTable : public ScreenTest {
     seat(room, false);
     push(GamePacket("8").Put("cl", joinInts(cardsOf("3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks As 2s"), '_')).Put("ua", kMe));
     advance(3);
+    // A card lifted, which the player may take back: the hand's own area takes the tap.
+    tapAt(look("card" + QString::number(cardOf("2s"))).worldPosition());
+    ASSERT_TRUE(sees("unselect"));
   }
   void playBaCay(const Room& room) {
     enter(room);
